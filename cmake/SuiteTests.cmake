@@ -1,0 +1,27 @@
+# One way to register tests, so that every test runs with the same environment:
+# windows offscreen, a private runtime folder, and the source tree reachable for fixtures.
+set(SUITE_TEST_ENV
+  QT_QPA_PLATFORM=offscreen
+  XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime
+  SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR})
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/runtime)
+file(CHMOD ${CMAKE_BINARY_DIR}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# suite_gtest(NAME SOURCES... LIBS ...): a GoogleTest binary, each test case a CTest test.
+function(suite_gtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# suite_qtest(NAME SOURCES... LIBS ...): a Qt Test binary of window tests, one CTest test.
+function(suite_qtest name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test Qt6::Widgets)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}")
+endfunction()

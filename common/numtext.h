@@ -1,0 +1,74 @@
+// The suite's number rules: how a text is read as a number, how a number is written as text,
+// and the downward roundings. Every program reads and writes numbers through these functions
+// only, so that one rule gives one result everywhere. None of them depends on the locale.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+// ---- Reading ------------------------------------------------------------------------------
+
+// The result of reading the number at the start of a text.
+struct NumberReading {
+    double value = 0;        // the number read (0 when there is none, or on overflow)
+    bool overflow = false;   // beyond the 64-bit range, or a "&H"/"&O" literal beyond 32 bits
+    bool found = false;      // at least one digit was read
+    std::size_t end = 0;     // index just past the last character that belongs to the number
+};
+
+// The leading-number rule. Spaces, tabs and line feeds anywhere are skipped (a carriage return
+// or any other character ends the number). "&H"/"&O" (either case) start a hexadecimal or octal
+// literal: up to 16 bits it is a 16-bit two's-complement value, up to 32 bits a 32-bit one.
+// Otherwise: optional sign, digits with at most one ".", optional exponent "E"/"e".
+// A text with no number at its start reads as 0.
+NumberReading readLeadingNumber(std::string_view text);
+
+// The value of readLeadingNumber; 0 on overflow. Callers that show what they read must ask
+// readLeadingNumber for the overflow, so that no window or report ever prints "inf".
+double leadingNumber(std::string_view text);
+
+// "A number as a whole": blanks (space, tab) around it, an optional sign, digits where ","
+// may stand between digits of the integer part as a thousands separator, an optional "." with
+// a fraction, an optional exponent; nothing else. At least one digit.
+enum class WholeStatus { ok, notANumber, overflow };
+struct WholeNumber {
+    WholeStatus status = WholeStatus::notANumber;
+    double value = 0;
+    bool ok() const { return status == WholeStatus::ok; }
+};
+WholeNumber readWholeNumber(std::string_view text);
+bool isWholeNumber(std::string_view text);
+
+// ---- Writing ------------------------------------------------------------------------------
+
+// The number-to-text rule: no leading blank, "0.12" for values below one, no trailing zeros
+// or point, no grouping. 64-bit values keep 15 significant digits, 32-bit values 7, integers
+// all. Exponent form ("1E+15", "1.05772480413653E-16", 32-bit "1E+07") exactly where C's %g
+// would switch: a decimal exponent below -4 or at least the digit count. Negative zero is "0".
+// A value that is not finite has no number to show and gives kOutOfRange.
+std::string toText(double value);
+std::string toText(float value);
+std::string toText(long long value);
+std::string toText(int value);
+
+// What toText gives for a value that is not finite.
+inline constexpr const char* kOutOfRange = "超出范围";
+
+// A value with a fixed number of decimals, as the patterns "0.00" and "0.000" show it:
+// rounded half away from zero on the value's 15-digit decimal form, never "-0.00".
+std::string fixedText(double value, int decimals);
+
+// ---- Rounding -----------------------------------------------------------------------------
+
+// Rounded toward minus infinity to two or three decimals. The 32-bit forms widen the value,
+// form x*100 (x*1000) in 64-bit, floor, divide and store the result as 32-bit: applied to a
+// 32-bit value that already has two decimals they may lower it by one hundredth (43.26 -> 43.25).
+double floor2(double value);
+float floor2(float value);
+double floor3(double value);
+float floor3(float value);
+
+}  // namespace common
