@@ -1,0 +1,16 @@
+// What every window program does before it builds its first window.
+#pragma once
+
+#include <QApplication>
+
+namespace common::ui {
+
+// Maps "宋体" (never installed on Linux) to the CJK fonts that are, so that every Chinese text
+// renders; makes 宋体 at `pointSize` the application font; and gives every widget its control
+// name as accessible description, so that automation finds a control by the name in the code.
+void setUpApplication(QApplication& app, double pointSize = 10.5);
+
+// The font the windows ask for.
+QFont songti(double pointSize = 10.5);
+
+}  // namespace common::ui

@@ -1,0 +1,63 @@
+#include "common/ui/application.h"
+#include "common/ui/boxes.h"
+#include "common/ui/twips.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+using namespace common::ui;
+
+class CommonUiTest : public QObject {
+    Q_OBJECT
+private slots:
+    void twipsBecomePixels() {
+        QCOMPARE(pixels(1440), 96);
+        QCOMPARE(twipsRect(120, 480, 1215, 285), QRect(8, 32, 81, 19));
+        QWidget parent;
+        auto* edit = makeControl<QLineEdit>(&parent, "text4", 1500, 300, 1215, 285);
+        QCOMPARE(edit->objectName(), QString("text4"));
+        QCOMPARE(edit->geometry(), QRect(100, 20, 81, 19));
+    }
+
+    void controlNameIsTheAccessibleDescription() {
+        QWidget window;
+        auto* label = makeControl<QLabel>(&window, "Label1", 0, 0, 900, 285, QStringLiteral("跨度"));
+        auto* edit = makeControl<QLineEdit>(&window, "text9", 1000, 0, 900, 285);
+        label->setBuddy(edit);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(edit->accessibleDescription(), QString("text9"));
+        QCOMPARE(label->accessibleDescription(), QString("Label1"));
+        QVERIFY(edit->accessibleName().isEmpty());
+    }
+
+    void songtiFindsAChineseFont() {
+        QFontInfo info(songti());
+        QVERIFY2(QFontDatabase::families(QFontDatabase::SimplifiedChinese).contains(info.family()),
+                 qPrintable(info.family()));
+        QCOMPARE(songti().pointSizeF(), 10.5);
+    }
+
+    void recordingBoxesAnswerPromptsInOrder() {
+        RecordingBoxes rec;
+        boxes().message(nullptr, QStringLiteral("输入参数不能为空！"), QStringLiteral("输入出错"), BoxIcon::none);
+        rec.answers = {QStringLiteral("60"), std::nullopt};
+        QCOMPARE(boxes().prompt(nullptr, "a", "t", ""), std::optional<QString>(QStringLiteral("60")));
+        QCOMPARE(boxes().prompt(nullptr, "b", "t", ""), std::optional<QString>());
+        QCOMPARE(boxes().prompt(nullptr, "c", "t", ""), std::optional<QString>());
+        QCOMPARE(rec.shown.size(), size_t(4));
+        QCOMPARE(rec.shown[0].title, QStringLiteral("输入出错"));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    setUpApplication(app);
+    CommonUiTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "common_ui_test.moc"

@@ -1,0 +1,40 @@
+// Window geometry is stated in twips (1/1440 inch). Qt places widgets in device-independent
+// pixels at 96 per inch, so 15 twips make one pixel; Qt scales for dense screens by itself.
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QWidget>
+
+namespace common::ui {
+
+constexpr int kTwipsPerPixel = 15;
+
+constexpr int pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
+constexpr int pixelsToTwips(int px) { return px * kTwipsPerPixel; }
+inline QRect twipsRect(int left, int top, int width, int height) {
+    return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
+}
+inline QSize twipsSize(int width, int height) { return QSize(pixels(width), pixels(height)); }
+
+// Puts a widget at its stated rectangle inside its parent.
+inline void placeAt(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(twipsRect(left, top, width, height));
+}
+
+// Creates a child widget with its control name and rectangle, the way every window here
+// lists its controls.
+template <class W, class... Args>
+W* makeControl(QWidget* parent, const char* name, int left, int top, int width, int height, Args&&... args) {
+    W* w = new W(std::forward<Args>(args)..., parent);
+    w->setObjectName(QString::fromLatin1(name));
+    placeAt(w, left, top, width, height);
+    return w;
+}
+
+// A window's client area of the stated outer size, fixed (no resizing border), centred on
+// the screen it opens on.
+void fixWindowSize(QWidget* window, int widthTwips, int heightTwips);
+void centreOnScreen(QWidget* window);
+
+}  // namespace common::ui
