@@ -1,0 +1,110 @@
+#include "morvane/documents/rtf.h"
+
+#include <cstdint>
+
+namespace morvane::documents {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Decodes one code point at `i` and advances past it.
+char32_t nextCodePoint(std::string_view s, std::size_t& i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
+    const unsigned char c = byte(i);
+    int extra = 0;
+    char32_t cp = 0;
+    if (c < 0x80) { ++i; return c; }
+    if ((c & 0xE0) == 0xC0) { extra = 1; cp = c & 0x1F; }
+    else if ((c & 0xF0) == 0xE0) { extra = 2; cp = c & 0x0F; }
+    else if ((c & 0xF8) == 0xF0) { extra = 3; cp = c & 0x07; }
+    else { ++i; return kReplacement; }
+    for (int k = 1; k <= extra; ++k) {
+        if (i + k >= s.size() || (byte(i + k) & 0xC0) != 0x80) {
+            i += k;  // the lead byte and the continuation bytes seen so far stand as one character
+            return kReplacement;
+        }
+        cp = (cp << 6) | (byte(i + k) & 0x3F);
+    }
+    i += extra + 1;
+    const bool overlong = (extra == 1 && cp < 0x80) || (extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000);
+    if (overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return kReplacement;
+    return cp;
+}
+
+// RTF's \u takes a signed 16-bit number.
+void appendUnicodeEscape(std::string& out, unsigned unit) {
+    const int n = unit >= 32768 ? static_cast<int>(unit) - 65536 : static_cast<int>(unit);
+    out += "\\u";
+    out += std::to_string(n);
+    out += '?';
+}
+
+}  // namespace
+
+RtfWriter::RtfWriter() {
+    out_ = "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fmodern\\fcharset134 ";
+    out_ += kReportFontFace;
+    out_ += ";}}\\uc1\\pard\\f0\\fs21 ";
+}
+
+void RtfWriter::text(std::string_view utf8) {
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const char32_t cp = nextCodePoint(utf8, i);
+        if (pendingCr_) {
+            pendingCr_ = false;
+            if (cp == U'\n') continue;  // the LF of a CR LF pair: the paragraph is already ended
+        }
+        switch (cp) {
+            case U'\r': out_ += "\\par\n"; pendingCr_ = true; continue;
+            case U'\n': out_ += "\\par\n"; continue;
+            case U'\t': out_ += "\\tab "; continue;
+            case U'\\': out_ += "\\\\"; continue;
+            case U'{': out_ += "\\{"; continue;
+            case U'}': out_ += "\\}"; continue;
+            default: break;
+        }
+        if (cp >= 0x20 && cp < 0x80) {
+            out_ += static_cast<char>(cp);
+        } else if (cp < 0x20) {
+            continue;  // other control characters have no place in a report
+        } else if (cp <= 0xFFFF) {
+            appendUnicodeEscape(out_, static_cast<unsigned>(cp));
+        } else {
+            const char32_t v = cp - 0x10000;
+            appendUnicodeEscape(out_, 0xD800 + static_cast<unsigned>(v >> 10));
+            appendUnicodeEscape(out_, 0xDC00 + static_cast<unsigned>(v & 0x3FF));
+        }
+    }
+}
+
+void RtfWriter::picture(const RtfPicture& picture) {
+    pendingCr_ = false;
+    static const char* const kHex = "0123456789abcdef";
+    out_ += "{\\pict\\pngblip\\picw" + std::to_string(picture.widthPx) + "\\pich" + std::to_string(picture.heightPx) +
+            "\\picwgoal" + std::to_string(picture.widthPx * 15) + "\\pichgoal" + std::to_string(picture.heightPx * 15) +
+            "\n";
+    std::size_t column = 0;
+    for (unsigned char c : picture.png) {
+        out_ += kHex[c >> 4];
+        out_ += kHex[c & 0xF];
+        if (++column == 32) {  // 64 hex digits a line
+            out_ += '\n';
+            column = 0;
+        }
+    }
+    out_ += "}";
+}
+
+std::string RtfWriter::finish() {
+    out_ += "}";
+    return std::move(out_);
+}
+
+std::string rtfFromText(std::string_view utf8) {
+    RtfWriter w;
+    w.text(utf8);
+    return w.finish();
+}
+
+}  // namespace morvane::documents
