@@ -1,0 +1,143 @@
+// The main window's record: the design inputs, the section properties, the effective widths
+// and the fields a design run writes. Widths are part of the behaviour (a 32-bit 7.2 prints
+// "7.2", its 64-bit widening "7.19999980926514"), so every field keeps the width it is
+// declared with here; store into a field only through its own type.
+//
+// Engineering symbols that are not valid C++ identifiers are written in ASCII:
+//   mub = μb, zeta1 = ζ1, zeta2 = ζ2, zeta3 = ζ3.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+// Section properties of the lipped channel, in declaration order.
+struct SectionProperties {
+    double centerx = 0;  // mm, centroid from the web centre line toward the lips, full precision
+    float centery = 0;   // mm, centroid above mid-height, full precision (32-bit)
+    double area = 0;     // mm², floor2
+    double ix = 0;       // mm⁴, principal, floored to a whole number
+    double iy = 0;       // mm⁴, principal, floored
+    double ixy = 0;      // mm⁴, principal product, floored
+    double ix1 = 0;      // mm⁴, centroidal x, full precision
+    double iy1 = 0;      // mm⁴, centroidal y, full precision
+    double ixy1 = 0;     // mm⁴, centroidal product, full precision
+    float z0 = 0;        // mm, simple centroid distance from the web, floor2 in 32-bit
+    double it = 0;       // mm⁴, torsion constant, floored
+    double iw = 0;       // mm⁶, warping constant, floored
+    double d = 0;        // mm, web centre line to shear centre, floor2
+    double e0 = 0;       // mm, shear centre to centroid, floor2(d + z0) of the rounded values
+    double uy = 0;       // mm⁵, asymmetry constant, floored
+};
+
+// Line loads of the six load combinations of one run. Index 1..6 as in the report (index 0
+// unused). Combinations one to five are 32-bit; six is 64-bit and is handed on as 32-bit.
+struct CombinationLoads {
+    std::array<float, 7> qx{};   // kN/m, parallel to the roof, floor2 (1..5)
+    std::array<float, 7> qy{};   // kN/m, perpendicular to the roof, floor2 (1..5)
+    double qx6 = 0;              // kN/m, combination six, floor2 in 64-bit
+    double qy6 = 0;
+    float Q6 = 0;                // kN, 1.4·Qc stored as 32-bit
+};
+
+struct DesignInput : SectionProperties {
+    // ---- inputs, copied from the window by digitalinput ----
+    std::string projectname;     // text1
+    std::string projectcode;     // text2
+    std::string projecttime;     // text3
+    float h = 0;                 // text4, mm
+    float b = 0;                 // text5, mm
+    float a = 0;                 // text6, mm (lip)
+    float t = 0;                 // text7, mm
+    double kwindload = 0;        // text8, qW kN/m²
+    float windhigh = 0;          // text9, μz
+    double windstyle = 0;        // text10, μs (negative: suction)
+    float Morvanelength = 0;     // text11, span L, m
+    double Morvanebay = 0;       // text12, spacing a, m
+    float degree = 0;            // text13, slope i (ratio)
+    double kdeadload = 0;        // Text14, qD kN/m²
+    double kliveload = 0;        // Text15, qL
+    double ksnowload = 0;        // Text16, qS
+    double kdurtload = 0;        // Text17, qA
+    double kshigongload = 0;     // Text18, Qc kN (midspan)
+    std::int16_t steelfy = 0;    // Combo1, MPa
+    float steelfv = 0;           // Combo1, MPa
+    std::int16_t latiaonum = 0;  // Combo3, sag rods 0..2
+    std::string errstr;          // a missing list choice; empty when complete
+
+    // ---- effective widths (mm, 32-bit) ----
+    float he1 = 0, he2 = 0;                         // CECS102:98 web portions (top, bottom)
+    float be11 = 0, be12 = 0, be21 = 0, be22 = 0;   // CECS102:98 flange portions
+    float he = 0, be1 = 0, be2 = 0;                 // GBJ18-87 web and flanges
+
+    // ---- fields written by a run ----
+    double adjustfactor = 0;     // wind adjustment fcw: 1.1 (CECS102:98) or 1.0 (GBJ18-87)
+    double mub = 0;              // μb, lateral effective length factor
+    double zeta1 = 0;            // ζ1
+    double zeta2 = 0;            // ζ2 (the integer 0 in one case, printed "0" either way)
+    float zeta3 = 0;             // ζ3, 32-bit
+    double Mx = 0, My = 0;       // moments of the last stability check, kN·m
+    std::string filestring;      // the report: whole lines, each ending in CR LF
+    bool reduceflag = false;     // a compressed plate needs the effective section
+};
+
+// ---- the window's input controls, as texts and list choices ----
+
+// What digitalinput reads: the texts of text1..Text18 and the chosen positions of the three
+// lists (-1 = no choice).
+struct FormInputs {
+    std::string text1, text2, text3;
+    std::string text4, text5, text6, text7;       // h, b, a, t
+    std::string text8, text9, text10;             // qW, μz, μs
+    std::string text11, text12, text13;           // L, spacing, slope
+    std::string Text14, Text15, Text16, Text17, Text18;  // qD, qL, qS, qA, Qc
+    int Combo1 = -1;  // steel grade: 0 "Q235", 1 "Q345"
+    int Combo2 = -1;  // deflection limit: 0 "1/150", 1 "1/240", 2 "1/360"
+    int Combo3 = -1;  // sag rods: 0 "0", 1 "1", 2 "2"
+
+    // The texts the main window opens with (lists without a choice); `now` goes into text3.
+    static FormInputs defaults(std::string now);
+};
+
+// The list texts, in list order.
+inline constexpr std::array<const char*, 2> kSteelGrades{"Q235", "Q345"};
+inline constexpr std::array<const char*, 3> kDeflectionLimits{"1/150", "1/240", "1/360"};
+inline constexpr std::array<const char*, 3> kSagRods{"0", "1", "2"};
+
+// The elastic modulus, MPa (not a field).
+inline constexpr int kElasticModulus = 206000;
+
+// ---- the Enter check of a numeric field ----
+
+enum class NumericField {
+    text4, text5, text6, text7, text8, text9, text10, text11, text12, text13,
+    Text14, Text15, Text16, Text17, Text18
+};
+
+// The numeric field with this control name ("text4" ... "Text18").
+std::optional<NumericField> numericFieldByName(std::string_view controlName);
+// The control name of a numeric field.
+const char* controlName(NumericField field);
+
+struct EnterVerdict {
+    bool accepted = false;
+    std::string message;  // the field's message on rejection, empty on acceptance
+};
+
+// Title of every Enter-check message box (OK button, no icon).
+inline constexpr const char* kEnterCheckTitle = "输入数据检查";
+
+// Accepts the text when it is a number as a whole (see numberAsWhole) that lies in the
+// field's range and fits the field's width.
+EnterVerdict enterCheck(NumericField field, std::string_view text);
+
+// "A number as a whole": blanks (space, tab) around it, then exactly what the leading-number
+// rule reads up to its end: nothing left over, at least one digit, no overflow. Empty when the
+// text is not one.
+std::optional<double> numberAsWhole(std::string_view text);
+
+}  // namespace morvane

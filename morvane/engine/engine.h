@@ -1,0 +1,133 @@
+// The purlin design engine: the procedures of the main window over its record. One
+// DesignEngine works on one record and one host (the window, a test fake or the command-line
+// tool); the procedures keep the names and the by-reference arguments of the design notes, so
+// that each can be compared line by line with the hand calculation it reproduces.
+#pragma once
+
+#include "common/numtext.h"
+#include "morvane/engine/design_input.h"
+#include "morvane/engine/host.h"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+// How a design run ended.
+enum class RunResult {
+    report,      // filestring holds the new report: hand it to the result window
+    incomplete,  // a list had no choice: the box was shown, nothing else changed
+    stopped,     // the arithmetic broke down: the box was shown, filestring is as before the run
+};
+
+// Title of the box a run shows when a list has no choice (exclamation icon).
+inline constexpr const char* kIncompleteTitle = "输入数据不完整";
+// Title of the box a run shows when it cannot compute the design (exclamation icon).
+inline constexpr const char* kStoppedTitle = "计算无法进行";
+
+// Thrown by DesignEngine::fail and caught by the run, never seen outside the engine.
+struct RunStopped : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+class DesignEngine {
+public:
+    DesignEngine(DesignInput& record, Host& host) : in(record), host(host) {}
+
+    DesignInput& in;
+    Host& host;
+
+    // ---- run values: they live for one run ----
+    double alpha = 0;        // roof angle in degrees, floor2(atan(i)·180/3.14159265)
+    double alpha3 = 0;       // roof angle in radians, floor(atan(i)·1000)/1000
+    CombinationLoads loads;  // the six combinations
+
+    // ---- inputs ----
+    // Copies host.controls() into the record; sets errstr for each list without a choice.
+    void digitalinput();
+
+    // ---- the run (the command "显示(&C)") ----
+    RunResult run();
+
+    // ---- combinations and moments ----
+    void combinations();  // section 二, fills `loads`
+    void neili(float& qx, float& qy, float& Q, float& L, std::int16_t& latiaonum);
+
+    // ---- section properties ----
+    void jiemiantx_code1(float& h, float& b, float& a, float& t, float& he1, float& he2,
+                         float& be11, float& be12, float& be21, float& be22);
+    void jiemiantx_code2(float& h, float& b, float& a, float& t, float& he, float& be1, float& be2);
+    static double imtx0(double y1, double y2, double x1, double x2);
+    static double imty0(double y1, double y2, double x1, double x2);
+    static double imtxy0(double y1, double y2, double x1, double x2);
+    // The gross-property block of known condition 17 (heading and nine values).
+    void sectionPropertyLines();
+
+    // ---- effective widths, stress, stability, slenderness and deflection ----
+    void youxiaokuandu_code1(double& s1, double& s2, float& hb, std::int16_t choisenum);  // σ1, σ2
+    void neilicheck_code1(double& mx, double& my);
+    void neilicheck_code2(double& mx, double& my);
+    void stability_code2(float& qx, float& qy, float& Q, std::int16_t& latiaonum);
+    void slenderness_deflection();  // section 五
+
+    // ---- the report ----
+    // Appends one line: `indent` blanks, the pieces with nothing between them, CR LF.
+    // Pieces are texts or numbers; a number prints by the number-to-text rule in the width
+    // of its C++ type (float 7 digits, double 15, integers whole). A number that is not
+    // finite stops the run (see fail).
+    template <class... Pieces>
+    void line(int indent, const Pieces&... pieces) {
+        std::string s(static_cast<std::size_t>(indent), ' ');
+        (appendPiece(s, pieces), ...);
+        s += "\r\n";
+        in.filestring += s;
+    }
+    void blankLine() { in.filestring += "\r\n"; }
+
+    // ---- the quick-result label ----
+    void setLabout(const std::string& text);
+    void appendLabout(const std::string& text);
+    const std::string& labout() const { return labout_; }
+
+    // ---- arithmetic that breaks down ----
+    // Stops the run: the run shows `reason` in one box (title kStoppedTitle) and hands over
+    // no report. Call it before a value that would print "inf"/"nan" or make no sense
+    // (zero area, negative radicand, division by zero).
+    [[noreturn]] void fail(const std::string& reason) const { throw RunStopped(reason); }
+    // `v` when finite, else fail(reason).
+    double checked(double v, const std::string& reason) const {
+        if (!std::isfinite(v)) fail(reason);
+        return v;
+    }
+
+private:
+    void appendPiece(std::string& s, std::string_view p) { s += p; }
+    void appendPiece(std::string& s, const char* p) { s += p; }
+    void appendPiece(std::string& s, const std::string& p) { s += p; }
+    void appendPiece(std::string& s, double v) { s += common::toText(checked(v, kNotANumber)); }
+    void appendPiece(std::string& s, float v) {
+        if (!std::isfinite(v)) fail(kNotANumber);
+        s += common::toText(v);
+    }
+    void appendPiece(std::string& s, int v) { s += common::toText(v); }
+    void appendPiece(std::string& s, std::int16_t v) { s += common::toText(static_cast<int>(v)); }
+    void appendPiece(std::string& s, long long v) { s += common::toText(v); }
+    // Anything else (char, long, unsigned, bool...) is a mistake of width: refuse to compile.
+    template <class T>
+    void appendPiece(std::string&, const T&) = delete;
+
+    static constexpr const char* kNotANumber = "计算结果超出数值范围";
+
+    void knownConditions();
+    void strengthSelection();
+    void stabilitySelection();
+    void closing();
+
+    std::string labout_;
+    std::string unreadable_;  // fields whose text overflows or does not fit, set by digitalinput
+};
+
+}  // namespace morvane

@@ -1,0 +1,8 @@
+#include "morvane/engine/engine.h"
+
+namespace morvane {
+
+// Placeholder: filled by the effective-width/stress/stability/deflection work.
+void DesignEngine::neilicheck_code2(double& /*mx*/, double& /*my*/) {}
+
+}  // namespace morvane
