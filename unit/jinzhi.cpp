@@ -1,0 +1,109 @@
+#include "unit/jinzhi.h"
+
+#include "common/numtext.h"
+
+#include <cmath>
+
+namespace unit {
+namespace {
+
+// Rounded to the nearest integer, halves to the even one, then tested against the 32-bit range.
+std::optional<std::int32_t> toInt32(double v) {
+    double r = std::nearbyint(v);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return std::nullopt;
+    return static_cast<std::int32_t>(r);
+}
+
+std::optional<std::int32_t> wholeText(std::string_view text) {
+    common::WholeNumber w = common::readWholeNumber(text);
+    if (!w.ok()) return std::nullopt;
+    return toInt32(w.value);
+}
+
+std::optional<std::int32_t> literal(std::string_view prefix, std::string_view text) {
+    std::string s(prefix);
+    s += text;
+    common::NumberReading r = common::readLeadingNumber(s);
+    if (r.overflow) return std::nullopt;
+    return toInt32(r.value);
+}
+
+// The digit string is first read as a decimal number, then its decimal digits are taken as
+// binary digits (not checked: 2–9 count with their face value, a minus sign as 0).
+std::optional<std::int32_t> binaryText(std::string_view text) {
+    std::optional<std::int32_t> v = wholeText(text);
+    if (!v) return std::nullopt;
+    std::int32_t acc = 0;
+    for (char c : std::to_string(*v)) {
+        std::optional<std::int32_t> next = toInt32((acc + common::leadingNumber(std::string(1, c))) * 2);
+        if (!next) return std::nullopt;
+        acc = *next;
+    }
+    return toInt32(acc / 2.0);
+}
+
+std::string patternDigits(std::uint32_t u, unsigned bitsPerDigit) {
+    static const char digits[] = "0123456789ABCDEF";
+    if (u == 0) return "0";
+    std::string s;
+    for (; u != 0; u >>= bitsPerDigit) s.insert(s.begin(), digits[u & ((1u << bitsPerDigit) - 1)]);
+    return s;
+}
+
+}  // namespace
+
+std::int16_t baseOfIndex(int index) {
+    static const std::int16_t bases[] = {10, 8, 16, 2};
+    return (index >= 0 && index < 4) ? bases[index] : 10;
+}
+
+int inputMaxLength(std::int16_t inBase) {
+    switch (inBase) {
+        case 8:
+        case 16: return 8;
+        case 2: return 10;
+        default: return 0;
+    }
+}
+
+std::optional<std::int32_t> readInBase(std::string_view text, std::int16_t inBase) {
+    switch (inBase) {
+        case 8: return literal("&O", text);
+        case 16: return literal("&H", text);
+        case 2: return binaryText(text);
+        default: return wholeText(text);
+    }
+}
+
+std::string writeInBase(std::int32_t value, std::int16_t outBase) {
+    auto pattern = static_cast<std::uint32_t>(value);
+    switch (outBase) {
+        case 8: return patternDigits(pattern, 3);
+        case 16: return patternDigits(pattern, 4);
+        // Negative values show all 32 digits of their pattern, as octal and hexadecimal do.
+        case 2: return patternDigits(pattern, 1);
+        default: return common::toText(static_cast<long long>(value));
+    }
+}
+
+void ReadInput(JinzhiState& state, JinzhiView& view) {
+    const std::string text = view.inputText();
+    if (text.empty()) view.setOutputText("");
+    view.setInputMaxLength(inputMaxLength(state.inBase));
+    std::optional<std::int32_t> value = readInBase(text, state.inBase);
+    if (!value) {
+        // Recovery: the "0" is itself a change of the input, so it is read (and shown) again.
+        state.numValue = 0;
+        view.setInputText("0");
+        view.setOutputText("0");
+        return;
+    }
+    state.numValue = *value;
+    ShowOutput(state, view);
+}
+
+void ShowOutput(const JinzhiState& state, JinzhiView& view) {
+    view.setOutputText(writeInBase(state.numValue, state.outBase));
+}
+
+}  // namespace unit

@@ -1,0 +1,78 @@
+#include "unit/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+struct Row {
+    std::vector<std::string> args;
+    int status;
+    std::string out;                        // the whole standard output
+    std::vector<std::string> errMentions;   // texts the message must name
+};
+
+void PrintTo(const Row& r, std::ostream* os) {
+    for (const std::string& a : r.args) *os << '[' << a << "] ";
+}
+
+class UnitConvert : public testing::TestWithParam<Row> {};
+
+}  // namespace
+
+TEST_P(UnitConvert, PrintsWhatTheWindowShowsOrNamesTheCandidates) {
+    const Row& r = GetParam();
+    std::ostringstream out, err;
+    EXPECT_EQ(unit::runUnitConvert(r.args, out, err), r.status);
+    EXPECT_EQ(out.str(), r.out);
+    for (const std::string& m : r.errMentions) EXPECT_NE(err.str().find(m), std::string::npos) << m << "\n" << err.str();
+    if (r.status == unit::kExitOk) {
+        EXPECT_EQ(err.str(), "");
+    }
+}
+
+const std::string kAllOnes(32, '1');
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, UnitConvert,
+    testing::Values(
+        Row{{"1", "ft", "m"}, 0, "0.3048\n", {}},
+        Row{{"100", "千米每时(km/h)", "米每秒(m/s)"}, 0, "27.7777777777778\n", {}},
+        // "a" is also 公亩 in 面积; only 时间 holds both
+        Row{{"1", "a", "d"}, 0, "365\n", {}},
+        Row{{"1", "bar", "Pa"}, 0, "100000\n", {}},
+        Row{{"--", "-2.5", "ft", "in"}, 0, "-30\n", {}},
+        Row{{"12abc", "m", "m"}, 0, "12\n", {}},
+        Row{{"1e400", "m", "km"}, 1, "超出范围\n", {}},
+        // unit errors: exit 2, the candidates named
+        Row{{"-2.5", "ft", "in"}, 2, "", {"-2.5", "--"}},
+        Row{{"1", "FT", "m"}, 2, "", {"FT", "英尺(ft)"}},
+        Row{{"1", "furlong", "m"}, 2, "", {"furlong", "--list"}},
+        Row{{"1", "A", "A"}, 2, "", {"电流", "磁通势"}},
+        Row{{"1", "ft", "s"}, 2, "", {"长度", "时间"}},
+        Row{{"1", "ft"}, 2, "", {"用法"}},
+        Row{{}, 2, "", {"用法"}},
+        // lists
+        Row{{"--list", "速度"}, 0, "米每秒(m/s)\t1\n千米每时(km/h)\t0.277777777777778\n节(kn)\t0.514444444444444\n", {}},
+        Row{{"--list", "31"}, 0, "米每秒(m/s)\t1\n千米每时(km/h)\t0.277777777777778\n节(kn)\t0.514444444444444\n", {}},
+        Row{{"--list", "温度"}, 2, "", {"温度", "长度", "速度"}},
+        // the number-base window
+        Row{{"--base", "10", "16", "255"}, 0, "FF\n", {}},
+        Row{{"--base", "16", "10", "FFFF"}, 0, "-1\n", {}},
+        Row{{"--base", "10", "2", "--", "-1"}, 0, kAllOnes + "\n", {}},
+        Row{{"--base", "10", "2", "0"}, 0, "0\n", {}},
+        Row{{"--base", "16", "10", ""}, 0, "0\n", {}},
+        Row{{"--base", "10", "16", "abc"}, 1, "0\n", {"abc"}},
+        Row{{"--base", "2", "10", "11111111111"}, 1, "0\n", {}},
+        Row{{"--base", "3", "10", "1"}, 2, "", {"3", "10、8、16、2"}},
+        Row{{"--base", "--list"}, 2, "", {"--list"}}));
+
+TEST(UnitConvert, ListsEveryQuantity) {
+    std::ostringstream out, err;
+    EXPECT_EQ(unit::runUnitConvert({"--list"}, out, err), 0);
+    std::string text = out.str();
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 32);
+    EXPECT_EQ(text.rfind("0\t长度\t16\n", 0), 0u);
+    EXPECT_NE(text.find("\n31\t速度\t3\n"), std::string::npos);
+}
