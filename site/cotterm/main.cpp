@@ -1,0 +1,15 @@
+#include "site/cotterm/cotterm_window.h"
+
+#include "common/ui/application.h"
+#include "common/ui/twips.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    common::ui::setUpApplication(app);
+    cotterm::CottermWindow window;
+    common::ui::centreOnScreen(&window);
+    window.show();
+    return app.exec();
+}

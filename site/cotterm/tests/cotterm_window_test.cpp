@@ -1,0 +1,117 @@
+#include "site/cotterm/cotterm_window.h"
+
+#include "common/ui/application.h"
+#include "common/ui/boxes.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using common::ui::RecordingBoxes;
+
+class CottermWindowTest : public QObject {
+    Q_OBJECT
+
+    cotterm::CottermWindow* w = nullptr;
+
+    QLineEdit* text(int i) { return w->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i)); }
+    void type(int i, const QString& t) {
+        text(i)->clear();
+        QTest::keyClicks(text(i), t);
+    }
+    void click(const char* name) { QTest::mouseClick(w->findChild<QPushButton*>(name), Qt::LeftButton); }
+
+private slots:
+    void init() {
+        w = new cotterm::CottermWindow;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+    }
+    void cleanup() {
+        delete w;
+        w = nullptr;
+    }
+
+    void controlsCarryTheirNamesAndLabels() {
+        QCOMPARE(w->windowTitle(), QStringLiteral("刷油面积与保温量"));
+        QCOMPARE(w->findChild<QGroupBox*>("Frame1")->title(), QStringLiteral("刷油面积与保温量"));
+        const QStringList labels = {"管道外径（MM）", "保温厚度（MM）", "管道长度（M）",
+                                    "管道外表面积（M2）", "保温层表面积（M2）", "保温层体积（M3）"};
+        for (int i = 1; i <= 6; ++i) {
+            QLineEdit* field = text(i);
+            QVERIFY(field);
+            QCOMPARE(field->text(), QString());
+            QLabel* label = nullptr;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->buddy() == field) label = l;
+            QVERIFY2(label, qPrintable(field->objectName()));
+            QCOMPARE(label->text(), labels[i - 1]);
+        }
+        QCOMPARE(w->findChild<QPushButton*>("Command1")->text(), QStringLiteral("计算"));
+        QCOMPARE(w->findChild<QPushButton*>("Command2")->text(), QStringLiteral("清除"));
+    }
+
+    void typedInputsGiveTheResults() {
+        RecordingBoxes rec;
+        type(1, "100");
+        type(2, "50");
+        type(3, "10");
+        click("Command1");
+        QVERIFY(rec.shown.empty());
+        QCOMPARE(text(4)->text(), QStringLiteral("3.1415916"));
+        QCOMPARE(text(5)->text(), QStringLiteral("6.2831832"));
+        QCOMPARE(text(6)->text(), QStringLiteral("0.23561937"));
+    }
+
+    void emptyFieldsGiveOneMessageEachAndKeepTheResults() {
+        RecordingBoxes rec;
+        type(1, "100");
+        type(2, "50");
+        type(3, "10");
+        click("Command1");
+        text(1)->clear();
+        text(3)->clear();
+        click("Command1");
+        QCOMPARE(rec.shown.size(), size_t(2));
+        for (const auto& box : rec.shown) {
+            QCOMPARE(box.text, QStringLiteral("输入参数不能为空！"));
+            QCOMPARE(box.title, QStringLiteral("输入出错"));
+            QCOMPARE(box.icon, common::ui::BoxIcon::none);
+        }
+        QCOMPARE(text(4)->text(), QStringLiteral("3.1415916"));
+        QCOMPARE(text(5)->text(), QStringLiteral("6.2831832"));
+        QCOMPARE(text(6)->text(), QStringLiteral("0.23561937"));
+    }
+
+    void nonNumericTextIsNamed() {
+        RecordingBoxes rec;
+        type(1, "100");
+        type(2, "5o");
+        type(3, "10");
+        click("Command1");
+        QCOMPARE(rec.texts(), QStringList{QStringLiteral("保温厚度（MM）不是有效的数字！")});
+        QCOMPARE(text(4)->text(), QString());
+        QCOMPARE(text(5)->text(), QString());
+    }
+
+    void command2EmptiesAllSix() {
+        type(1, "100");
+        type(2, "50");
+        type(3, "10");
+        click("Command1");
+        QVERIFY(!text(6)->text().isEmpty());
+        click("Command2");
+        for (int i = 1; i <= 6; ++i) QCOMPARE(text(i)->text(), QString());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    common::ui::setUpApplication(app);
+    CottermWindowTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "cotterm_window_test.moc"

@@ -1,0 +1,153 @@
+#include "site/dexling/dexling_window.h"
+
+#include "common/ui/twips.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
+
+#include <string>
+
+namespace dexling {
+
+using common::ui::makeControl;
+
+namespace {
+
+std::string name(const char* stem, int i) { return stem + std::to_string(i); }
+
+QLabel* label(QWidget* parent, int i, const char* caption, int left, int top, QWidget* buddy) {
+    auto* l = makeControl<QLabel>(parent, name("Label", i).c_str(), left, top + 30, 960, 285, QString::fromUtf8(caption));
+    l->setBuddy(buddy);
+    return l;
+}
+
+}  // namespace
+
+DexlingWindow::DexlingWindow(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("Dexling"));
+    setWindowTitle(QStringLiteral("Dexling"));
+
+    auto* frame1 = makeControl<QGroupBox>(this, "Frame1", 120, 60, 6360, 750, QStringLiteral("放坡系数的确定"));
+    Option1 = makeControl<QRadioButton>(frame1, "Option1", 240, 330, 2700, 315, QStringLiteral("按预算定额规定"));
+    Option2 = makeControl<QRadioButton>(frame1, "Option2", 3360, 330, 2700, 315, QStringLiteral("按施工组织设计"));
+
+    auto* frame2 = makeControl<QGroupBox>(this, "Frame2", 120, 900, 6360, 2940, QStringLiteral("数据"));
+    const char* captions[] = {"", "挖土深度", "湿土深度", "坑底长度", "坑底宽度"};
+    for (int i = 1; i <= 4; ++i) {
+        int top = 330 + (i - 1) * 420;
+        text_[i] = makeControl<QLineEdit>(frame2, name("Text", i).c_str(), 1230, top, 1260, 330);
+        label(frame2, i, captions[i], 180, top, text_[i]);
+    }
+    Combo1 = makeControl<QComboBox>(frame2, "Combo1", 1230, 2010, 1260, 345);
+    Combo2 = makeControl<QComboBox>(frame2, "Combo2", 1230, 2430, 1260, 345);
+    label(frame2, 5, "土壤类别", 180, 2010, Combo1);
+    label(frame2, 6, "施工方法", 180, 2430, Combo2);
+
+    // The small plan of the pit: k1, k2 left and right of it (the sides along the length),
+    // k3, k4 above and below (the sides along the width).
+    auto* plan = makeControl<QFrame>(frame2, "Shape1", 3900, 810, 1200, 1410);
+    plan->setFrameShape(QFrame::Box);
+    text_[5] = makeControl<QLineEdit>(frame2, "Text5", 2760, 1350, 1080, 330);
+    text_[7] = makeControl<QLineEdit>(frame2, "Text7", 5160, 1350, 1080, 330);
+    text_[6] = makeControl<QLineEdit>(frame2, "Text6", 3960, 390, 1080, 330);
+    text_[8] = makeControl<QLineEdit>(frame2, "Text8", 3960, 2310, 1080, 330);
+    for (int i = 5; i <= 8; ++i) text_[i]->setAlignment(Qt::AlignCenter);
+
+    auto* frame3 = makeControl<QGroupBox>(this, "Frame3", 120, 3930, 6360, 1500, QStringLiteral("计算结果"));
+    const char* results[] = {"土方体积", "湿土体积", "干土体积"};
+    for (int i = 9; i <= 11; ++i) {
+        int top = 330 + (i - 9) * 390;
+        text_[i] = makeControl<QLineEdit>(frame3, name("Text", i).c_str(), 1230, top, 2100, 330);
+        text_[i]->setReadOnly(true);
+        label(frame3, i - 2, results[i - 9], 180, top, text_[i]);
+    }
+
+    for (int i = 1; i <= 11; ++i) {
+        connect(text_[i], &QLineEdit::textChanged, this, [this, i] { handle([this, i] { form_.onTextChanged(i); }); });
+        text_[i]->installEventFilter(this);
+    }
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { handle([this] { form_.onCombo1Click(); }); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { handle([this] { form_.onCombo2Click(); }); });
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) handle([this] { form_.onOption1Click(); });
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) handle([this] { form_.onOption2Click(); });
+    });
+
+    setTabOrder(Option1, Option2);
+    QWidget* order[] = {Option2, text_[1], text_[2], text_[3], text_[4], Combo1, Combo2,
+                        text_[6], text_[5], text_[7], text_[8], text_[9], text_[10], text_[11]};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+    // Always on top, at the screen's top-left corner, at its own size.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    common::ui::fixWindowSize(this, 6600, 5520);
+    QScreen* screen = QGuiApplication::primaryScreen();
+    move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
+
+    form_.onLoad();
+    push();
+}
+
+void DexlingWindow::pull() {
+    for (int i = 1; i <= 11; ++i) form_.text[i] = text_[i]->text().toStdString();
+    form_.Option1 = Option1->isChecked();
+    form_.Option2 = Option2->isChecked();
+    form_.Combo1 = Combo1->currentIndex();
+    form_.Combo2 = Combo2->currentIndex();
+}
+
+void DexlingWindow::push() {
+    pushing_ = true;
+    for (int i = 1; i <= 11; ++i) {
+        QString t = QString::fromStdString(form_.text[i]);
+        if (text_[i]->text() != t) text_[i]->setText(t);
+    }
+    for (int i = 5; i <= 8; ++i) text_[i]->setReadOnly(form_.coefficientsReadOnly);
+    auto fill = [](QComboBox* box, const std::vector<std::string>& items, int chosen, bool enabled) {
+        if (box->count() != static_cast<int>(items.size())) {
+            box->clear();
+            for (const std::string& s : items) box->addItem(QString::fromStdString(s));
+        }
+        box->setCurrentIndex(chosen);
+        box->setEnabled(enabled);
+    };
+    fill(Combo1, form_.Combo1Items, form_.Combo1, form_.listsEnabled);
+    fill(Combo2, form_.Combo2Items, form_.Combo2, form_.listsEnabled);
+    if (form_.Option1) Option1->setChecked(true);
+    if (form_.Option2) Option2->setChecked(true);
+    pushing_ = false;
+}
+
+template <class Handler>
+void DexlingWindow::handle(Handler h) {
+    // The record has already run the handlers of the changes it makes itself.
+    if (pushing_) return;
+    pull();
+    h();
+    push();
+}
+
+bool DexlingWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn) {
+        for (int i = 1; i <= 11; ++i) {
+            if (watched == text_[i] && form_.selectsAllOnFocus(i)) {
+                // After the click that gave the focus has placed the cursor.
+                QLineEdit* edit = text_[i];
+                QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace dexling

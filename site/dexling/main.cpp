@@ -1,0 +1,13 @@
+#include "site/dexling/dexling_window.h"
+
+#include "common/ui/application.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    common::ui::setUpApplication(app);
+    dexling::DexlingWindow window;
+    window.show();
+    return app.exec();
+}

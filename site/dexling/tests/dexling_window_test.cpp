@@ -1,0 +1,166 @@
+#include "site/dexling/dexling_window.h"
+
+#include "common/ui/application.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QtTest>
+
+class DexlingWindowTest : public QObject {
+    Q_OBJECT
+
+    dexling::DexlingWindow* w = nullptr;
+
+    QLineEdit* text(int i) { return w->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i)); }
+    QComboBox* combo(int i) { return w->findChild<QComboBox*>(QStringLiteral("Combo%1").arg(i)); }
+    QRadioButton* option(int i) { return w->findChild<QRadioButton*>(QStringLiteral("Option%1").arg(i)); }
+    void type(int i, const QString& t) {
+        text(i)->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(0);
+        text(i)->selectAll();
+        QTest::keyClicks(text(i), t);
+    }
+    QStringList coefficients() {
+        QStringList out;
+        for (int i = 5; i <= 8; ++i) out << text(i)->text();
+        return out;
+    }
+    QStringList results() { return {text(9)->text(), text(10)->text(), text(11)->text()}; }
+    static QStringList four(const QString& s) { return {s, s, s, s}; }
+
+private slots:
+    void init() {
+        w = new dexling::DexlingWindow;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
+    void cleanup() {
+        delete w;
+        w = nullptr;
+    }
+
+    void startsTopmostAtTheCornerWithTheTable() {
+        QCOMPARE(w->windowTitle(), QStringLiteral("Dexling"));
+        QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(w->pos(), QGuiApplication::primaryScreen()->geometry().topLeft());
+        QCOMPARE(w->minimumSize(), w->maximumSize());
+        QVERIFY(option(1)->isChecked());
+        QVERIFY(!option(2)->isChecked());
+        QCOMPARE(option(1)->text(), QStringLiteral("按预算定额规定"));
+        QCOMPARE(option(2)->text(), QStringLiteral("按施工组织设计"));
+        QCOMPARE(combo(1)->count(), 4);
+        QCOMPARE(combo(1)->currentText(), QStringLiteral("一类土"));
+        QCOMPARE(combo(1)->itemText(2), QStringLiteral("三类土"));
+        QCOMPARE(combo(2)->count(), 3);
+        QCOMPARE(combo(2)->currentText(), QStringLiteral("人工施工"));
+        QCOMPARE(combo(2)->itemText(1), QStringLiteral("机施坑上"));
+        QVERIFY(combo(1)->isEnabled() && combo(2)->isEnabled());
+        QCOMPARE(coefficients(), four("放坡系数"));
+        for (int i = 5; i <= 8; ++i) QVERIFY(text(i)->isReadOnly());
+        QCOMPARE(results(), (QStringList{"", "", ""}));
+
+        QStringList frames;
+        for (QGroupBox* g : w->findChildren<QGroupBox*>()) frames << g->title();
+        frames.sort();
+        QStringList expected{"放坡系数的确定", "数据", "计算结果"};
+        expected.sort();
+        QCOMPARE(frames, expected);
+    }
+
+    void labelsAreBuddiesOfTheirFields() {
+        const QList<QPair<QString, QString>> pairs = {
+            {"Text1", "挖土深度"},  {"Text2", "湿土深度"},  {"Text3", "坑底长度"},  {"Text4", "坑底宽度"},
+            {"Combo1", "土壤类别"}, {"Combo2", "施工方法"}, {"Text9", "土方体积"}, {"Text10", "湿土体积"},
+            {"Text11", "干土体积"}};
+        for (const auto& [field, caption] : pairs) {
+            QLabel* label = nullptr;
+            for (QLabel* l : w->findChildren<QLabel*>())
+                if (l->buddy() && l->buddy()->objectName() == field) label = l;
+            QVERIFY2(label, qPrintable(field));
+            QCOMPARE(label->text(), caption);
+        }
+    }
+
+    void resultsFollowTheTyping() {
+        combo(1)->setFocus();
+        QTest::keyClick(combo(1), Qt::Key_Down);
+        QTest::keyClick(combo(1), Qt::Key_Down);
+        QCOMPARE(combo(1)->currentText(), QStringLiteral("三类土"));
+        type(1, "2");
+        QCOMPARE(coefficients(), four("0.33"));
+        type(3, "10");
+        QCOMPARE(results(), (QStringList{"", "", ""}));
+        type(4, "8");
+        QCOMPARE(results(), (QStringList{"184.922", "", "184.922"}));
+        type(2, "1");
+        QCOMPARE(results(), (QStringList{"184.922", "86.085", "98.836"}));
+        // One more digit: the volumes follow at once.
+        QTest::keyClick(text(4), Qt::Key_Backspace);
+        QCOMPARE(results(), (QStringList{"", "", ""}));
+    }
+
+    void startDepthNeedsNoSlope() {
+        type(1, "1.2");
+        QCOMPARE(coefficients(), four("0.00"));
+        QTest::keyClicks(text(1), "1");  // 1.21
+        QCOMPARE(coefficients(), four("0.50"));
+        combo(2)->setFocus();
+        QTest::keyClick(combo(2), Qt::Key_Down);
+        QCOMPARE(coefficients(), four("0.75"));
+    }
+
+    void option2TakesTypedCoefficients() {
+        type(1, "2");
+        type(2, "1");
+        type(3, "10");
+        type(4, "8");
+        QTest::mouseClick(option(2), Qt::LeftButton);
+        QVERIFY(option(2)->isChecked());
+        QVERIFY(!combo(1)->isEnabled() && !combo(2)->isEnabled());
+        QCOMPARE(coefficients(), four("放坡系数"));
+        QCOMPARE(results(), (QStringList{"", "", ""}));
+        for (int i = 5; i <= 8; ++i) QVERIFY(!text(i)->isReadOnly());
+        for (int i = 5; i <= 7; ++i) type(i, "0.33");
+        QCOMPARE(results(), (QStringList{"", "", ""}));
+        type(8, "0.33");
+        QCOMPARE(results(), (QStringList{"184.922", "86.085", "98.836"}));
+
+        QTest::mouseClick(option(1), Qt::LeftButton);
+        QVERIFY(combo(1)->isEnabled());
+        QCOMPARE(coefficients(), four("0.50"));  // 一类土, 人工施工, H = 2
+        for (int i = 5; i <= 8; ++i) QVERIFY(text(i)->isReadOnly());
+    }
+
+    void focusSelectsTheWholeText() {
+        type(3, "10");
+        type(1, "2");
+        text(3)->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(text(3)->selectedText(), QStringLiteral("10"));
+        // The table's coefficients are not for typing: no selection on focus.
+        text(5)->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(20);
+        QCOMPARE(text(5)->selectedText(), QString());
+        QTest::mouseClick(option(2), Qt::LeftButton);
+        type(5, "0.25");
+        text(1)->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(text(1)->selectedText(), QStringLiteral("2"));
+        text(5)->setFocus(Qt::MouseFocusReason);
+        QTRY_COMPARE(text(5)->selectedText(), QStringLiteral("0.25"));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    common::ui::setUpApplication(app);
+    DexlingWindowTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "dexling_window_test.moc"

@@ -1,0 +1,31 @@
+// The window of the helical bar calculator.
+#pragma once
+
+#include "site/halvek/halvek_form.h"
+
+#include <QWidget>
+
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace halvek {
+
+class HalvekWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit HalvekWindow(QWidget* parent = nullptr);
+
+private:
+    void pull();
+    void push();
+    void command1Click();
+
+    HalvekForm form_;
+    QLineEdit *TxtDH, *TxtXH, *TxtXR, *TxtDR;
+    QLineEdit *TxtOut1, *TxtOut2, *TxtOut3, *TxtOut4;
+    QRadioButton* OptMethod[2];
+    QPushButton *Command1, *Command2;
+};
+
+}  // namespace halvek

@@ -1,0 +1,15 @@
+#include "site/halvek/halvek_window.h"
+
+#include "common/ui/application.h"
+#include "common/ui/twips.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    common::ui::setUpApplication(app);
+    halvek::HalvekWindow window;
+    common::ui::centreOnScreen(&window);
+    window.show();
+    return app.exec();
+}
