@@ -61,7 +61,11 @@ public:
         out_.push_back(std::move(p));
     }
     // A number written as a number: a blank stands in front of it where a sign would go.
-    void number(CanvasPoint topLeft, int n) { text(topLeft, " " + common::toText(n)); }
+    void number(CanvasPoint topLeft, int n) {
+        std::string s(1, ' ');
+        s += common::toText(n);
+        text(topLeft, std::move(s));
+    }
     // The five small circles that mark a point on the axis.
     void mark(CanvasPoint centre) {
         for (int r = 5; r <= 25; r += 5) circle(centre, float(r));

@@ -1,0 +1,124 @@
+#include "morvane/ui/frmpicshow.h"
+
+#include "common/ui/twips.h"
+#include "morvane/ui/section_picture.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace morvane::ui {
+namespace {
+
+using common::ui::makeControl;
+
+QPointer<frmpicshow>& instance() {
+    static QPointer<frmpicshow> window;
+    return window;
+}
+
+// The window's client area: the controls' extent with the same 120-twip margin they keep
+// from the top edge.
+constexpr int kClientWidth = 7845;
+constexpr int kClientHeight = 5655;
+
+}  // namespace
+
+frmpicshow* frmpicshow::loaded() { return instance(); }
+
+frmpicshow* frmpicshow::load(QWidget* mainWindow, SectionTexts mainTexts) {
+    if (!instance()) instance() = new frmpicshow(mainWindow, std::move(mainTexts));
+    return instance();
+}
+
+frmpicshow* frmpicshow::showBeside(QWidget* mainWindow, SectionTexts mainTexts) {
+    frmpicshow* w = load(mainWindow, mainTexts);
+    if (mainWindow) {
+        // To the right of the main window, kept on its screen.
+        const QRect main = mainWindow->frameGeometry();
+        QPoint at(main.right() + 1, main.top());
+        if (const QScreen* screen = mainWindow->screen()) {
+            const QRect area = screen->availableGeometry();
+            const QSize size = w->frameGeometry().size();
+            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
+            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
+        }
+        w->move(at);
+    }
+    w->show();
+    w->raise();
+    w->activateWindow();
+    w->setTexts(mainTexts());
+    return w;
+}
+
+frmpicshow::frmpicshow(QWidget* mainWindow, SectionTexts mainTexts)
+    : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow), mainTexts_(std::move(mainTexts)) {
+    setObjectName(QStringLiteral("frmpicshow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("檁条图例(单位:mm2)"));
+    common::ui::fixWindowSize(this, kClientWidth, kClientHeight);
+
+    Label1 = makeControl<QLabel>(this, "Label1", 0, 180, 1335, 255, QStringLiteral("檁条高度h"));
+    Text1 = makeControl<QLineEdit>(this, "Text1", 1440, 120, 855, 375, QStringLiteral("250"));
+    Label2 = makeControl<QLabel>(this, "Label2", 0, 660, 1335, 255, QStringLiteral("翼缘宽度b"));
+    Text2 = makeControl<QLineEdit>(this, "Text2", 1440, 600, 855, 375, QStringLiteral("70"));
+    Label3 = makeControl<QLabel>(this, "Label3", 0, 1140, 1215, 255, QStringLiteral("自由边长a"));
+    Text3 = makeControl<QLineEdit>(this, "Text3", 1440, 1080, 855, 375, QStringLiteral("20"));
+    Label4 = makeControl<QLabel>(this, "Label4", 0, 1620, 1215, 255, QStringLiteral("檁条厚度t"));
+    Text4 = makeControl<QLineEdit>(this, "Text4", 1440, 1560, 855, 375, QStringLiteral("2"));
+    Label1->setBuddy(Text1);
+    Label2->setBuddy(Text2);
+    Label3->setBuddy(Text3);
+    Label4->setBuddy(Text4);
+    Command1 = makeControl<QPushButton>(this, "Command1", 120, 2160, 975, 375, QStringLiteral("显示图例"));
+    Command2 = makeControl<QPushButton>(this, "Command2", 1440, 2160, 975, 375, QStringLiteral("返回(&P)"));
+    Frame1 = makeControl<QGroupBox>(this, "Frame1", 120, 2760, 2415, 2775, QStringLiteral("檁条截面信息"));
+    Label5 = makeControl<QLabel>(Frame1, "Label5", 0, 240, 2415, 2295);
+    Label5->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label5->setWordWrap(true);
+    Picture1 = new SectionPicture(diagrams::kLargeWidth, diagrams::kLargeHeight, this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    common::ui::placeAt(Picture1, 2760, 120, diagrams::kLargeWidth, diagrams::kLargeHeight);
+
+    connect(Command1, &QPushButton::clicked, this, &frmpicshow::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &frmpicshow::Command2_Click);
+
+    // Load: the drawing is made at once.
+    Command1->click();
+}
+
+void frmpicshow::setTexts(const std::array<QString, 4>& texts) {
+    Text1->setText(texts[0]);
+    Text2->setText(texts[1]);
+    Text3->setText(texts[2]);
+    Text4->setText(texts[3]);
+}
+
+void frmpicshow::Command1_Click() {
+    if (mainTexts_) setTexts(mainTexts_());
+    const diagrams::SectionDims s = readSection({Text1->text(), Text2->text(), Text3->text(), Text4->text()});
+    info_ = diagrams::dimensionedProperties(s);
+    QString lines;
+    for (const std::string& line : diagrams::informationLines(info_)) lines += QString::fromStdString(line) + '\n';
+    Label5->setText(lines);
+    Picture1->draw(diagrams::DrawDimensionedSection(s, info_.z0, info_.d, Picture1->widthTwips(),
+                                                    Picture1->heightTwips()));
+}
+
+void frmpicshow::Command2_Click() { close(); }
+
+void frmpicshow::closeEvent(QCloseEvent* event) {
+    if (mainWindow_) {
+        mainWindow_->show();
+        mainWindow_->raise();
+        mainWindow_->activateWindow();
+    }
+    event->accept();
+}
+
+}  // namespace morvane::ui

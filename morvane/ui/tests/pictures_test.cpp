@@ -1,0 +1,206 @@
+// The section pictures on real widgets, offscreen: the painted picture, the clipboard after
+// each drawing, and the dimensioned drawing window's controls, lines and commands.
+#include "common/ui/application.h"
+#include "common/ui/twips.h"
+#include "morvane/engine/design_input.h"
+#include "morvane/ui/frmpicshow.h"
+#include "morvane/ui/section_picture.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace morvane::ui;
+namespace diagrams = morvane::diagrams;
+using common::ui::twipsRect;
+
+namespace {
+
+const QColor kDarkGreen(0, 128, 0);
+
+// A stand-in for the main window's four section fields.
+struct FakeMain {
+    QWidget window;
+    QLineEdit h{"250"}, b{"70"}, a{"20"}, t{"2"};
+    frmpicshow::SectionTexts texts() {
+        return [this] { return std::array<QString, 4>{h.text(), b.text(), a.text(), t.text()}; };
+    }
+};
+
+QImage clipboardImage() { return QGuiApplication::clipboard()->image(); }
+
+void closeLoaded() {
+    if (frmpicshow* w = frmpicshow::loaded()) w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool isBlank(const QImage& image, const QColor& background) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background) return false;
+    return true;
+}
+
+}  // namespace
+
+class PicturesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { closeLoaded(); }
+
+    void legendIsPaintedOnItsPictureAndCopied() {
+        SectionPicture picture(diagrams::kLegendWidth, diagrams::kLegendHeight);
+        QCOMPARE(picture.image().size(), QSize(241, 177));
+        QGuiApplication::clipboard()->clear();
+        morvane::DesignInput record;
+        DrawSectionLegend(picture, {"250", "75", "20", "2.5"}, record);
+        QCOMPARE(record.h, 250.f);
+        QCOMPARE(record.b, 75.f);
+        QCOMPARE(record.a, 20.f);
+        QCOMPARE(record.t, 2.5f);
+        const QImage image = picture.image().toImage();
+        // The upper lip O9-O10 runs down x = 2332.5 twips (pixel column 155) from y 505 to 592.5.
+        QCOMPARE(image.pixelColor(155, 36), kDarkGreen);
+        // The web runs down the centre line, under the y axis in the foreground colour before any run.
+        QCOMPARE(image.pixelColor(120, 80), picture.palette().color(QPalette::WindowText));
+        // The x axis along the middle (y 1327.5 twips, pixel row 88), from x 500 twips on.
+        QCOMPARE(image.pixelColor(60, 88), picture.palette().color(QPalette::WindowText));
+        QCOMPARE(image.pixelColor(239, 170), picture.palette().color(QPalette::Window));
+        QCOMPARE(clipboardImage().convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(picture.drawings(), 1);
+    }
+
+    void aSectionThatCannotBePicturedLeavesTheCleanPicture() {
+        SectionPicture picture(diagrams::kLegendWidth, diagrams::kLegendHeight);
+        morvane::DesignInput record;
+        DrawSectionLegend(picture, {"250", "75", "20", "2.5"}, record);
+        for (const char* h : {"0", "abc", "900", "1e300"}) {
+            QGuiApplication::clipboard()->clear();
+            DrawSectionLegend(picture, {h, "75", "20", "2.5"}, record);
+            const QImage image = picture.image().toImage();
+            QVERIFY2(isBlank(image, picture.palette().color(QPalette::Window)), h);
+            // The clipboard still holds the picture as it now is, not the earlier section.
+            QCOMPARE(clipboardImage().convertToFormat(QImage::Format_RGB32), image.convertToFormat(QImage::Format_RGB32));
+        }
+    }
+
+    void hugeScalesAndWidthsPaintWithoutTrouble() {
+        SectionPicture picture(diagrams::kLegendWidth, diagrams::kLegendHeight);
+        morvane::DesignInput record;
+        DrawSectionLegend(picture, {"0.1", "75", "20", "2.5"}, record);  // k = 26546
+        DrawSectionLegend(picture, {"250", "3E38", "1E30", "2.5"}, record);
+        DrawSectionLegend(picture, {"250", "75", "20", "1E37"}, record);
+        QCOMPARE(picture.drawings(), 3);
+    }
+
+    void windowLoadsHiddenAndDrawsTheMainSection() {
+        FakeMain main;
+        main.h.setText("250");
+        QGuiApplication::clipboard()->clear();
+        frmpicshow* w = frmpicshow::load(&main.window, main.texts());
+        QVERIFY(w);
+        QVERIFY(!w->isVisible());
+        QCOMPARE(frmpicshow::load(&main.window, main.texts()), w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("檁条图例(单位:mm2)"));
+        QCOMPARE(w->picture()->drawings(), 1);
+        QVERIFY(!clipboardImage().isNull());
+        QCOMPARE(clipboardImage().size(), QSize(331, 360));
+
+        struct Place {
+            const char* name;
+            QRect rect;
+            const char* text;
+        } places[] = {
+            {"Label1", twipsRect(0, 180, 1335, 255), "檁条高度h"},
+            {"Text1", twipsRect(1440, 120, 855, 375), "250"},
+            {"Label2", twipsRect(0, 660, 1335, 255), "翼缘宽度b"},
+            {"Text2", twipsRect(1440, 600, 855, 375), "70"},
+            {"Label3", twipsRect(0, 1140, 1215, 255), "自由边长a"},
+            {"Text3", twipsRect(1440, 1080, 855, 375), "20"},
+            {"Label4", twipsRect(0, 1620, 1215, 255), "檁条厚度t"},
+            {"Text4", twipsRect(1440, 1560, 855, 375), "2"},
+            {"Command1", twipsRect(120, 2160, 975, 375), "显示图例"},
+            {"Command2", twipsRect(1440, 2160, 975, 375), "返回(&P)"},
+            {"Frame1", twipsRect(120, 2760, 2415, 2775), "檁条截面信息"},
+            {"Label5", twipsRect(0, 240, 2415, 2295), nullptr},
+            {"Picture1", twipsRect(2760, 120, 4965, 5400), nullptr},
+        };
+        for (const Place& p : places) {
+            QWidget* c = w->findChild<QWidget*>(QString::fromLatin1(p.name));
+            QVERIFY2(c, p.name);
+            QCOMPARE(c->geometry(), p.rect);
+            if (!p.text) continue;
+            QString text;
+            if (auto* l = qobject_cast<QLabel*>(c)) text = l->text();
+            if (auto* e = qobject_cast<QLineEdit*>(c)) text = e->text();
+            if (auto* b = qobject_cast<QPushButton*>(c)) text = b->text();
+            if (auto* g = qobject_cast<QGroupBox*>(c)) text = g->title();
+            QCOMPARE(text, QString::fromUtf8(p.text));
+        }
+        QCOMPARE(w->findChild<QLabel*>("Label5")->parentWidget(), w->findChild<QGroupBox*>("Frame1"));
+        QCOMPARE(w->findChild<QLabel*>("Label5")->text(),
+                 QStringLiteral("   Area=860mm2\n    z0=17.9mm\n    Ix0=803.98cm4\n    Iy0=57.35cm4\n"
+                                "    e0=47.74mm\n    It0=0.11cm4\n    Iω0=7146.034cm6\n"));
+    }
+
+    void command1AlwaysDrawsTheMainWindowsSection() {
+        FakeMain main;
+        frmpicshow* w = frmpicshow::load(&main.window, main.texts());
+        auto* text1 = w->findChild<QLineEdit*>("Text1");
+        auto* label5 = w->findChild<QLabel*>("Label5");
+        text1->setText("300");
+        main.b.setText("75");
+        main.t.setText("2.5");
+        const int before = w->picture()->drawings();
+        QGuiApplication::clipboard()->clear();
+        w->findChild<QPushButton*>("Command1")->click();
+        QCOMPARE(w->picture()->drawings(), before + 1);
+        QCOMPARE(text1->text(), QStringLiteral("250"));
+        QCOMPARE(w->findChild<QLineEdit*>("Text2")->text(), QStringLiteral("75"));
+        QVERIFY(label5->text().startsWith(QStringLiteral("   Area=1100mm2\n    z0=19.6mm\n")));
+        QCOMPARE(clipboardImage().convertToFormat(QImage::Format_RGB32),
+                 w->picture()->image().toImage().convertToFormat(QImage::Format_RGB32));
+        // Ix of 0 and a zero length: the values that cannot be computed show a dash.
+        main.h.setText("0");
+        main.b.setText("0");
+        main.a.setText("0");
+        w->findChild<QPushButton*>("Command1")->click();
+        QCOMPARE(label5->text(), QStringLiteral("   Area=0mm2\n    z0=—mm\n    Ix0=0cm4\n    Iy0=—cm4\n"
+                                                "    e0=—mm\n    It0=0cm4\n    Iω0=—cm6\n"));
+    }
+
+    void theLegendClickShowsItBesideTheMainWindowWithTheTexts() {
+        FakeMain main;
+        main.window.setGeometry(100, 100, 400, 300);
+        main.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+        main.h.setText("200");
+        frmpicshow* w = frmpicshow::showBeside(&main.window, main.texts());
+        QVERIFY(w->isVisible());
+        QVERIFY(w->frameGeometry().left() > main.window.frameGeometry().left());
+        QCOMPARE(w->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("200"));
+        QCOMPARE(w->findChild<QLineEdit*>("Text4")->text(), QStringLiteral("2"));
+        // The return command shows the main window and unloads this one.
+        main.window.hide();
+        w->findChild<QPushButton*>("Command2")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(main.window.isVisible());
+        QVERIFY(!frmpicshow::loaded());
+        // The next click loads it again.
+        QVERIFY(frmpicshow::showBeside(&main.window, main.texts()) != nullptr);
+        QCOMPARE(frmpicshow::loaded()->picture()->drawings(), 1);
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    common::ui::setUpApplication(app);
+    PicturesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "pictures_test.moc"
