@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(prefix.found && !prefix.overflow);
     FUZZ_CHECK(prefix.value == r.value && prefix.end == r.end);
 
-    // Written back with 15 digits, the text is one number that reads as the same value; only
+    // Written back with 15 digits (half a unit of the 15th digit is 5e-15 of the value at most),
+    // the text is one number that reads as the same value; only
     // the largest doubles round up past the 64-bit range when cut to 15 digits.
     std::string written = toText(r.value);
     FUZZ_CHECK(!fuzz::showsNonNumber(written));
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::fabs(r.value) < 1.797693134862315e308) {
         FUZZ_CHECK(!again.overflow && whole.ok());
         if (std::fabs(r.value) > 1e-300) {
-            FUZZ_CHECK(closeTo(again.value, r.value, 5e-15));
+            FUZZ_CHECK(closeTo(again.value, r.value, 6e-15));
             FUZZ_CHECK(whole.value == again.value);
         }
     }
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::isfinite(narrow) && std::fabs(narrow) > 1e-37f) {
         NumberReading back32 = readLeadingNumber(written32);
         FUZZ_CHECK(back32.end == written32.size() && !back32.overflow);
-        FUZZ_CHECK(closeTo(back32.value, narrow, 5e-7));
+        FUZZ_CHECK(closeTo(back32.value, narrow, 6e-7));
     }
 
     for (int decimals : {0, 2, 3}) {

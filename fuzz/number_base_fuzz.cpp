@@ -1,0 +1,85 @@
+// The number-base window's ReadInput on any text, under every pair of input and output bases,
+// with a window fake that runs ReadInput again when the text is set (as the real one does).
+#include "fuzz_check.h"
+#include "unit/jinzhi.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+class Window : public unit::JinzhiView {
+public:
+    unit::JinzhiState state;
+    std::string input, output = "untouched";
+    int depth = 0, maxDepth = 0;
+    std::string inputText() const override { return input; }
+    void setInputText(const std::string& text) override {
+        if (text == input) return;  // no change, no event
+        input = text;
+        ++depth;
+        maxDepth = depth > maxDepth ? depth : maxDepth;
+        FUZZ_CHECK(depth < 4);
+        unit::ReadInput(state, *this);
+        --depth;
+    }
+    void setOutputText(const std::string& text) override { output = text; }
+    void setInputMaxLength(int length) override { FUZZ_CHECK(length >= 0); }
+};
+
+bool baseDigitsOnly(const std::string& s) {
+    if (s.empty()) return false;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        bool digit = (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F');
+        if (!digit && !(c == '-' && i == 0 && s.size() > 1)) return false;
+    }
+    return true;
+}
+
+// What reading the written digits gives back: hexadecimal and octal texts of at most 16 bits
+// read as 16-bit two's complement, the rest as the 32-bit pattern.
+std::int32_t expectedBack(std::int32_t v, std::int16_t base) {
+    auto pattern = static_cast<std::uint32_t>(v);
+    if ((base == 8 || base == 16) && pattern <= 0xFFFF) return static_cast<std::int16_t>(pattern);
+    return v;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    for (int in = 0; in < 4; ++in) {
+        for (int out = 0; out < 4; ++out) {
+            Window w;
+            w.state.inBase = unit::baseOfIndex(in);
+            w.state.outBase = unit::baseOfIndex(out);
+            w.input = text;
+            unit::ReadInput(w.state, w);
+            FUZZ_CHECK(baseDigitsOnly(w.output));
+            FUZZ_CHECK(w.output == unit::writeInBase(w.state.numValue, w.state.outBase));
+            std::optional<std::int32_t> read = unit::readInBase(text, w.state.inBase);
+            if (read) {
+                FUZZ_CHECK(w.state.numValue == *read && w.input == text && w.maxDepth == 0);
+            } else {
+                // the recovery: both fields "0", read once more, and no loop
+                FUZZ_CHECK(w.state.numValue == 0 && w.input == "0" && w.output == "0" && w.maxDepth == 1);
+            }
+        }
+    }
+
+    // What a base writes, that base reads back.
+    if (size >= 4) {
+        std::int32_t v = static_cast<std::int32_t>(data[0] | data[1] << 8 | data[2] << 16 |
+                                                   static_cast<std::uint32_t>(data[3]) << 24);
+        for (std::int16_t base : {10, 8, 16}) {
+            std::optional<std::int32_t> back = unit::readInBase(unit::writeInBase(v, base), base);
+            FUZZ_CHECK(back && *back == expectedBack(v, base));
+        }
+        std::int32_t small = static_cast<std::int32_t>(static_cast<std::uint32_t>(v) % 1024);
+        std::optional<std::int32_t> back = unit::readInBase(unit::writeInBase(small, 2), 2);
+        FUZZ_CHECK(back && *back == small);
+    }
+    return 0;
+}
