@@ -1,8 +1,105 @@
+// Section 五 of the report: the slenderness about both axes against 220, and the midspan
+// deflection under dead + live + snow (or dust) and under dead + wind against the chosen limit.
 #include "morvane/engine/engine.h"
+
+#include "common/numtext.h"
+
+#include <cmath>
 
 namespace morvane {
 
-// Placeholder: filled by the effective-width/stress/stability/deflection work.
-void DesignEngine::slenderness_deflection() {}
+using common::floor2;
+
+namespace {
+
+struct DeflectionLimit {
+    int denominator;
+    const char* satisfied;
+    const char* failed;
+};
+
+constexpr DeflectionLimit kLimits[3] = {
+    {150, "<=1/150,挠度满足要求!", ">1/150,挠度不满足要求!(*************)"},
+    {240, "<=1/240,挠度满足要求!", ">1/240,挠度不满足要求!(*************)"},
+    {360, "<=1/360,挠度满足要求!", ">1/360,挠度不满足要求!(*************)"},
+};
+
+const char* slendernessVerdict(double lambda) {
+    return lambda <= 220 ? "<=[220],满足要求!" : ">[220],不满足要求!(*************)";
+}
+
+}  // namespace
+
+void DesignEngine::slenderness_deflection() {
+    const float L = in.Morvanelength;
+    const std::int16_t n = in.latiaonum;
+
+    line(3, "<一>长细比计算");
+    in.mub = n == 0 ? 1.0 : n == 1 ? 0.5 : 0.33;
+    const float Lx = static_cast<float>(static_cast<double>(L) * 1000);
+    const float Ly = static_cast<float>(static_cast<double>(L) * in.mub * 1000);
+    if (!(in.area > 0) || !(in.ix > 0) || !(in.iy > 0)) {
+        fail("截面面积或惯性矩不大于零,无法计算檩条长细比和挠度。请检查檩条截面数据后重新计算!");
+    }
+    const double lambdaX = floor2(Lx / std::sqrt(in.ix / in.area));
+    const double lambdaY = floor2(Ly / std::sqrt(in.iy / in.area));
+    line(6, "强轴平面内计算长度为Lx=", Lx, "mm");
+    line(6, "强轴平面外计算长度为Ly=", in.mub, "*", Lx, "=", Ly, "mm");
+    line(6, "檩条弯矩作用平面内的长细比λx=Lx/Sqr(Ix/A)=", Lx, "/Sqr(", in.ix, "/", in.area, ")=", lambdaX,
+         slendernessVerdict(lambdaX));
+    line(6, "檩条弯矩作用平面外的长细比λy=Ly/Sqr(Iy/A)=", Ly, "/Sqr(", in.iy, "/", in.area, ")=", lambdaY,
+         slendernessVerdict(lambdaY));
+
+    const int choice = host.combo2();
+    if (choice < 0 || choice > 2) {
+        fail("请输入挠度限值!");
+    }
+    const DeflectionLimit& limit = kLimits[choice];
+    const double a = in.Morvanebay;
+    const double cosAlpha = std::cos(alpha3);
+    const double L4 = std::pow(static_cast<double>(L), 4);
+
+    // Deflection f in mm and its lines.
+    auto deflection = [&](double qk) {
+        const double f = ((5 * qk) * L4) / (79104000 * in.ix) * 1e12;
+        line(9, "f=5*qk*L^4/(384*E*Ix)=5*", qk * 1000, "*", Lx, "^4/(384*", kElasticModulus, "*", in.ix, ")=",
+             floor2(f), "mm");
+        if (f == 0) {
+            // No deflection satisfies any limit; the ratio has no finite value to print.
+            line(9, "f/L=0/", Lx, "=0", limit.satisfied);
+            return;
+        }
+        // An upward deflection is judged by its size, a downward one as the gravity case is.
+        const double r = f < 0 ? -std::floor(10 * Lx / f) / 10 : std::floor(10 * Lx / f) / 10;
+        line(9, "f/L=", floor2(f), "/", Lx, "=1/", r, r >= limit.denominator ? limit.satisfied : limit.failed);
+    };
+
+    // Dead, live and the larger of snow and dust.
+    const double qD = in.kdeadload;
+    const double qL = in.kliveload;
+    if (in.ksnowload >= in.kdurtload) {
+        line(3, "<二>在恒载、活载、雪载作用下的变形计算");
+        const double qk = floor2(cosAlpha * (a * ((qD + qL) + in.ksnowload)));
+        line(6, "线荷载标准值为:");
+        line(9, "qk=(qD+qL+qS)*a*cos(α)=(", qD, "+", qL, "+", in.ksnowload, ")*", a, "*cos(", alpha, ")=", qk,
+             "KN/m");
+        deflection(qk);
+    } else {
+        line(3, "<二>在恒载、活载、积灰荷载作用下的变形计算");
+        const double qk = cosAlpha * (a * ((qD + qL) + in.kdurtload));
+        line(6, "线荷载标准值为:");
+        line(9, "qk=(qD+qL+qA)*a*cos(α)=(", qD, "+", qL, "+", in.kdurtload, ")*", a, "*cos(", alpha, ")=", qk,
+             "KN/m");
+        deflection(qk);
+    }
+
+    // Dead and wind, characteristic values without the wind adjustment factor.
+    line(3, "<三>在恒载、风载作用下的变形计算");
+    const double qk = floor2((qD * a) * cosAlpha + ((in.kwindload * in.windhigh) * in.windstyle) * a);
+    line(6, "线荷载标准值为:");
+    line(9, "qk=qD*a*cos(α)+μs*μz*qW*a=", qD, "*", a, "*cos(", alpha, ")", in.windstyle, "*", in.windhigh, "*",
+         in.kwindload, "*", a, "=", qk, "KN/m");
+    deflection(qk);
+}
 
 }  // namespace morvane
