@@ -97,7 +97,7 @@ void SectionPicture::draw(const diagrams::Drawing& drawing) {
     clear();
     {
         QPainter painter(&image_);
-        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         paintDrawing(painter, drawing, palette().color(QPalette::WindowText));
     }
