@@ -43,22 +43,22 @@ DexlingWindow::DexlingWindow(QWidget* parent) : QWidget(parent) {
     const char* captions[] = {"", "挖土深度", "湿土深度", "坑底长度", "坑底宽度"};
     for (int i = 1; i <= 4; ++i) {
         int top = 330 + (i - 1) * 420;
-        text_[i] = makeControl<QLineEdit>(frame2, name("Text", i).c_str(), 1230, top, 1260, 330);
+        text_[i] = makeControl<QLineEdit>(frame2, name("Text", i).c_str(), 1230, top, 1500, 330);
         label(frame2, i, captions[i], 180, top, text_[i]);
     }
-    Combo1 = makeControl<QComboBox>(frame2, "Combo1", 1230, 2010, 1260, 345);
-    Combo2 = makeControl<QComboBox>(frame2, "Combo2", 1230, 2430, 1260, 345);
+    Combo1 = makeControl<QComboBox>(frame2, "Combo1", 1230, 2010, 1500, 345);
+    Combo2 = makeControl<QComboBox>(frame2, "Combo2", 1230, 2430, 1500, 345);
     label(frame2, 5, "土壤类别", 180, 2010, Combo1);
     label(frame2, 6, "施工方法", 180, 2430, Combo2);
 
     // The small plan of the pit: k1, k2 left and right of it (the sides along the length),
     // k3, k4 above and below (the sides along the width).
-    auto* plan = makeControl<QFrame>(frame2, "Shape1", 3900, 810, 1200, 1410);
+    auto* plan = makeControl<QFrame>(frame2, "Shape1", 3960, 810, 1140, 1410);
     plan->setFrameShape(QFrame::Box);
-    text_[5] = makeControl<QLineEdit>(frame2, "Text5", 2760, 1350, 1080, 330);
-    text_[7] = makeControl<QLineEdit>(frame2, "Text7", 5160, 1350, 1080, 330);
-    text_[6] = makeControl<QLineEdit>(frame2, "Text6", 3960, 390, 1080, 330);
-    text_[8] = makeControl<QLineEdit>(frame2, "Text8", 3960, 2310, 1080, 330);
+    text_[5] = makeControl<QLineEdit>(frame2, "Text5", 2880, 1350, 1020, 330);
+    text_[7] = makeControl<QLineEdit>(frame2, "Text7", 5160, 1350, 1020, 330);
+    text_[6] = makeControl<QLineEdit>(frame2, "Text6", 4020, 390, 1020, 330);
+    text_[8] = makeControl<QLineEdit>(frame2, "Text8", 4020, 2310, 1020, 330);
     for (int i = 5; i <= 8; ++i) text_[i]->setAlignment(Qt::AlignCenter);
 
     auto* frame3 = makeControl<QGroupBox>(this, "Frame3", 120, 3930, 6360, 1500, QStringLiteral("计算结果"));

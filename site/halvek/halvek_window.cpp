@@ -34,19 +34,19 @@ HalvekWindow::HalvekWindow(QWidget* parent) : QWidget(parent) {
     TxtXR = labelledField(input, "Label3", "上顶面直径", "TxtXR", 180, 1230, 1110, 1740);
     TxtDR = labelledField(input, "Label4", "下底面直径", "TxtDR", 180, 1650, 1110, 1740);
 
-    auto* method = makeControl<QGroupBox>(this, "Frame2", 3480, 60, 3600, 1320, QStringLiteral("方法"));
+    auto* method = makeControl<QGroupBox>(this, "Frame2", 3480, 60, 4020, 1320, QStringLiteral("方法"));
     OptMethod[0] = makeControl<QRadioButton>(method, "OptMethod0", 240, 390, 2820, 330,
                                              QStringLiteral("变步长辛卜生求积法"));
     OptMethod[1] = makeControl<QRadioButton>(method, "OptMethod1", 240, 840, 2820, 330, QStringLiteral("龙贝格求积法"));
 
-    Command1 = makeControl<QPushButton>(this, "Command1", 3600, 1620, 1500, 480, QStringLiteral("计  算"));
-    Command2 = makeControl<QPushButton>(this, "Command2", 5460, 1620, 1500, 480, QStringLiteral("完  成"));
+    Command1 = makeControl<QPushButton>(this, "Command1", 3720, 1620, 1500, 480, QStringLiteral("计  算"));
+    Command2 = makeControl<QPushButton>(this, "Command2", 5760, 1620, 1500, 480, QStringLiteral("完  成"));
 
-    auto* output = makeControl<QGroupBox>(this, "Frame3", 120, 2220, 6960, 1320, QStringLiteral("结果输出"));
-    TxtOut1 = labelledField(output, "Label5", "螺旋线长度：", "TxtOut1", 180, 390, 1290, 1920);
-    TxtOut2 = labelledField(output, "Label6", "上下圈长度：", "TxtOut2", 3540, 390, 1290, 1920);
-    TxtOut3 = labelledField(output, "Label7", "重叠段长度：", "TxtOut3", 180, 840, 1290, 1920);
-    TxtOut4 = labelledField(output, "Label8", "螺旋筋总长：", "TxtOut4", 3540, 840, 1290, 1920);
+    auto* output = makeControl<QGroupBox>(this, "Frame3", 120, 2220, 7380, 1320, QStringLiteral("结果输出"));
+    TxtOut1 = labelledField(output, "Label5", "螺旋线长度：", "TxtOut1", 180, 390, 1290, 2100);
+    TxtOut2 = labelledField(output, "Label6", "上下圈长度：", "TxtOut2", 3780, 390, 1290, 2100);
+    TxtOut3 = labelledField(output, "Label7", "重叠段长度：", "TxtOut3", 180, 840, 1290, 2100);
+    TxtOut4 = labelledField(output, "Label8", "螺旋筋总长：", "TxtOut4", 3780, 840, 1290, 2100);
     // Computed boxes; the overlap is the user's.
     TxtOut1->setReadOnly(true);
     TxtOut2->setReadOnly(true);
@@ -64,7 +64,7 @@ HalvekWindow::HalvekWindow(QWidget* parent) : QWidget(parent) {
     setTabOrder(Command1, Command2);
     setTabOrder(Command2, TxtOut3);
 
-    common::ui::fixWindowSize(this, 7200, 3660);
+    common::ui::fixWindowSize(this, 7620, 3660);
     push();
 }
 
