@@ -1,0 +1,303 @@
+#include "common/ui/application.h"
+#include "common/ui/boxes.h"
+#include "common/ui/twips.h"
+#include "unit/ui/frmjinzhi.h"
+#include "unit/ui/frmjs.h"
+#include "unit/ui/frmmain.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+void putBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+void clickRow(QListWidget* list, int row) {
+    QListWidgetItem* item = list->item(row);
+    QVERIFY(item);
+    list->scrollToItem(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+}
+
+int selectedRow(const QListWidget* list) {
+    const auto rows = list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+const QString kAllOnes(32, QLatin1Char('1'));
+
+}  // namespace
+
+class UnitWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void modeSwitchStoresItAndEnablesTheQuantities();
+    void loadRuleForEveryStoredValue_data();
+    void loadRuleForEveryStoredValue();
+    void modeStillSwitchesWhenTheFileCannotBeWritten();
+    void typingAndListClicksConvert();
+    void closeBoxUnloadsTheConversionWindow();
+    void numberBaseWindow();
+    void helpStartsAViewerOrSaysWhyNot();
+    void exitClosesEveryWindow();
+};
+
+void UnitWindows::modeSwitchStoresItAndEnablesTheQuantities() {
+    QTemporaryDir dir;
+    FrmMain w(dir.path());
+    const QString file = w.settingsPath();
+    // no file: scientific, and the load itself stores 00 00
+    QVERIFY(w.optSci->isChecked());
+    QCOMPARE(fileBytes(file), QByteArray(2, '\0'));
+    QCOMPARE(w.height(), common::ui::pixels(6030 - 375));
+    for (int i = 0; i < 32; ++i) QVERIFY(w.cmdUnit[i]->isEnabled());
+
+    w.show();
+    QTest::mouseClick(w.optSta, Qt::LeftButton);
+    QVERIFY(w.optSta->isChecked());
+    QCOMPARE(fileBytes(file), QByteArray("\xFF\xFF", 2));
+    QCOMPARE(w.height(), common::ui::pixels(2040 - 375));
+    for (int i = 0; i < 32; ++i) QCOMPARE(w.cmdUnit[i]->isEnabled(), i < 4);
+    // the bottom of the top row shows, the first frame does not
+    QVERIFY(w.cmdSys->geometry().bottom() < w.height());
+    QVERIFY(w.findChild<QWidget*>("famForce")->geometry().top() >= w.height());
+
+    FrmMain next(dir.path());
+    QVERIFY(next.optSta->isChecked());
+    QVERIFY(!next.cmdUnit[31]->isEnabled());
+
+    QTest::mouseClick(w.optSci, Qt::LeftButton);
+    QCOMPARE(fileBytes(file), QByteArray(2, '\0'));
+    QVERIFY(w.cmdUnit[31]->isEnabled());
+}
+
+void UnitWindows::loadRuleForEveryStoredValue_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("standard");
+    QTest::addColumn<QByteArray>("after");
+    QTest::newRow("FF FF standard") << QByteArray("\xFF\xFF", 2) << true << QByteArray("\xFF\xFF", 2);
+    QTest::newRow("00 00 scientific") << QByteArray(2, '\0') << false << QByteArray(2, '\0');
+    QTest::newRow("05 00 both handlers, ends scientific") << QByteArray("\x05\x00", 2) << false << QByteArray(2, '\0');
+    QTest::newRow("one byte reads 0") << QByteArray("\xFF", 1) << false << QByteArray(2, '\0');
+}
+
+void UnitWindows::loadRuleForEveryStoredValue() {
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, standard);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    putBytes(dir.filePath("Uset.sz"), stored);
+    FrmMain w(dir.path());
+    QCOMPARE(w.optSta->isChecked(), standard);
+    QCOMPARE(w.optSci->isChecked(), !standard);
+    QCOMPARE(w.cmdUnit[4]->isEnabled(), !standard);
+    QCOMPARE(fileBytes(w.settingsPath()), after);
+}
+
+void UnitWindows::modeStillSwitchesWhenTheFileCannotBeWritten() {
+    QTemporaryDir dir;
+    // the program's "folder" is a plain file: nothing can be written below it
+    const QString notAFolder = dir.filePath("program");
+    putBytes(notAFolder, "x");
+    FrmMain w(notAFolder);
+    QVERIFY(w.optSci->isChecked());
+    w.show();
+    QTest::mouseClick(w.optSta, Qt::LeftButton);
+    QVERIFY(w.optSta->isChecked());
+    QVERIFY(!w.cmdUnit[4]->isEnabled());
+    QCOMPARE(w.height(), common::ui::pixels(2040 - 375));
+}
+
+void UnitWindows::typingAndListClicksConvert() {
+    QTemporaryDir dir;
+    FrmMain w(dir.path());
+    w.show();
+    QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
+    FrmJS* js = w.frmJS();
+    QVERIFY(js && js->isVisible());
+    QCOMPARE(js->windowTitle(), QStringLiteral("单位换算：长度"));
+    QCOMPARE(js->lstInput->count(), 16);
+    QCOMPARE(js->lstOutput->count(), 16);
+    QCOMPARE(selectedRow(js->lstInput), -1);
+    QCOMPARE(selectedRow(js->lstOutput), -1);
+
+    // typing selects the first entry of both lists and converts
+    QTest::keyClicks(js->txtInput, "1");
+    QCOMPARE(selectedRow(js->lstInput), 0);
+    QCOMPARE(selectedRow(js->lstOutput), 0);
+    QCOMPARE(js->txtOutput->text(), QStringLiteral("1"));
+    clickRow(js->lstInput, 8);  // 英尺(ft)
+    QCOMPARE(js->txtOutput->text(), QStringLiteral("0.3048"));
+    clickRow(js->lstOutput, 9);  // 英寸(in)
+    QCOMPARE(js->txtOutput->text(), QStringLiteral("12"));
+    // an output click divides the stored value again without reading the input
+    {
+        const QSignalBlocker quiet(js->txtInput);
+        js->txtInput->setText("5");
+    }
+    clickRow(js->lstOutput, 0);
+    QCOMPARE(js->txtOutput->text(), QStringLiteral("0.3048"));
+    // the whole input deleted reads as 0
+    js->txtInput->selectAll();
+    QTest::keyClick(js->txtInput, Qt::Key_Backspace);
+    QCOMPARE(js->txtOutput->text(), QStringLiteral("0"));
+    QTest::keyClicks(js->txtInput, "1e400");
+    QCOMPARE(js->txtOutput->text(), QStringLiteral("超出范围"));
+
+    // the same quantity again: no duplicated entries, both fields empty
+    QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
+    QCOMPARE(js->lstInput->count(), 16);
+    QCOMPARE(js->txtInput->text(), QString());
+    QCOMPARE(js->txtOutput->text(), QString());
+
+    QTest::mouseClick(w.cmdUnit[3], Qt::LeftButton);
+    QCOMPARE(js->windowTitle(), QStringLiteral("单位换算：时间"));
+    QCOMPARE(js->lstInput->count(), 9);
+    QTest::keyClicks(js->txtInput, "1");
+    clickRow(js->lstOutput, 1);  // 天、日(d)
+    QCOMPARE(js->txtOutput->text(), QStringLiteral("365"));
+
+    // 退出 hides and keeps everything
+    QTest::mouseClick(js->cmdExit, Qt::LeftButton);
+    QVERIFY(!js->isVisible());
+    QCOMPARE(w.frmJS(), js);
+    QCOMPARE(js->txtOutput->text(), QStringLiteral("365"));
+    QCOMPARE(js->baseValue(), 8760.0);
+}
+
+void UnitWindows::closeBoxUnloadsTheConversionWindow() {
+    QTemporaryDir dir;
+    FrmMain w(dir.path());
+    w.show();
+    QTest::mouseClick(w.cmdUnit[31], Qt::LeftButton);
+    QPointer<FrmJS> js = w.frmJS();
+    QTest::keyClicks(js->txtInput, "100");
+    clickRow(js->lstInput, 1);  // 千米每时(km/h)
+    QCOMPARE(js->txtOutput->text(), QStringLiteral("27.7777777777778"));
+    QVERIFY(js->baseValue() != 0);
+    js->close();
+    QTRY_VERIFY(js.isNull());
+    QTest::mouseClick(w.cmdUnit[31], Qt::LeftButton);
+    QVERIFY(w.frmJS());
+    QCOMPARE(w.frmJS()->baseValue(), 0.0);
+    QCOMPARE(w.frmJS()->lstInput->count(), 3);
+}
+
+void UnitWindows::numberBaseWindow() {
+    QTemporaryDir dir;
+    FrmMain w(dir.path());
+    w.show();
+    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
+    FrmJinzhi* jz = w.frmJinzhi();
+    QVERIFY(jz && jz->isVisible());
+    QCOMPARE(jz->windowTitle(), QStringLiteral("进制转换"));
+    QVERIFY(jz->optInput[0]->isChecked() && jz->optOutput[0]->isChecked());
+
+    QTest::keyClicks(jz->txtInput, "255");
+    QCOMPARE(jz->txtOutput->text(), QStringLiteral("255"));
+    QTest::mouseClick(jz->optOutput[2], Qt::LeftButton);
+    QCOMPARE(jz->txtOutput->text(), QStringLiteral("FF"));
+    QTest::mouseClick(jz->optOutput[3], Qt::LeftButton);
+    QCOMPARE(jz->txtOutput->text(), QStringLiteral("11111111"));
+    // the text already there, read as hexadecimal: 0x255 = 597
+    QTest::mouseClick(jz->optInput[2], Qt::LeftButton);
+    QCOMPARE(jz->txtOutput->text(), QStringLiteral("1001010101"));
+    // eight characters at most in hexadecimal
+    QTest::keyClicks(jz->txtInput, "ABCDEF");
+    QCOMPARE(jz->txtInput->text(), QStringLiteral("255ABCDE"));
+
+    // a longer text stays when the limit comes in; typing cannot lengthen it
+    QTest::mouseClick(jz->optInput[0], Qt::LeftButton);
+    jz->txtInput->setText("1234567890");
+    QTest::mouseClick(jz->optInput[3], Qt::LeftButton);
+    QCOMPARE(jz->txtInput->text(), QStringLiteral("1234567890"));
+    jz->txtInput->end(false);
+    QTest::keyClick(jz->txtInput, Qt::Key_1);
+    QCOMPARE(jz->txtInput->text(), QStringLiteral("1234567890"));
+    QTest::keyClick(jz->txtInput, Qt::Key_Backspace);
+    QCOMPARE(jz->txtInput->text(), QStringLiteral("123456789"));
+
+    // decimal -1 in binary: the 32 digits of its pattern; deleting the input: both fields "0"
+    QTest::mouseClick(jz->optInput[0], Qt::LeftButton);
+    jz->txtInput->setText("-1");
+    QCOMPARE(jz->txtOutput->text(), kAllOnes);
+    jz->txtInput->selectAll();
+    QTest::keyClick(jz->txtInput, Qt::Key_Backspace);
+    QCOMPARE(jz->txtInput->text(), QStringLiteral("0"));
+    QCOMPARE(jz->txtOutput->text(), QStringLiteral("0"));
+
+    // cmdClose hides and keeps the bases; the close box unloads
+    QTest::mouseClick(jz->cmdClose, Qt::LeftButton);
+    QVERIFY(!jz->isVisible());
+    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
+    QCOMPARE(w.frmJinzhi(), jz);
+    QCOMPARE(jz->state().outBase, 2);
+    QPointer<FrmJinzhi> old = jz;
+    jz->close();
+    QTRY_VERIFY(old.isNull());
+    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
+    QVERIFY(w.frmJinzhi());
+    QCOMPARE(w.frmJinzhi()->state().inBase, 10);
+    QCOMPARE(w.frmJinzhi()->state().outBase, 10);
+    QCOMPARE(w.frmJinzhi()->txtInput->text(), QString());
+}
+
+void UnitWindows::helpStartsAViewerOrSaysWhyNot() {
+    QTemporaryDir dir;
+    common::ui::RecordingBoxes rec;
+    FrmMain w(dir.path());
+    w.show();
+    // no help file beside the program
+    QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
+    QCOMPARE(rec.shown.size(), size_t(1));
+    QVERIFY(rec.shown[0].text.contains("Unit.html"));
+
+    putBytes(w.helpPath(), "<html></html>");
+    w.helpViewers = {dir.filePath("no-such-viewer")};
+    QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
+    QCOMPARE(rec.shown.size(), size_t(2));
+    QVERIFY(rec.shown[1].text.contains(QStringLiteral("无法打开帮助")));
+    QCOMPARE(rec.shown[1].icon, common::ui::BoxIcon::exclamation);
+
+    // a viewer that starts: no box, and nothing waits for it
+    w.helpViewers = {dir.filePath("no-such-viewer"), QStringLiteral("true")};
+    QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
+    QCOMPARE(rec.shown.size(), size_t(2));
+}
+
+void UnitWindows::exitClosesEveryWindow() {
+    QTemporaryDir dir;
+    FrmMain w(dir.path());
+    w.show();
+    QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
+    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
+    QPointer<FrmJS> js = w.frmJS();
+    QPointer<FrmJinzhi> jz = w.frmJinzhi();
+    QTest::mouseClick(w.cmdExit, Qt::LeftButton);
+    QVERIFY(!w.isVisible());
+    QTRY_VERIFY(js.isNull() && jz.isNull());
+}
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    common::ui::setUpApplication(app);
+    UnitWindows t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "windows_test.moc"
