@@ -1,0 +1,55 @@
+# Installing like a desktop program: `cmake --install build/release` (prefix /usr/local unless
+# CMAKE_INSTALL_PREFIX says otherwise) puts
+#   bin/                          morvane dexling halvek cotterm unit  morvane-report unit-convert
+#   libexec/engineering-calculators/unit/   the Unit program with its help file Unit.html beside it
+#   share/applications/           one .desktop entry per window program (Chinese name and comment)
+#   share/icons/hicolor/scalable/apps/      their icons
+# Unit keeps its window mode in "Uset.sz" in the folder that holds the program, and finds its help
+# there too. An installed folder belongs to root, so bin/unit is a small launcher: when the folder is
+# not writable it runs the user's own copy of the program folder, kept up to date in
+# ${XDG_DATA_HOME:-~/.local/share}/engineering-calculators/unit/, where the mode is remembered.
+include(GNUInstallDirs)
+
+set(SUITE_INSTALL_NAME engineering-calculators)
+set(SUITE_UNIT_DIR ${CMAKE_INSTALL_LIBEXECDIR}/${SUITE_INSTALL_NAME}/unit)
+set(SUITE_INSTALL_FILES ${CMAKE_CURRENT_LIST_DIR}/install)
+
+set(SUITE_INSTALLED_PROGRAMS)
+set(SUITE_INSTALLED_TOOLS)
+foreach(program morvane dexling halvek cotterm morvane-report unit-convert)
+  if(TARGET ${program})
+    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  endif()
+endforeach()
+foreach(tool morvane-report unit-convert)
+  if(TARGET ${tool})
+    list(APPEND SUITE_INSTALLED_TOOLS ${tool})
+  endif()
+endforeach()
+
+if(TARGET unit)
+  install(TARGETS unit RUNTIME DESTINATION ${SUITE_UNIT_DIR})
+  install(FILES ${CMAKE_SOURCE_DIR}/unit/help/Unit.html DESTINATION ${SUITE_UNIT_DIR})
+  # The launcher knows the program folder relative to itself, so a DESTDIR or a moved prefix works.
+  file(RELATIVE_PATH SUITE_UNIT_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${SUITE_UNIT_DIR})
+  configure_file(${SUITE_INSTALL_FILES}/unit-launcher.sh.in ${CMAKE_BINARY_DIR}/install/unit @ONLY)
+  install(PROGRAMS ${CMAKE_BINARY_DIR}/install/unit DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+foreach(program morvane unit dexling halvek cotterm)
+  if(TARGET ${program})
+    list(APPEND SUITE_INSTALLED_PROGRAMS ${program})
+    install(FILES ${SUITE_INSTALL_FILES}/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${SUITE_INSTALL_FILES}/${program}.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  endif()
+endforeach()
+
+# An install into a scratch DESTDIR, checked file by file, as one of the tests.
+string(REPLACE ";" "," suite_programs "${SUITE_INSTALLED_PROGRAMS}")
+string(REPLACE ";" "," suite_tools "${SUITE_INSTALLED_TOOLS}")
+add_test(NAME install_into_destdir
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DDESTDIR_ROOT=${CMAKE_BINARY_DIR}/install-check
+          -DBINDIR=${CMAKE_INSTALL_BINDIR} -DUNIT_DIR=${SUITE_UNIT_DIR} -DDATADIR=${CMAKE_INSTALL_DATADIR}
+          -DPROGRAMS=${suite_programs} -DTOOLS=${suite_tools}
+          -P ${SUITE_INSTALL_FILES}/check-install.cmake)
