@@ -1,6 +1,7 @@
 #include "unit/ui/frmjinzhi.h"
 
 #include "common/ui/twips.h"
+#include "unit/ui/frames.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -57,6 +58,8 @@ FrmJinzhi::FrmJinzhi(QWidget* parent)
         optOutput[i] = makeControl<QRadioButton>(fraOutput, ("optOutput" + std::to_string(i)).c_str(), 480,
                                                  kOptionTop[i], 1215, 255, caption);
     }
+    captionOnBorder(fraInput);
+    captionOnBorder(fraOutput);
     cmdClose = makeControl<QPushButton>(this, "cmdClose", 3480, 2760, 1455, 375, QStringLiteral("关闭(&C)"));
 
     cap_ = new LengthCap(txtInput);

@@ -3,6 +3,7 @@
 #include "common/ui/boxes.h"
 #include "common/ui/twips.h"
 #include "unit/modmain.h"
+#include "unit/ui/frames.h"
 #include "unit/ui/frmjinzhi.h"
 #include "unit/ui/frmjs.h"
 
@@ -100,6 +101,7 @@ FrmMain::FrmMain(const QString& programDir, QWidget* parent)
         makeControl<QGroupBox>(this, "famElec", 120, 2880, 5655, 1455, QStringLiteral("电磁学")),
         makeControl<QGroupBox>(this, "famLight", 120, 4440, 5655, 1095, QStringLiteral("光度学、辐射学")),
     };
+    for (QGroupBox* f : frames) captionOnBorder(f);
     for (const ButtonPlace& b : kPlaces) {
         QWidget* parent = b.frame < 0 ? static_cast<QWidget*>(this) : frames[b.frame];
         const QString caption = QString::fromUtf8(unit::catalogue()[b.index].caption);
