@@ -109,6 +109,12 @@ void HalvekForm::onCommand1() {
     double H = dh.value, p = xh.value;
     double R = dr.value / 2, r = xr.value / 2;
 
+    // The exchanged value is held in 32 bits; one beyond that range cannot be held at all.
+    auto fitsSingle = [](double v) { return std::fabs(v) <= std::numeric_limits<float>::max(); };
+    if ((H < p && !fitsSingle(H)) || (R < r && !fitsSingle(R))) {
+        TxtOut1 = TxtOut2 = TxtOut4 = outOfRange;
+        return;
+    }
     if (H < p) {
         double t = H;
         H = p;

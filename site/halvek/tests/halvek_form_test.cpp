@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -140,6 +141,23 @@ TEST(HalvekCommand1, OverflowingInputComputesNothing) {
     EXPECT_EQ(f.TxtOut2, common::kOutOfRange);
     EXPECT_EQ(f.TxtOut4, common::kOutOfRange);
     EXPECT_EQ(f.TxtDR, "1e400");
+}
+
+TEST(HalvekCommand1, ExchangedValueBeyond32BitsComputesNothing) {
+    for (auto [DH, XH, XR, DR] : {std::array<const char*, 4>{"1e39", "1e40", "100", "200"},
+                                  std::array<const char*, 4>{"100", "20", "1e40", "1e39"}}) {
+        HalvekForm f;
+        f.TxtDH = DH;
+        f.TxtXH = XH;
+        f.TxtXR = XR;
+        f.TxtDR = DR;
+        f.onCommand1();
+        EXPECT_EQ(f.TxtOut1, common::kOutOfRange);
+        EXPECT_EQ(f.TxtOut2, common::kOutOfRange);
+        EXPECT_EQ(f.TxtOut4, common::kOutOfRange);
+        EXPECT_EQ(f.TxtDH, DH);
+        EXPECT_EQ(f.TxtDR, DR);
+    }
 }
 
 TEST(HalvekCommand1, HugeDiametersShowOutOfRangeNotNan) {
