@@ -1,0 +1,349 @@
+#include "morvane/engine/design_file.h"
+
+#include "common/gbk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/stat.h>
+
+namespace morvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void spit(const fs::path& p, const std::string& bytes) {
+    std::ofstream out(p, std::ios::binary);
+    out << bytes;
+}
+
+std::string gbk(const std::string& utf8) { return common::utf8ToGbk(utf8).value(); }
+
+class DesignFileTest : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "morvane-file-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // The default design with "Q235", "1/150", "0" chosen, CECS102:98, Check1 cleared.
+    static FormInputs defaultForm() {
+        FormInputs f = FormInputs::defaults("02-07-30 20:08:07");
+        f.Combo1 = f.Combo2 = f.Combo3 = 0;
+        return f;
+    }
+    static DesignFile saved(const FormInputs& f, bool code1 = true, bool check1 = false) {
+        DesignInput rec;
+        DesignFile out;
+        EXPECT_EQ(prepareSave(rec, f, code1, check1, out), "");
+        return out;
+    }
+    std::vector<std::string> entries() const {
+        std::vector<std::string> names;
+        for (auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        return names;
+    }
+};
+
+const std::string kDefaultFile =
+    "\"****工程墙(屋)面檁条计算\",\"20022308\",\"02-07-30 20:08:07\",250,75,20,2.5,0.06\r\n"
+    "0.12,0.3,0,0,1,0.75,1,-1.4,7.2,1.5\r\n"
+    "\"A3\",\"1/150\",\"0\",\"门式钢架轻型房屋钢结构技术规程CECS102:98\",\"屋面板不能阻止檩条的侧向失稳\"\r\n";
+
+TEST_F(DesignFileTest, default_design_is_written_in_the_basic_write_form_in_gbk) {
+    fs::path p = dir / "default.in";
+    FileOutcome w = writeDesignFile(p.string(), saved(defaultForm()));
+    ASSERT_TRUE(w.ok) << w.message;
+    std::string bytes = slurp(p);
+    EXPECT_EQ(bytes, gbk(kDefaultFile));
+    EXPECT_EQ(bytes.substr(5, 2), "\xB9\xA4");  // 工 in GBK, after the quote and the four stars
+    EXPECT_EQ(entries(), std::vector<std::string>{"default.in"});  // no temporary left behind
+}
+
+TEST_F(DesignFileTest, default_design_round_trip_gives_back_the_controls) {
+    fs::path p = dir / "default.in";
+    ASSERT_TRUE(writeDesignFile(p.string(), saved(defaultForm())).ok);
+    ReadOutcome r = readDesignFile(p.string());
+    ASSERT_TRUE(r.file.has_value()) << r.message;
+
+    DesignInput rec;
+    FormInputs form;  // every list without a choice, empty texts
+    bool code1 = false, check1 = true;
+    applyDesignFile(*r.file, rec, form, code1, check1);
+    FormInputs expected = defaultForm();
+    // Numbers come back in the number-to-text form of their width.
+    expected.text9 = "1";
+    expected.text11 = "7.2";
+    expected.text12 = "1.5";
+    expected.Text15 = "0.3";
+    expected.Text18 = "1";
+    EXPECT_EQ(form.text1, expected.text1);
+    EXPECT_EQ(form.text2, expected.text2);
+    EXPECT_EQ(form.text3, expected.text3);
+    const std::string got[] = {form.text4, form.text5, form.text6, form.text7, form.text8, form.text9,
+                               form.text10, form.text11, form.text12, form.text13, form.Text14, form.Text15,
+                               form.Text16, form.Text17, form.Text18};
+    const std::string want[] = {expected.text4, expected.text5, expected.text6, expected.text7, expected.text8,
+                                expected.text9, expected.text10, expected.text11, expected.text12, expected.text13,
+                                expected.Text14, expected.Text15, expected.Text16, expected.Text17,
+                                expected.Text18};
+    for (int k = 0; k < 15; ++k) EXPECT_EQ(got[k], want[k]) << "field " << k;
+    EXPECT_EQ(form.Combo1, 0);
+    EXPECT_EQ(form.Combo2, 0);
+    EXPECT_EQ(form.Combo3, 0);
+    EXPECT_TRUE(code1);
+    EXPECT_FALSE(check1);
+    EXPECT_EQ(rec.mub, 1.0);
+    EXPECT_EQ(rec.Morvanelength, 7.2f);
+    EXPECT_EQ(rec.kdeadload, 0.12);
+}
+
+TEST_F(DesignFileTest, every_code_and_a_comma_in_a_text_round_trip) {
+    FormInputs f = defaultForm();
+    f.text1 = "****北京,某仓库 屋面檩条";
+    f.text2 = " 2024,017 ";
+    f.Combo1 = 1;
+    f.Combo2 = 1;
+    f.Combo3 = 2;
+    fs::path p = dir / "codes.in";
+    ASSERT_TRUE(writeDesignFile(p.string(), saved(f, false, true)).ok);
+    EXPECT_NE(slurp(p).find(gbk("\"16Mn\",\"1/240\",\"2\",\"冷弯薄壁型钢结构技术规范GBJ18-87\",\"屋面板能阻止檩条的侧向失稳\"\r\n")),
+              std::string::npos);
+    ReadOutcome r = readDesignFile(p.string());
+    ASSERT_TRUE(r.file.has_value()) << r.message;
+    DesignInput rec;
+    FormInputs form;
+    bool code1 = true, check1 = false;
+    applyDesignFile(*r.file, rec, form, code1, check1);
+    EXPECT_EQ(form.text1, "****北京,某仓库 屋面檩条");
+    EXPECT_EQ(form.text2, " 2024,017 ");
+    EXPECT_EQ(form.Combo1, 1);
+    EXPECT_EQ(form.Combo2, 1);
+    EXPECT_EQ(form.Combo3, 2);
+    EXPECT_EQ(rec.mub, 0.33);
+    EXPECT_FALSE(code1);
+    EXPECT_TRUE(check1);
+}
+
+TEST_F(DesignFileTest, a_file_written_by_another_program) {
+    const char* src = std::getenv("SUITE_SOURCE_DIR");
+    fs::path p = fs::path(src ? src : "/work/main") / "morvane/engine/tests/data/other_tool.in";
+    ReadOutcome r = readDesignFile(p.string());
+    ASSERT_TRUE(r.file.has_value()) << r.message;
+    const DesignFile& d = *r.file;
+    EXPECT_EQ(d.projectname, "北京,某仓库屋面檩条");
+    EXPECT_EQ(d.projectcode, "2024-017");
+    EXPECT_EQ(d.h, 200.0f);
+    EXPECT_EQ(d.t, 2.2f);
+    EXPECT_EQ(d.degree, 0.1f);        // ".1"
+    EXPECT_EQ(d.kdeadload, 0.25);     // ".25"
+    EXPECT_EQ(d.windhigh, 1.14f);
+    EXPECT_EQ(d.windstyle, -1.3);
+    EXPECT_EQ(d.Morvanebay, 1.2);
+
+    DesignInput rec;
+    FormInputs form;
+    form.Combo2 = 2;  // "1/200" is no code of the list: the choice stays
+    bool code1 = true, check1 = false;
+    applyDesignFile(d, rec, form, code1, check1);
+    EXPECT_EQ(form.Combo1, 1);
+    EXPECT_EQ(form.Combo2, 2);
+    EXPECT_EQ(form.Combo3, 2);
+    EXPECT_FALSE(code1);
+    EXPECT_TRUE(check1);
+    EXPECT_EQ(form.text13, "0.1");
+    EXPECT_EQ(form.Text14, "0.25");
+}
+
+TEST(DesignFileCodes, unknown_codes) {
+    DesignFile d;
+    d.codes = {"", "1/999", "7", "某规范", "随便"};
+    DesignInput rec;
+    rec.mub = 0.5;
+    FormInputs form;
+    form.Combo2 = 1;
+    form.Combo3 = 1;
+    bool code1 = false, check1 = true;
+    applyDesignFile(d, rec, form, code1, check1);
+    EXPECT_EQ(form.Combo1, 1);  // anything but "A3" is the second grade
+    EXPECT_EQ(form.Combo2, 1);
+    EXPECT_EQ(form.Combo3, 1);
+    EXPECT_EQ(rec.mub, 0.5);
+    EXPECT_FALSE(code1);
+    EXPECT_FALSE(check1);
+}
+
+TEST(DesignFileName, stars_are_dropped_only_in_front) {
+    EXPECT_EQ(proposedFileName("****工程墙(屋)面檁条计算"), "工程墙(屋)面檁条计算");
+    EXPECT_EQ(proposedFileName("某工程****"), "某工程****");
+    EXPECT_EQ(proposedFileName("***x"), "***x");
+    EXPECT_EQ(proposedFileName("****"), "");
+    EXPECT_EQ(proposedFileName("*****a"), "*a");
+}
+
+struct ListCase {
+    int steel, limit, rods;
+    const char* message;
+};
+class SaveLists : public ::testing::TestWithParam<ListCase> {};
+
+TEST_P(SaveLists, first_missing_list_stops_the_save) {
+    ListCase c = GetParam();
+    FormInputs f = FormInputs::defaults("x");
+    f.Combo1 = c.steel;
+    f.Combo2 = c.limit;
+    f.Combo3 = c.rods;
+    DesignInput rec;
+    DesignFile out;
+    out.projectname = "untouched";
+    EXPECT_EQ(prepareSave(rec, f, true, false, out), c.message);
+    EXPECT_EQ(rec.errstr, "");
+    EXPECT_EQ(out.projectname, "untouched");
+    EXPECT_EQ(rec.h, 250.0f);  // the controls were copied all the same
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, SaveLists,
+                         ::testing::Values(ListCase{-1, -1, -1, "请输入钢材型号!"}, ListCase{0, -1, -1, "请输入挠度限值!"},
+                                           ListCase{0, 0, -1, "请输入拉条数量!"}, ListCase{-1, 0, 0, "请输入钢材型号!"}));
+
+// ---- mended failures ----
+
+struct QuoteCase {
+    const char* field;
+    const char* label;
+};
+class QuoteRefused : public DesignFileTest, public ::testing::WithParamInterface<QuoteCase> {};
+
+TEST_P(QuoteRefused, names_the_field_and_leaves_the_file_alone) {
+    FormInputs f = defaultForm();
+    std::string name = GetParam().field;
+    std::string withQuote = "A \"B\" C";
+    if (name == "text1") f.text1 = withQuote;
+    if (name == "text2") f.text2 = withQuote;
+    if (name == "text3") f.text3 = withQuote;
+    fs::path p = dir / "old.in";
+    spit(p, "old contents");
+    FileOutcome w = writeDesignFile(p.string(), saved(f));
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.message.find(GetParam().label), 0u) << w.message;
+    EXPECT_NE(w.message.find("双引号"), std::string::npos);
+    EXPECT_EQ(slurp(p), "old contents");
+    EXPECT_EQ(entries().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, QuoteRefused,
+                         ::testing::Values(QuoteCase{"text1", "工程名称"}, QuoteCase{"text2", "工程编号"},
+                                           QuoteCase{"text3", "设计时间"}));
+
+TEST_F(DesignFileTest, a_character_gbk_cannot_hold_is_refused) {
+    FormInputs f = defaultForm();
+    f.text1 = "工程\xF0\x9F\x98\x80";  // an emoji
+    FileOutcome w = writeDesignFile((dir / "x.in").string(), saved(f));
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.message.find("工程名称"), 0u) << w.message;
+    EXPECT_TRUE(entries().empty());
+}
+
+TEST_F(DesignFileTest, a_save_that_cannot_be_written_says_so) {
+    spit(dir / "plainfile", "x");
+    FileOutcome w = writeDesignFile((dir / "plainfile" / "design.in").string(), saved(defaultForm()));
+    EXPECT_FALSE(w.ok);
+    EXPECT_NE(w.message.find("无法保存设计文件"), std::string::npos);
+    fs::create_directory(dir / "folder.in");
+    w = writeDesignFile((dir / "folder.in").string(), saved(defaultForm()));
+    EXPECT_FALSE(w.ok);
+    EXPECT_TRUE(fs::is_directory(dir / "folder.in"));
+}
+
+TEST_F(DesignFileTest, replacing_a_file_keeps_its_permissions_and_leaves_no_temporary) {
+    fs::path p = dir / "d.in";
+    spit(p, "old contents that are longer than nothing");
+    ::chmod(p.c_str(), 0640);
+    ASSERT_TRUE(writeDesignFile(p.string(), saved(defaultForm())).ok);
+    EXPECT_EQ(slurp(p), gbk(kDefaultFile));
+    struct stat st {};
+    ASSERT_EQ(::stat(p.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(entries().size(), 1u);
+}
+
+struct BadFile {
+    const char* name;
+    std::string bytes;
+    const char* mentions;
+};
+void PrintTo(const BadFile& b, std::ostream* os) { *os << b.name; }
+
+class UnreadableFile : public DesignFileTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnreadableFile, is_refused_whole_with_a_message) {
+    fs::path p = dir / "bad.in";
+    spit(p, GetParam().bytes);
+    ReadOutcome r = readDesignFile(p.string());
+    EXPECT_FALSE(r.file.has_value());
+    EXPECT_NE(r.message.find(GetParam().mentions), std::string::npos) << r.message;
+}
+
+const std::string kLine1 = gbk("\"****工程\",\"1\",\"t\",250,75,20,2.5,0.06\r\n");
+const std::string kLine2 = "0.12,0.3,0,0,1,0.75,1,-1.4,7.2,1.5\r\n";
+const std::string kLine3 = "\"A3\",\"1/150\",\"0\",\"x\",\"y\"\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, UnreadableFile,
+    ::testing::Values(BadFile{"empty", "", "只读到0项"},
+                      BadFile{"one_line", kLine1, "只读到8项"},
+                      BadFile{"two_lines", kLine1 + kLine2, "只读到18项"},
+                      BadFile{"line3_short", kLine1 + kLine2 + "\"A3\",\"1/150\"\r\n", "只读到20项"},
+                      BadFile{"letters_for_h", gbk("\"a\",\"b\",\"c\",abc,75,20,2.5,0.06\r\n") + kLine2 + kLine3,
+                              "截面高h"},
+                      BadFile{"trailing_letter", kLine1 + "0.12,0.3,0,0,1,0.75,1,-1.4,7.2m,1.5\r\n" + kLine3,
+                              "檩条跨度"},
+                      BadFile{"empty_number", kLine1 + "0.12,,0,0,1,0.75,1,-1.4,7.2,1.5\r\n" + kLine3, "屋面活载"},
+                      BadFile{"beyond_32_bits", gbk("\"a\",\"b\",\"c\",250,75,20,1e39,0.06\r\n") + kLine2 + kLine3,
+                              "檩条板厚t"},
+                      BadFile{"beyond_64_bits", kLine1 + "1e400,0.3,0,0,1,0.75,1,-1.4,7.2,1.5\r\n" + kLine3,
+                              "屋面恒载"},
+                      BadFile{"not_gbk", "\"\xFF\xFF\",\"1\"\r\n", "GBK"},
+                      BadFile{"binary", std::string("\0\1\2\3", 4) + kLine1 + kLine2 + kLine3, "不是有效的设计文件"},
+                      BadFile{"huge", std::string(100000, '1'), "不是有效的设计文件"}),
+    [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
+
+TEST_F(DesignFileTest, a_missing_file_is_refused) {
+    ReadOutcome r = readDesignFile((dir / "nothing.in").string());
+    EXPECT_FALSE(r.file.has_value());
+    EXPECT_NE(r.message.find("无法读取设计文件"), std::string::npos);
+}
+
+TEST(DesignFileParse, basic_input_forms) {
+    // LF line ends, blanks around unquoted fields, both forms of a number below one,
+    // a blank line between the lines, no line end at the very end.
+    std::string text = gbk("\"名,称\" , \"c\",\"t\" ,  250 ,75,20,2.5,.06\n\n"
+                           " 0.12,.3,0,0,1,0.75,1,-1.4,7.2,1.5\n"
+                           "A3,1/240,1,\"冷弯薄壁型钢结构技术规范GBJ18-87\",\"屋面板能阻止檩条的侧向失稳\"");
+    ReadOutcome r = parseDesignFile(text);
+    ASSERT_TRUE(r.file.has_value()) << r.message;
+    EXPECT_EQ(r.file->projectname, "名,称");
+    EXPECT_EQ(r.file->projecttime, "t");
+    EXPECT_EQ(r.file->h, 250.0f);
+    EXPECT_EQ(r.file->degree, 0.06f);
+    EXPECT_EQ(r.file->kliveload, 0.3);
+    EXPECT_EQ(r.file->codes[0], "A3");
+    EXPECT_EQ(r.file->codes[1], "1/240");
+    EXPECT_EQ(r.file->codes[2], "1");
+}
+
+}  // namespace
+}  // namespace morvane
