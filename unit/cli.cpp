@@ -18,7 +18,8 @@ const char* const kUsage =
     "  unit-convert [--] 数值 原单位 目标单位\n"
     "  unit-convert --list [物理量]\n"
     "  unit-convert --base 原进制 目标进制 [--] 文本\n"
-    "单位：完整名称（如 \"英尺(ft)\"），或括号内的符号（如 ft），在该物理量中唯一即可。\n"
+    "单位：完整名称（如 \"英尺(ft)\"），或括号内的符号（如 ft），在该物理量中唯一即可；\n"
+    "      两个物理量共有的单位前写物理量，如 \"电流:A\"。\n"
     "物理量：名称（如 长度）或序号 0–31。进制：10、8、16、2。\n"
     "以 \"-\" 开头的数值或文本写在 \"--\" 之后。\n";
 
@@ -98,13 +99,6 @@ std::vector<std::string> nearUnits(const std::string& name) {
     return near;
 }
 
-std::vector<std::string> quantitiesOf(const std::string& name) {
-    std::vector<std::string> found;
-    for (const UnitCategory& c : catalogue())
-        if (!positionsOf(c, name).empty()) found.emplace_back(c.caption);
-    return found;
-}
-
 std::optional<int> quantityIndex(const std::string& name) {
     for (int i = 0; i < kCategoryCount; ++i) {
         if (catalogue()[i].caption == name || std::to_string(i) == name) return i;
@@ -128,7 +122,32 @@ int unknownUnit(const std::string& name, std::ostream& err) {
     return kExitUsage;
 }
 
-int convertUnits(const std::string& value, const std::string& from, const std::string& to, std::ostream& out,
+// A unit as given: "英尺(ft)", "ft", or with its quantity in front, "电流:A" (for a text that
+// two quantities share).
+struct UnitName {
+    std::optional<int> quantity;
+    std::string name;
+    std::string given;
+    bool fits(int category) const { return !quantity || *quantity == category; }
+};
+
+UnitName unitName(const std::string& given) {
+    for (std::string_view colon : {std::string_view(":"), std::string_view("：")}) {
+        std::size_t at = given.find(colon);
+        if (at == std::string::npos) continue;
+        if (std::optional<int> q = quantityIndex(given.substr(0, at))) return {q, given.substr(at + colon.size()), given};
+    }
+    return {std::nullopt, given, given};
+}
+
+std::vector<std::string> quantitiesOf(const UnitName& u) {
+    std::vector<std::string> found;
+    for (int i = 0; i < kCategoryCount; ++i)
+        if (u.fits(i) && !positionsOf(catalogue()[i], u.name).empty()) found.emplace_back(catalogue()[i].caption);
+    return found;
+}
+
+int convertUnits(const std::string& value, const UnitName& from, const UnitName& to, std::ostream& out,
                  std::ostream& err) {
     struct Match {
         int category;
@@ -136,27 +155,33 @@ int convertUnits(const std::string& value, const std::string& from, const std::s
     };
     std::vector<Match> matches;
     for (int i = 0; i < kCategoryCount; ++i) {
-        Match m{i, positionsOf(catalogue()[i], from), positionsOf(catalogue()[i], to)};
+        if (!from.fits(i) || !to.fits(i)) continue;
+        Match m{i, positionsOf(catalogue()[i], from.name), positionsOf(catalogue()[i], to.name)};
         if (!m.from.empty() && !m.to.empty()) matches.push_back(m);
     }
     if (matches.empty()) {
         std::vector<std::string> fromIn = quantitiesOf(from), toIn = quantitiesOf(to);
-        if (fromIn.empty()) return unknownUnit(from, err);
-        if (toIn.empty()) return unknownUnit(to, err);
-        err << "unit-convert：" << quoted(from) << "（" << joined(fromIn) << "）与 " << quoted(to) << "（"
+        if (fromIn.empty()) return unknownUnit(from.given, err);
+        if (toIn.empty()) return unknownUnit(to.given, err);
+        err << "unit-convert：" << quoted(from.given) << "（" << joined(fromIn) << "）与 " << quoted(to.given) << "（"
             << joined(toIn) << "）不属于同一物理量。\n";
         return kExitUsage;
     }
     if (matches.size() > 1) {
         std::vector<std::string> names;
-        for (const Match& m : matches) names.emplace_back(catalogue()[m.category].caption);
-        err << "unit-convert：" << quoted(from) << " 与 " << quoted(to) << " 可属于多个物理量：" << joined(names)
-            << "。请写出能区分的单位名称。\n";
+        for (const Match& m : matches) {
+            const UnitCategory& c = catalogue()[m.category];
+            names.push_back(std::string(c.caption) + "（" + quoted(c.entries[m.from.front()].text) + " → " +
+                            quoted(c.entries[m.to.front()].text) + "）");
+        }
+        err << "unit-convert：" << quoted(from.given) << " 与 " << quoted(to.given) << " 可属于多个物理量：" << joined(names)
+            << "。请在单位前写出物理量，如 " << quoted(std::string(catalogue()[matches.front().category].caption) + ":" + from.name)
+            << "。\n";
         return kExitUsage;
     }
     const Match& m = matches.front();
     const UnitCategory& category = catalogue()[m.category];
-    for (const auto& [name, positions] : {std::pair{from, m.from}, std::pair{to, m.to}}) {
+    for (const auto& [name, positions] : {std::pair{from.given, m.from}, std::pair{to.given, m.to}}) {
         if (positions.size() > 1) {
             std::vector<std::string> names;
             for (int p : positions) names.push_back(quoted(category.entries[p].text));
@@ -273,7 +298,7 @@ int runUnitConvert(const std::vector<std::string>& args, std::ostream& out, std:
         err << kUsage;
         return kExitUsage;
     }
-    return convertUnits(positional[0], positional[1], positional[2], out, err);
+    return convertUnits(positional[0], unitName(positional[1]), unitName(positional[2]), out, err);
 }
 
 }  // namespace unit
