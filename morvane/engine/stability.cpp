@@ -89,7 +89,8 @@ void DesignEngine::stability_code2(float& qx, float& qy, float& Q, std::int16_t&
     double eta = 2 * (-in.zeta2 * in.e0 + in.zeta3 * betaX) / h;
     const double radicand = std::pow(eta, 2) + zeta;
     if (!(radicand >= 0)) {
-        fail("稳定计算中η^2+ζ小于零,无法计算整体稳定系数ψb。请检查檩条截面数据后重新计算!");
+        fail("稳定计算参数η^2+ζ小于零(Iω=" + common::toText(in.iw) +
+             "),无法计算整体稳定系数ψb。请检查檩条截面数据及腹板有效宽厚比后重新计算!");
     }
     const int fy = in.steelfy;
     double psib = 4320 * A * h * in.zeta1 / (std::pow(lambdaY, 2) * in.ix) * h / 2 * (std::sqrt(radicand) + eta) *
