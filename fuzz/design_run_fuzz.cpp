@@ -1,0 +1,184 @@
+// A whole design run from fuzzed input texts, list choices, options and prompt answers. Every run
+// ends in a complete report (the closing banner and end rule last, every line ended by CR LF,
+// no number that cannot be shown, failed verdicts closed by their run of "*"), or in the one
+// clear box of an incomplete input or a stopped run with nothing handed over.
+#include "fuzz_check.h"
+#include "fuzz_input.h"
+#include "common/numtext.h"
+#include "morvane/engine/engine.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace morvane;
+
+struct Box {
+    std::string text, title;
+    bool exclamation;
+};
+
+struct ScriptedHost : Host {
+    FormInputs form;
+    bool code1 = true, restrained = false;
+    std::deque<std::optional<std::string>> answers;
+    std::vector<Box> boxes;
+    std::string labout;
+    int prompts = 0;
+
+    FormInputs controls() const override { return form; }
+    bool optcode1() const override { return code1; }
+    bool check1() const override { return restrained; }
+    void message(const std::string& text, const std::string& title, bool exclamation) override {
+        boxes.push_back({text, title, exclamation});
+    }
+    std::optional<std::string> prompt(const std::string& text, const std::string&) override {
+        FUZZ_CHECK(!fuzz::showsNonNumber(text) && text.find(common::kOutOfRange) == std::string::npos);
+        ++prompts;
+        FUZZ_CHECK(prompts < 1000);  // a run asks a bounded number of questions
+        if (answers.empty()) return std::nullopt;
+        std::optional<std::string> a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    void setLabout(const std::string& text) override { labout = text; }
+};
+
+// Values a field may meet: ordinary, boundary and absurd.
+const char* const kValues[] = {"0",   "-1",    "1",     "0.5",   "2.5",  "250",   "1e300", "-1e300", "1e-300",
+                               "abc", "",      " ",     "7.2",   "75",   "20",    "1e38",  "3.5e38", "-0",
+                               "1,5", "&HFFFF", "1e400", "0.001", "1000", "-250",  "12abc", "1.5",   "0.12"};
+
+std::string field(fuzz::Input& in, const std::string& usual) {
+    switch (in.pick(4)) {
+        case 0: return usual;
+        case 1: return kValues[in.pick(sizeof kValues / sizeof *kValues)];
+        case 2: return in.counted();
+        default: {  // the usual value scaled, as a user's realistic change
+            double v = common::leadingNumber(usual) * (in.byte() / 32.0) * (in.byte() % 2 ? 1 : -1);
+            return common::toText(v);
+        }
+    }
+}
+
+// Project texts: what a user types, without line breaks.
+std::string projectText(fuzz::Input& in) {
+    std::string s = in.counted();
+    for (char& c : s)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return s;
+}
+
+std::vector<std::string> linesOf(const std::string& report) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        std::size_t end = report.find("\r\n", start);
+        FUZZ_CHECK(end != std::string::npos);  // every line ends with CR LF
+        lines.push_back(report.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+void checkReport(const ScriptedHost& host, const std::string& report) {
+    FUZZ_CHECK(!report.empty());
+    std::vector<std::string> lines = linesOf(report);
+    FUZZ_CHECK(lines.size() > 20);
+    bool userTextsClean = !fuzz::showsNonNumber(host.form.text1) && !fuzz::showsNonNumber(host.form.text2) &&
+                          !fuzz::showsNonNumber(host.form.text3);
+    if (userTextsClean) FUZZ_CHECK(!fuzz::showsNonNumber(report));
+    FUZZ_CHECK(report.find(common::kOutOfRange) == std::string::npos);
+    FUZZ_CHECK(lines.front() == host.form.text1);
+    FUZZ_CHECK(lines[lines.size() - 2] ==
+               std::string(21, ' ') + "〖Morvane  V2002.09.01   Date：" + host.form.text3 + "〗");
+    FUZZ_CHECK(lines.back() == std::string(6, ' ') + std::string(39, '_') + "【End】" + std::string(40, '_'));
+    for (const std::string& line : lines) {
+        FUZZ_CHECK(line.find('\r') == std::string::npos && line.find('\n') == std::string::npos);
+        // a failed verdict ends in "(" then a run of "*" then ")"
+        std::size_t mark = line.find("(*");
+        if (mark != std::string::npos && userTextsClean) {
+            FUZZ_CHECK(line.back() == ')');
+            FUZZ_CHECK(line.find_first_not_of('*', mark + 1) == line.size() - 1);
+        }
+    }
+}
+
+RunResult runOnce(const ScriptedHost& script, ScriptedHost& host, DesignInput& record) {
+    host = script;
+    record.filestring = "before";
+    DesignEngine engine(record, host);
+    return engine.run();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::Input in(data, size);
+    ScriptedHost script;
+    FormInputs usual = FormInputs::defaults("02-07-30 20:08:07");
+    FormInputs& f = script.form;
+    f = usual;
+    f.text1 = projectText(in);
+    f.text2 = projectText(in);
+    f.text3 = projectText(in);
+    for (auto [text, base] : {std::pair{&f.text4, &usual.text4}, {&f.text5, &usual.text5}, {&f.text6, &usual.text6},
+                              {&f.text7, &usual.text7}, {&f.text8, &usual.text8}, {&f.text9, &usual.text9},
+                              {&f.text10, &usual.text10}, {&f.text11, &usual.text11}, {&f.text12, &usual.text12},
+                              {&f.text13, &usual.text13}, {&f.Text14, &usual.Text14}, {&f.Text15, &usual.Text15},
+                              {&f.Text16, &usual.Text16}, {&f.Text17, &usual.Text17}, {&f.Text18, &usual.Text18}})
+        *text = field(in, *base);
+    f.Combo1 = static_cast<int>(in.pick(3)) - 1;
+    f.Combo2 = static_cast<int>(in.pick(4)) - 1;
+    f.Combo3 = static_cast<int>(in.pick(4)) - 1;
+    std::uint8_t options = in.byte();
+    script.code1 = options & 1;
+    script.restrained = options & 2;
+    while (!in.empty() && script.answers.size() < 8) {
+        switch (in.pick(3)) {
+            case 0: script.answers.push_back(std::nullopt); break;
+            case 1: script.answers.push_back(kValues[in.pick(sizeof kValues / sizeof *kValues)]); break;
+            default: script.answers.push_back(in.counted()); break;
+        }
+    }
+
+    ScriptedHost host;
+    DesignInput record;
+    RunResult result = runOnce(script, host, record);
+    FUZZ_CHECK(!fuzz::showsNonNumber(host.labout));
+    switch (result) {
+        case RunResult::report:
+            checkReport(host, record.filestring);
+            for (const Box& b : host.boxes) FUZZ_CHECK(b.title != kStoppedTitle && b.title != kIncompleteTitle);
+            break;
+        case RunResult::incomplete:
+            FUZZ_CHECK(host.boxes.size() == 1 && host.boxes[0].title == kIncompleteTitle && host.boxes[0].exclamation);
+            FUZZ_CHECK(!host.boxes[0].text.empty() && record.errstr.empty());
+            FUZZ_CHECK(record.filestring == "before");
+            FUZZ_CHECK(f.Combo1 < 0 || f.Combo2 < 0 || f.Combo3 < 0);
+            break;
+        case RunResult::stopped: {
+            int stops = 0;
+            for (const Box& b : host.boxes) stops += b.title == kStoppedTitle;
+            FUZZ_CHECK(stops == 1 && host.boxes.back().title == kStoppedTitle && !host.boxes.back().text.empty());
+            FUZZ_CHECK(!fuzz::showsNonNumber(host.boxes.back().text));
+            FUZZ_CHECK(record.filestring == "before");
+            break;
+        }
+        default: FUZZ_CHECK(false);
+    }
+    for (const Box& b : host.boxes) FUZZ_CHECK(!fuzz::showsNonNumber(b.text));
+
+    // The same inputs on a fresh record give the same run: nothing depends on memory left over.
+    ScriptedHost again;
+    DesignInput record2;
+    FUZZ_CHECK(runOnce(script, again, record2) == result);
+    FUZZ_CHECK(record2.filestring == record.filestring && again.labout == host.labout);
+    FUZZ_CHECK(again.boxes.size() == host.boxes.size());
+    return 0;
+}
