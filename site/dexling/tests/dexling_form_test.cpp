@@ -49,7 +49,7 @@ TEST_F(Dexling, StartsWithTheTableAndEmptyResults) {
     expectNoResults();
 }
 
-TEST_F(Dexling, ClassThreeByHandGivesTheStatedVolumes) {
+TEST_F(Dexling, ClassThreeByHandGivesTheVolumes) {
     choose(2, 0);  // 三类土, 人工施工
     type(1, "2");
     expectCoefficients("0.33");

@@ -23,7 +23,7 @@ bool showsNoNumberFault(const HalvekForm& f) {
 
 }  // namespace
 
-TEST(HalvekCommand1, DefaultsGiveTheStatedLengths) {
+TEST(HalvekCommand1, DefaultsGiveTheKnownLengths) {
     HalvekForm f;
     f.onCommand1();
     EXPECT_TRUE(startsWith(f.TxtOut1, "2358.95054844")) << f.TxtOut1;
