@@ -55,9 +55,11 @@ public:
     }
     std::optional<QString> prompt(QWidget*, const QString& text, const QString& title, const QString&) override {
         shown.push_back({text, title, BoxIcon::question});
-        if (answers.empty()) return std::nullopt;
-        auto a = answers.front();
-        answers.pop_front();
+        std::optional<QString> a;
+        if (!answers.empty()) {
+            a.swap(answers.front());
+            answers.pop_front();
+        }
         return a;
     }
     QStringList texts() const {
