@@ -1,0 +1,89 @@
+#include "morvane/ui/dialogs.h"
+
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace morvane::ui {
+namespace {
+Dialogs* installed = nullptr;
+
+template <class T>
+std::optional<T> nextAnswer(std::deque<std::optional<T>>& answers) {
+    if (answers.empty()) return std::nullopt;
+    auto a = answers.front();
+    answers.pop_front();
+    return a;
+}
+}  // namespace
+
+Dialogs& dialogs() {
+    static RealDialogs real;
+    return installed ? *installed : real;
+}
+
+void setDialogs(Dialogs* d) { installed = d; }
+
+QStringList nameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i] + QStringLiteral(" (") + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                   QLatin1Char(')');
+    return out;
+}
+
+std::optional<SaveChoice> RealDialogs::saveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+                                                const QString& presetName) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = nameFilters(filter);
+    dialog.setNameFilters(filters);
+    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.selectFile(presetName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return SaveChoice{dialog.selectedFiles().first(),
+                      static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+}
+
+std::optional<QString> RealDialogs::openFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) {
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilters(nameFilters(filter));
+    dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+bool RealDialogs::choosePrinter(QWidget* parent, QPrinter& printer, bool selection) {
+    QPrintDialog dialog(&printer, parent);
+    if (selection) {
+        dialog.setOption(QAbstractPrintDialog::PrintSelection, true);
+        printer.setPrintRange(QPrinter::Selection);
+    }
+    return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<SaveChoice> RecordingDialogs::saveFile(QWidget*, const QString& filter, const QString& defaultSuffix,
+                                                     const QString& presetName) {
+    requests.push_back({QStringLiteral("save"), filter, defaultSuffix, presetName, false});
+    return nextAnswer(saveAnswers);
+}
+
+std::optional<QString> RecordingDialogs::openFile(QWidget*, const QString& filter, const QString& defaultSuffix) {
+    requests.push_back({QStringLiteral("open"), filter, defaultSuffix, QString(), false});
+    return nextAnswer(openAnswers);
+}
+
+bool RecordingDialogs::choosePrinter(QWidget*, QPrinter& printer, bool selection) {
+    requests.push_back({QStringLiteral("print"), QString(), QString(), QString(), selection});
+    const auto answer = nextAnswer(printAnswers);
+    if (!answer) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*answer);
+    return true;
+}
+
+}  // namespace morvane::ui

@@ -1,0 +1,123 @@
+// The main window of Morvane: the design inputs, the Enter check of the numeric fields, the
+// design run through the engine, the design file commands and the way to the result window.
+// The window implements the engine's Host, so the run reads the controls and shows its boxes,
+// prompt and progress here; every calculation stays in the engine.
+#pragma once
+
+#include "morvane/engine/design_input.h"
+#include "morvane/engine/host.h"
+
+#include <QDateTime>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace morvane::ui {
+
+class frmout;
+
+// A text field as this program's windows use it: Enter reaches the window's check (and goes
+// no further), and focus-gained and focus-lost actions run after the field's own handling.
+class TextBox : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> onEnter;      // when set, Enter is consumed and runs this
+    std::function<void()> onGotFocus;
+    std::function<void()> onLostFocus;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+class frmmain : public QWidget, public morvane::Host {
+    Q_OBJECT
+public:
+    // `now` is the local date and time the load step writes into text3.
+    explicit frmmain(const QDateTime& now);
+    frmmain();
+    ~frmmain() override;
+
+    // ---- Host: what a design run reads and shows ----
+    FormInputs controls() const override;
+    bool optcode1() const override;
+    bool check1() const override;
+    void message(const std::string& text, const std::string& title, bool exclamation) override;
+    std::optional<std::string> prompt(const std::string& text, const std::string& title) override;
+    void setLabout(const std::string& text) override;
+
+    // ---- commands ----
+    void cmdshow_Click();
+    void cmdopen_Click();
+    void cmdsave_Click();
+    void cmdhelp_Click();
+    void cmdexit_Click();
+    void cmdquickshow_Click() {}
+    void cmdtu_Click();
+
+    // The Enter check of a numeric field (text4 ... Text18).
+    void enterPressed(TextBox* field);
+
+    DesignInput& record() { return record_; }
+    frmout* resultWindow() const;
+
+    // The date-time form of text3: two-digit year, month, day, 24-hour time.
+    static QString timeText(const QDateTime& now);
+
+    // ---- controls, named as the design names them ----
+    QLabel *Label1, *Label2, *Label3;
+    TextBox *text1, *text2, *text3;
+    QPushButton *cmdopen, *cmdsave, *cmdhelp, *cmdshow, *cmdexit, *cmdquickshow;
+    QCheckBox* Check1;
+    QPushButton* cmdtu;
+    QLabel* Picture1;  // the stress-point legend is painted here
+    QGroupBox* Frame2;
+    QLabel *Label12, *Label13, *Label14, *Label15;
+    TextBox *text4, *text5, *text6, *text7;
+    QGroupBox* Frame5;
+    QRadioButton *Optcode1, *Optcode2;
+    QGroupBox* Frame3;
+    QLabel *Label9, *Label10, *Label11;
+    TextBox *text8, *text9, *text10;
+    QGroupBox* Frame4;
+    QLabel *Label16, *Label17, *Label22;
+    QComboBox *Combo1, *Combo2, *Combo3;
+    QLabel *Label18, *Label19, *Label20;
+    TextBox *text11, *text12, *text13;
+    QGroupBox* Frame1;
+    QLabel *Label4, *Label5, *Label6, *Label7, *Label8;
+    TextBox *Text14, *Text15, *Text16, *Text17, *Text18;
+    QGroupBox* Frame6;
+    QLabel* Labout;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void connectHandlers();
+    void load(const QDateTime& now);
+    // A change of a section field (text4 ... text7).
+    void sectionTextChanged();
+    // The control that takes the focus after an accepted Enter in `field`.
+    QWidget* nextAfter(NumericField field) const;
+    TextBox* numericField(NumericField field) const;
+    void setControls(const FormInputs& form);
+    void showResult(const QString& report);
+
+    DesignInput record_;
+    QPointer<frmout> frmout_;
+};
+
+}  // namespace morvane::ui

@@ -1,0 +1,260 @@
+#include "morvane/ui/frmout.h"
+
+#include "common/ui/boxes.h"
+#include "common/ui/twips.h"
+#include "morvane/documents/rtf.h"
+#include "morvane/documents/textfile.h"
+#include "morvane/ui/dialogs.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QTextImageFormat>
+#include <QToolBar>
+#include <QUrl>
+
+namespace morvane::ui {
+namespace {
+
+using common::ui::makeControl;
+
+std::function<void()>& drawingSource() {
+    static std::function<void()> source;
+    return source;
+}
+
+// The name under which slot 1 keeps the section drawing it took at load.
+const QUrl kDrawingUrl(QStringLiteral("morvane:section-drawing"));
+
+const QString kSaveFilter = QStringLiteral("RTF格式文档|*.rtf|文本文档|*.txt");
+const QString kAppTitle = QStringLiteral("Morvane");
+const QString kNothingOpen = QStringLiteral("没有打开的文档!");
+
+QString fromStd(const std::string& s) { return QString::fromStdString(s); }
+
+bool writeFile(const QString& path, const std::string& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return false;
+    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+}  // namespace
+
+QFont fixedPitchSongti(double pointSize) {
+    QFont f;
+    f.setFamilies({QStringLiteral("NSimSun"), QStringLiteral("新宋体"), QString::fromLatin1(documents::kReportFontFace),
+                   QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono")});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setPointSizeF(pointSize);
+    return f;
+}
+
+void frmout::setDrawingSource(std::function<void()> source) { drawingSource() = std::move(source); }
+
+frmout::frmout(QWidget* mainWindow, std::function<QString()> projectName)
+    : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow), projectName_(std::move(projectName)) {
+    setObjectName(QStringLiteral("frmout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    common::ui::fixWindowSize(this, 10800, 9000);
+
+    Toolbar1 = makeControl<QToolBar>(this, "Toolbar1", 0, 0, 10800, 495);
+    Cmdnew = makeControl<QPushButton>(this, "Cmdnew", 120, 60, 1095, 375, QStringLiteral("新建(&N)"));
+    Cmdopen = makeControl<QPushButton>(this, "Cmdopen", 1335, 60, 1095, 375, QStringLiteral("打开(&O)"));
+    Cmdsave = makeControl<QPushButton>(this, "Cmdsave", 2550, 60, 1095, 375, QStringLiteral("保存(&S)"));
+    Cmdprint = makeControl<QPushButton>(this, "Cmdprint", 3765, 60, 1095, 375, QStringLiteral("打印(&P)"));
+    cmdclose = makeControl<QPushButton>(this, "cmdclose", 4980, 60, 1095, 375, QStringLiteral("关闭(&C)"));
+    cmdwindows = makeControl<QPushButton>(this, "cmdwindows", 6195, 60, 1095, 375, QStringLiteral("窗口(&W)"));
+    cmdexit = makeControl<QPushButton>(this, "cmdexit", 7410, 60, 1095, 375, QStringLiteral("退出(&X)"));
+    static const char* const kViewNames[] = {"RichTextBox1", "RichTextBox2", "RichTextBox3", "RichTextBox4"};
+    for (int k = 0; k < 4; ++k) {
+        QTextEdit* v = makeControl<QTextEdit>(this, kViewNames[k], 0, 495, 10800, 8505);
+        v->setAcceptRichText(true);
+        v->setLineWrapMode(QTextEdit::NoWrap);
+        v->setFont(fixedPitchSongti());
+        v->document()->setDefaultFont(fixedPitchSongti());
+        views_[k] = v;
+    }
+    // The list drops down over the documents, so it comes last.
+    Combo1 = makeControl<QComboBox>(this, "Combo1", 6195, 435, 1695, 315);
+    Combo1->hide();
+
+    connect(Cmdnew, &QPushButton::clicked, this, &frmout::Cmdnew_Click);
+    connect(Cmdsave, &QPushButton::clicked, this, &frmout::Cmdsave_Click);
+    connect(Cmdprint, &QPushButton::clicked, this, &frmout::Cmdprint_Click);
+    connect(cmdclose, &QPushButton::clicked, this, &frmout::cmdclose_Click);
+    connect(cmdwindows, &QPushButton::pressed, this, &frmout::cmdwindows_MouseDown);
+    connect(Combo1, &QComboBox::activated, this, &frmout::Combo1_Click);
+    connect(cmdexit, &QPushButton::clicked, this, &frmout::cmdexit_Click);
+
+    // Load: one document open (the latest result), Open not offered.
+    Cmdopen->setEnabled(false);
+    setWindowTitle(fromStd(slots_.caption()));
+    showState();
+    // The section drawing goes into slot 1 with the first report.
+    if (drawingSource()) drawingSource()();
+    if (const QClipboard* clipboard = QGuiApplication::clipboard()) pendingPicture_ = clipboard->image();
+    views_[0]->setFocus();
+}
+
+void frmout::showState() {
+    for (int k = 0; k < 4; ++k) views_[k]->setVisible(slots_.front() == k + 1);
+    const auto& entries = slots_.list();
+    for (auto i = static_cast<std::size_t>(Combo1->count()); i < entries.size(); ++i)
+        Combo1->addItem(fromStd(entries[i]));
+    Combo1->setVisible(slots_.listShown());
+    setWindowTitle(fromStd(slots_.caption()));
+}
+
+void frmout::setReport(const QString& report) {
+    QString text = report;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QTextEdit* slot1 = views_[0];
+    // New text must not take on the format of a picture the cursor stands after.
+    slot1->setCurrentCharFormat(QTextCharFormat());
+    slot1->setPlainText(text);
+    if (!pendingPicture_.isNull()) {
+        slot1->document()->addResource(QTextDocument::ImageResource, kDrawingUrl, pendingPicture_);
+        QTextImageFormat picture;
+        picture.setName(kDrawingUrl.toString());
+        picture.setWidth(pendingPicture_.width());
+        picture.setHeight(pendingPicture_.height());
+        slot1->textCursor().insertImage(picture);
+        slot1->setCurrentCharFormat(QTextCharFormat());
+        pendingPicture_ = QImage();
+    }
+}
+
+void frmout::Cmdnew_Click() {
+    if (!slots_.newDocument(projectName_().toStdString())) {
+        common::ui::boxes().message(this, QString::fromUtf8(documents::kTooManyDocuments), kAppTitle,
+                                    common::ui::BoxIcon::none);
+        return;
+    }
+    showState();
+}
+
+void frmout::cmdclose_Click() {
+    slots_.close();
+    showState();
+}
+
+void frmout::cmdwindows_MouseDown() {
+    slots_.showList();
+    showState();
+    Combo1->raise();
+    Combo1->setFocus();
+}
+
+void frmout::Combo1_Click(int position) {
+    slots_.select(position, projectName_().toStdString());
+    showState();
+}
+
+void frmout::Cmdsave_Click() {
+    const int k = slots_.target();
+    if (k == 0) {
+        common::ui::boxes().message(this, kNothingOpen, kAppTitle, common::ui::BoxIcon::exclamation);
+        return;
+    }
+    const QString preset = fromStd(documents::presetFileName(projectName_().toStdString()));
+    const auto choice = dialogs().saveFile(this, kSaveFilter, QString(), preset);
+    if (!choice) return;
+    const QTextDocument& document = *views_[k - 1]->document();
+    const bool ok = choice->filter == 0 ? saveRtf(document, choice->path) : saveText(document, choice->path);
+    if (!ok) {
+        common::ui::boxes().message(this, QStringLiteral("文件保存失败:") + choice->path, kAppTitle,
+                                    common::ui::BoxIcon::exclamation);
+        return;
+    }
+    slots_.saved(choice->path.toStdString());
+    showState();
+}
+
+void frmout::Cmdprint_Click() {
+    const int k = slots_.target();
+    if (k == 0) {
+        common::ui::boxes().message(this, kNothingOpen, kAppTitle, common::ui::BoxIcon::exclamation);
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    if (!dialogs().choosePrinter(this, printer, views_[0]->textCursor().hasSelection())) return;
+    printView(*views_[k - 1], printer);
+}
+
+void frmout::cmdexit_Click() { close(); }
+
+void frmout::unloadQuietly() {
+    quiet_ = true;
+    close();
+}
+
+void frmout::closeEvent(QCloseEvent* event) {
+    if (!quiet_ && mainWindow_) {
+        mainWindow_->show();
+        mainWindow_->activateWindow();
+    }
+    event->accept();
+}
+
+bool frmout::saveRtf(const QTextDocument& document, const QString& path) {
+    documents::RtfWriter rtf;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin()) rtf.text("\n");
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (!format.isImageFormat()) {
+                rtf.text(fragment.text().toStdString());
+                continue;
+            }
+            const QVariant resource =
+                document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
+            const QImage image = resource.value<QImage>();
+            if (image.isNull()) continue;
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            // One fragment holds each run of the same picture, one character per picture.
+            for (int i = 0; i < fragment.length(); ++i)
+                rtf.picture({png.toStdString(), image.width(), image.height()});
+        }
+    }
+    return writeFile(path, rtf.finish());
+}
+
+bool frmout::saveText(const QTextDocument& document, const QString& path) {
+    return writeFile(path, documents::plainTextFile(document.toPlainText().toStdString()));
+}
+
+void frmout::printView(const QTextEdit& view, QPrinter& printer) {
+    // The range is decided by the view's selection, not by the dialog's setting.
+    if (printer.printRange() == QPrinter::Selection) printer.setPrintRange(QPrinter::AllPages);
+    const QTextCursor cursor = view.textCursor();
+    if (!cursor.hasSelection()) {
+        view.document()->print(&printer);
+        return;
+    }
+    QTextDocument selection;
+    selection.setDefaultFont(view.document()->defaultFont());
+    const QVariant picture = view.document()->resource(QTextDocument::ImageResource, kDrawingUrl);
+    if (picture.isValid()) selection.addResource(QTextDocument::ImageResource, kDrawingUrl, picture);
+    QTextCursor(&selection).insertFragment(cursor.selection());
+    selection.print(&printer);
+}
+
+}  // namespace morvane::ui

@@ -1,0 +1,627 @@
+// The windows of Morvane, driven offscreen through their real controls.
+#include "common/ui/application.h"
+#include "common/ui/boxes.h"
+#include "morvane/ui/dialogs.h"
+#include "morvane/ui/frmmain.h"
+#include "morvane/ui/frmout.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+using common::ui::BoxIcon;
+using common::ui::RecordingBoxes;
+using morvane::ui::frmmain;
+using morvane::ui::frmout;
+using morvane::ui::RecordingDialogs;
+using morvane::ui::SaveChoice;
+using morvane::ui::TextBox;
+
+namespace {
+
+const QString kProject = QStringLiteral("****工程墙(屋)面檁条计算");
+const QString kPrefix = QStringLiteral("檩条计算结果显示----");
+const QString kSaveFilter = QStringLiteral("RTF格式文档|*.rtf|文本文档|*.txt");
+
+// Counts Return keys that got past a field to its parent.
+class ReturnSpy : public QObject {
+public:
+    int passed = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) ++passed;
+        }
+        return false;
+    }
+};
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+// The text of a PDF, or a null string when pdftotext is not there.
+QString pdfText(const QString& pdf) {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return {};
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(60000)) return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Text extraction spaces glyphs by their positions; the characters are what is checked.
+QString withoutBlanks(QString s) { return s.remove(QLatin1Char(' ')); }
+
+int imageCount(const QTextDocument& doc) {
+    int n = 0;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat()) n += it.fragment().length();
+    return n;
+}
+
+QImage filledImage(int w, int h, QColor c) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.fill(c);
+    return img;
+}
+
+}  // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RecordingBoxes> boxes;
+    std::unique_ptr<RecordingDialogs> dialogs;
+    std::unique_ptr<frmmain> main;
+    std::unique_ptr<QTemporaryDir> dir;
+
+    template <class W = QWidget>
+    W* control(const char* name, QWidget* in = nullptr) {
+        return (in ? in : main.get())->findChild<W*>(QString::fromLatin1(name));
+    }
+
+    void chooseLists(int steel, int limit, int rods) {
+        main->Combo1->setCurrentIndex(steel);
+        main->Combo2->setCurrentIndex(limit);
+        main->Combo3->setCurrentIndex(rods);
+    }
+
+    // A result window over the main window, as the first run loads it.
+    frmout* loadResultWindow() {
+        auto* out = new frmout(main.get(), [this] { return main->text1->text(); });
+        out->show();
+        return out;
+    }
+
+    QString path(const char* name) { return dir->filePath(QString::fromUtf8(name)); }
+
+private slots:
+    void init() {
+        boxes = std::make_unique<RecordingBoxes>();
+        dialogs = std::make_unique<RecordingDialogs>();
+        dir = std::make_unique<QTemporaryDir>();
+        QGuiApplication::clipboard()->clear();
+        main = std::make_unique<frmmain>(QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7)));
+        main->show();
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+    }
+
+    void cleanup() {
+        main.reset();
+        dialogs.reset();
+        boxes.reset();
+        dir.reset();
+    }
+
+    void mainWindowLayout_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("pixels");
+        // twips / 15, rounded: 2160,240;5535x375 -> 144,16;369x25 and so on
+        QTest::newRow("text1") << "text1" << "frmmain" << QRect(144, 16, 369, 25);
+        QTest::newRow("cmdshow") << "cmdshow" << "frmmain" << QRect(616, 56, 73, 25);
+        QTest::newRow("cmdquickshow") << "cmdquickshow" << "frmmain" << QRect(696, 56, 73, 25);
+        QTest::newRow("Check1") << "Check1" << "frmmain" << QRect(536, 88, 193, 17);
+        QTest::newRow("cmdtu") << "cmdtu" << "frmmain" << QRect(8, 112, 65, 25);
+        QTest::newRow("Picture1") << "Picture1" << "frmmain" << QRect(16, 128, 241, 177);
+        QTest::newRow("Frame2") << "Frame2" << "frmmain" << QRect(272, 120, 241, 185);
+        QTest::newRow("text4") << "text4" << "Frame2" << QRect(136, 24, 65, 25);
+        QTest::newRow("text7") << "text7" << "Frame2" << QRect(136, 144, 65, 25);
+        QTest::newRow("Optcode2") << "Optcode2" << "Frame5" << QRect(128, 24, 105, 17);
+        QTest::newRow("text10") << "text10" << "Frame3" << QRect(152, 96, 65, 25);
+        QTest::newRow("text12") << "text12" << "Frame4" << QRect(136, 156, 65, 26);
+        QTest::newRow("Text18") << "Text18" << "Frame1" << QRect(136, 184, 65, 25);
+        QTest::newRow("Frame6") << "Frame6" << "frmmain" << QRect(528, 320, 241, 225);
+        QTest::newRow("Labout") << "Labout" << "Frame6" << QRect(8, 24, 225, 193);
+    }
+
+    void mainWindowLayout() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, pixels);
+        QWidget* w = main->findChild<QWidget*>(name);
+        QVERIFY(w);
+        QCOMPARE(w->parentWidget()->objectName(), parent);
+        QCOMPARE(w->geometry(), pixels);
+    }
+
+    void mainWindowDefaults() {
+        QCOMPARE(main->windowTitle(), QStringLiteral("Morvane"));
+        QCOMPARE(main->size(), QSize(782, 557));  // 11730 x 8355 twips
+        QCOMPARE(main->minimumSize(), main->maximumSize());
+        QVERIFY(!(main->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(main->font().pointSizeF(), 10.5);
+        QCOMPARE(main->font().family(), QStringLiteral("宋体"));
+        QVERIFY(QFontMetrics(main->text1->font()).inFontUcs4(U'檁'));
+
+        const QStringList expected = {kProject, "20022308", "02-07-30 20:08:07", "250", "75", "20", "2.5", "0.75",
+                                      "1.0", "-1.4", "7.20", "1.50", "0.06", "0.12", "0.30", "0", "0", "1.0"};
+        const char* names[] = {"text1",  "text2",  "text3",  "text4",  "text5",  "text6",
+                               "text7",  "text8",  "text9",  "text10", "text11", "text12",
+                               "text13", "Text14", "Text15", "Text16", "Text17", "Text18"};
+        for (int i = 0; i < 18; ++i) QCOMPARE(control<QLineEdit>(names[i])->text(), expected[i]);
+
+        const QStringList lists[] = {{"Q235", "Q345"}, {"1/150", "1/240", "1/360"}, {"0", "1", "2"}};
+        QComboBox* combos[] = {main->Combo1, main->Combo2, main->Combo3};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(combos[i]->currentIndex(), -1);
+            QVERIFY(!combos[i]->isEditable());
+            QStringList items;
+            for (int k = 0; k < combos[i]->count(); ++k) items << combos[i]->itemText(k);
+            QCOMPARE(items, lists[i]);
+        }
+        QVERIFY(main->Optcode1->isChecked());
+        QVERIFY(!main->Optcode2->isChecked());
+        main->Optcode2->click();
+        QVERIFY(!main->Optcode1->isChecked());
+        QVERIFY(!main->Check1->isChecked());
+        QCOMPARE(main->text13->toolTip(), QStringLiteral("坡度i取值为斜面高度除以斜面水平长"));
+        QCOMPARE(main->Label12->text(), QStringLiteral("截面高h:"));
+        QCOMPARE(main->Label12->buddy(), main->text4);
+        QCOMPARE(main->Label8->buddy(), main->Text18);
+        QCOMPARE(main->cmdshow->text(), QStringLiteral("显示(&C)"));
+        QCOMPARE(main->Frame1->title(), QStringLiteral("屋面荷载标准值(单位：KN/m2,KN)"));
+        QCOMPARE(frmmain::timeText(QDateTime(QDate(2026, 1, 5), QTime(8, 3, 9))), QStringLiteral("26-01-05 08:03:09"));
+    }
+
+    void enterCheck_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<int>("legendPresses");
+        const QString h = QStringLiteral("输入有误(非数字或者输入值>400或<＝120)，请核对后输入!");
+        const QString b = QStringLiteral("输入有误(非数字或者输入值>150或者输入值<40)，请核对后输入!");
+        const QString a = QStringLiteral("输入有误(非数字或者输入值>100或<=0)，请核对后输入!");
+        const QString positive = QStringLiteral("输入有误(非数字输入或者输入值<=0)，请核对后输入!");
+        const QString notNegative = QStringLiteral("输入有误(非数字输入或者输入值<0)，请核对后输入!");
+        const QString number = QStringLiteral("输入有误(非数字输入)，请核对后输入!");
+        QTest::newRow("h 120") << "text4" << "120" << false << h << "" << 0;
+        QTest::newRow("h 120.01") << "text4" << "120.01" << true << "" << "text5" << 1;
+        QTest::newRow("h 400") << "text4" << "400" << true << "" << "text5" << 1;
+        QTest::newRow("h 400.01") << "text4" << "400.01" << false << h << "" << 0;
+        QTest::newRow("b 40") << "text5" << "40" << true << "" << "text6" << 1;
+        QTest::newRow("b 150") << "text5" << "150" << true << "" << "text6" << 1;
+        QTest::newRow("b 39.9") << "text5" << "39.9" << false << b << "" << 0;
+        QTest::newRow("b 150.1") << "text5" << "150.1" << false << b << "" << 0;
+        QTest::newRow("a 0") << "text6" << "0" << false << a << "" << 0;
+        QTest::newRow("a 100") << "text6" << "100" << true << "" << "text7" << 1;
+        QTest::newRow("t 0") << "text7" << "0" << false << positive << "" << 0;
+        QTest::newRow("t 2.5") << "text7" << "2.5" << true << "" << "text8" << 1;
+        QTest::newRow("qW 0") << "text8" << "0" << true << "" << "text9" << 0;
+        QTest::newRow("qW -0.1") << "text8" << "-0.1" << false << notNegative << "" << 0;
+        QTest::newRow("mu_s -1.4") << "text10" << "-1.4" << true << "" << "text11" << 0;
+        QTest::newRow("mu_s letters") << "text10" << "abc" << false << number << "" << 0;
+        QTest::newRow("L 7.2m") << "text11" << "7.2m" << false << positive << "" << 0;
+        QTest::newRow("spacing with blanks") << "text12" << " 1.5 " << true << "" << "text13" << 0;
+        QTest::newRow("i 0.06") << "text13" << "0.06" << true << "" << "Text14" << 0;
+        QTest::newRow("qD empty") << "Text14" << "" << false << positive << "" << 0;
+        QTest::newRow("qS 0") << "Text16" << "0" << true << "" << "Text17" << 0;
+        QTest::newRow("Qc 0") << "Text18" << "0" << false << positive << "" << 0;
+        QTest::newRow("Qc 1") << "Text18" << "1" << true << "" << "cmdshow" << 0;
+    }
+
+    void enterCheck() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
+        QFETCH(QString, message);
+        QFETCH(QString, next);
+        QFETCH(int, legendPresses);
+        auto* f = main->findChild<TextBox*>(field);
+        QVERIFY(f);
+        f->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), f);
+        QCOMPARE(f->selectedText(), f->text());  // so typing replaces it
+        QTest::keyClick(f, Qt::Key_Delete);
+        QTest::keyClicks(f, typed);
+        QCOMPARE(f->text(), typed);
+        ReturnSpy spy;
+        f->parentWidget()->installEventFilter(&spy);
+        main->installEventFilter(&spy);
+        QSignalSpy legend(main->cmdtu, &QPushButton::clicked);
+
+        QTest::keyClick(f, Qt::Key_Return);
+
+        QCOMPARE(spy.passed, 0);  // the key is consumed
+        QCOMPARE(f->text(), typed);
+        QCOMPARE(legend.count(), legendPresses);
+        if (accepted) {
+            QCOMPARE(boxes->shown.size(), std::size_t(0));
+            QWidget* to = QApplication::focusWidget();
+            QVERIFY(to);
+            QCOMPARE(to->objectName(), next);
+            if (auto* t = qobject_cast<QLineEdit*>(to)) QCOMPARE(t->selectedText(), t->text());
+        } else {
+            QCOMPARE(boxes->shown.size(), std::size_t(1));
+            QCOMPARE(boxes->shown[0].text, message);
+            QCOMPARE(boxes->shown[0].title, QStringLiteral("输入数据检查"));
+            QCOMPARE(boxes->shown[0].icon, BoxIcon::none);
+            QCOMPARE(QApplication::focusWidget(), f);
+            QCOMPARE(f->selectedText(), typed);
+        }
+    }
+
+    void focusSelections() {
+        main->text1->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), main->text1);
+        QCOMPARE(main->text1->selectedText(), QStringLiteral("****"));
+        QTest::keyClick(main->text1, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), main->text2);
+        QCOMPARE(main->text2->selectedText(), QStringLiteral("20022308"));
+
+        main->text4->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), main->text4);
+        QCOMPARE(main->text4->selectedText(), QStringLiteral("250"));
+        main->text4->setCursorPosition(2);
+        main->text5->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), main->text5);
+        QVERIFY(!main->text4->hasSelectedText());
+        QCOMPARE(main->text4->cursorPosition(), 0);
+        QCOMPARE(main->text5->selectedText(), QStringLiteral("75"));
+
+        // no character filter
+        QTest::keyClicks(main->text5, "7x,5");
+        QCOMPARE(main->text5->text(), QStringLiteral("7x,5"));
+        // text1 to text3 have no check: Enter there shows nothing and the focus stays
+        main->text2->setFocus();
+        QTest::keyClick(main->text2, Qt::Key_Return);
+        QCOMPARE(boxes->shown.size(), std::size_t(0));
+        QCOMPARE(QApplication::focusWidget(), main->text2);
+    }
+
+    void missingListsStopTheRun_data() {
+        QTest::addColumn<int>("steel");
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("rods");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all three empty") << -1 << -1 << -1 << QStringLiteral("请输入拉条数量!");
+        QTest::newRow("deflection limit empty") << 0 << -1 << 0 << QStringLiteral("请输入挠度限值!");
+    }
+
+    void missingListsStopTheRun() {
+        QFETCH(int, steel);
+        QFETCH(int, limit);
+        QFETCH(int, rods);
+        QFETCH(QString, message);
+        chooseLists(steel, limit, rods);
+        main->Labout->setText(QStringLiteral("earlier"));
+        main->cmdshow->click();
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->shown[0].text, message);
+        QCOMPARE(boxes->shown[0].title, QStringLiteral("输入数据不完整"));
+        QCOMPARE(boxes->shown[0].icon, BoxIcon::exclamation);
+        QVERIFY(!main->resultWindow());
+        QCOMPARE(main->Labout->text(), QStringLiteral("earlier"));
+        QVERIFY(main->record().errstr.empty());
+    }
+
+    void fullRunPutsTheReportIntoSlotOne() {
+        chooseLists(0, 0, 0);
+        QGuiApplication::clipboard()->setImage(filledImage(40, 30, Qt::darkGreen));
+        main->cmdshow->click();
+        QCOMPARE(boxes->texts(), QStringList());
+        frmout* out = main->resultWindow();
+        QVERIFY(out);
+        QVERIFY(out->isVisible());
+        QVERIFY(out->isWindow());
+        QCOMPARE(out->windowModality(), Qt::NonModal);
+        QCOMPARE(out->windowTitle(), QStringLiteral("檁条计算结果显示"));
+
+        QTextEdit* slot1 = control<QTextEdit>("RichTextBox1", out);
+        QVERIFY(slot1 && slot1->isVisible());
+        const QString text = slot1->toPlainText();
+        QVERIFY2(text.startsWith(QChar(0xFFFC) + kProject + "\n工程编号:20022308\n\n一、已知条件:\n"), qPrintable(text.left(200)));
+        QVERIFY(text.contains(QStringLiteral("   1.恒载标准值为:qD=0.12KN/m2\n")));
+        QVERIFY(text.contains(QStringLiteral("Date：02-07-30 20:08:07〗")));
+        QCOMPARE(imageCount(*slot1->document()), 1);
+        QVERIFY(main->Labout->text().startsWith(QStringLiteral("数据输入正确!") + QString(18, ' ') +
+                                                QStringLiteral("截面特性计算完毕!") + QString(14, ' ') +
+                                                QStringLiteral("荷载组合计算完毕!")));
+        QVERIFY(main->isVisible());
+
+        // A second run replaces slot 1 and pastes no drawing again.
+        out->Cmdnew_Click();
+        main->text3->setText(QStringLiteral("03-01-01 00:00:00"));
+        QGuiApplication::clipboard()->setImage(filledImage(10, 10, Qt::red));
+        main->cmdshow->click();
+        QCOMPARE(main->resultWindow(), out);
+        QVERIFY(slot1->toPlainText().contains(QStringLiteral("Date：03-01-01 00:00:00〗")));
+        QVERIFY(!slot1->toPlainText().contains(QStringLiteral("02-07-30")));
+        QCOMPARE(imageCount(*slot1->document()), 0);
+        QCOMPARE(out->documentSlots().opennum(), 2);
+        QCOMPARE(out->windowTitle(), kPrefix + "untitled2");
+    }
+
+    void resultWindowCommandsAndCaptions() {
+        frmout* out = loadResultWindow();
+        QPointer<frmout> guard(out);
+        out->setReport(QStringLiteral("报告\r\n"));
+        QVERIFY(!control<QPushButton>("Cmdopen", out)->isEnabled());
+        QCOMPARE(out->windowTitle(), QStringLiteral("檁条计算结果显示"));
+        auto* Combo1 = control<QComboBox>("Combo1", out);
+        QVERIFY(Combo1 && !Combo1->isVisible());
+
+        control<QPushButton>("Cmdnew", out)->click();
+        QCOMPARE(out->windowTitle(), kPrefix + "untitled2");
+        QVERIFY(control<QTextEdit>("RichTextBox2", out)->isVisible());
+        QVERIFY(!control<QTextEdit>("RichTextBox1", out)->isVisible());
+        control<QPushButton>("Cmdnew", out)->click();
+        control<QPushButton>("Cmdnew", out)->click();
+        QCOMPARE(out->windowTitle(), kPrefix + "untitled4");
+        QCOMPARE(boxes->shown.size(), std::size_t(0));
+        control<QPushButton>("Cmdnew", out)->click();
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->shown[0].text, QStringLiteral("打开文档数目超过4个,请关闭部分文档再打开新文档!"));
+        QCOMPARE(boxes->shown[0].title, QStringLiteral("Morvane"));
+        QCOMPARE(boxes->shown[0].icon, BoxIcon::none);
+        QCOMPARE(out->windowTitle(), kPrefix + "untitled4");
+
+        control<QPushButton>("cmdclose", out)->click();
+        QCOMPARE(out->windowTitle(), kPrefix + "untitled3");
+        QVERIFY(control<QTextEdit>("RichTextBox3", out)->isVisible());
+
+        QTest::mousePress(control<QPushButton>("cmdwindows", out), Qt::LeftButton);
+        QVERIFY(Combo1->isVisible());
+        QCOMPARE(Combo1->count(), 4);
+        QCOMPARE(Combo1->itemText(0), QStringLiteral("最新结果"));
+        QCOMPARE(Combo1->itemText(3), QStringLiteral("untitled4"));
+        emit Combo1->activated(0);
+        QCOMPARE(out->windowTitle(), kPrefix + kProject);
+        QVERIFY(control<QTextEdit>("RichTextBox1", out)->isVisible());
+        QVERIFY(!Combo1->isVisible());
+        QCOMPARE(out->documentSlots().opennum(), 3);
+
+        // Closing everything, then New re-opens slot 1 with its report and an empty entry.
+        for (int i = 0; i < 4; ++i) control<QPushButton>("cmdclose", out)->click();
+        QCOMPARE(out->windowTitle(), QStringLiteral("檩条计算结果显示"));
+        for (int k = 1; k <= 4; ++k) QVERIFY(!out->view(k)->isVisible());
+        control<QPushButton>("Cmdnew", out)->click();
+        QCOMPARE(out->windowTitle(), kPrefix + kProject);
+        QCOMPARE(out->view(1)->toPlainText(), QStringLiteral("报告\n"));
+        QCOMPARE(Combo1->count(), 5);
+        QCOMPARE(Combo1->itemText(4), QString());
+
+        // Exit unloads the window and shows the main window.
+        main->hide();
+        control<QPushButton>("cmdexit", out)->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(guard.isNull());
+        QVERIFY(main->isVisible());
+    }
+
+    void saveActsOnTheLatestSlot() {
+        frmout* out = loadResultWindow();
+        out->setReport(QStringLiteral("报告\r\n"));
+        out->Cmdnew_Click();
+        out->Cmdnew_Click();
+        out->view(3)->setPlainText(QStringLiteral("第三个文档\n  σ=1"));
+        out->Combo1_Click(0);
+        const QString file = path("第三.txt");
+        dialogs->saveAnswers.push_back(SaveChoice{file, 1});
+        control<QPushButton>("Cmdsave", out)->click();
+        QCOMPARE(dialogs->requests.size(), std::size_t(1));
+        QCOMPARE(dialogs->requests[0].kind, QStringLiteral("save"));
+        QCOMPARE(dialogs->requests[0].filter, kSaveFilter);
+        QCOMPARE(dialogs->requests[0].presetName, QStringLiteral("工程墙(屋)面檁条计算"));
+        QCOMPARE(dialogs->requests[0].defaultSuffix, QString());
+        QCOMPARE(readAll(file), QStringLiteral("第三个文档\r\n  σ=1").toUtf8());
+        QCOMPARE(out->windowTitle(), kPrefix + file);
+
+        // A project name without the placeholder is proposed whole.
+        main->text1->setText(QStringLiteral("仓库"));
+        dialogs->saveAnswers.push_back(std::nullopt);
+        out->Cmdsave_Click();
+        QCOMPARE(dialogs->requests[1].presetName, QStringLiteral("仓库"));
+        QCOMPARE(out->windowTitle(), kPrefix + file);  // cancelled: nothing changes
+    }
+
+    void failedSaveSaysSo() {
+        frmout* out = loadResultWindow();
+        out->setReport(QStringLiteral("报告\r\n"));
+        const QString bad = path("no-such-folder/报告.rtf");
+        dialogs->saveAnswers.push_back(SaveChoice{bad, 0});
+        out->Cmdsave_Click();
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->shown[0].text, QStringLiteral("文件保存失败:") + bad);
+        QCOMPARE(boxes->shown[0].title, QStringLiteral("Morvane"));
+        QCOMPARE(out->windowTitle(), QStringLiteral("檁条计算结果显示"));
+
+        // Nothing open: nothing to save, and the caption does not claim a file.
+        out->cmdclose_Click();
+        out->Cmdsave_Click();
+        QCOMPARE(boxes->shown.size(), std::size_t(2));
+        QCOMPARE(dialogs->requests.size(), std::size_t(1));
+        QCOMPARE(out->windowTitle(), QStringLiteral("檩条计算结果显示"));
+    }
+
+    void savedRtfReadsBackInAWordProcessor() {
+        QGuiApplication::clipboard()->setImage(filledImage(40, 30, Qt::darkGreen));
+        frmout* out = loadResultWindow();
+        const QString report = kProject + "\r\n工程编号:20022308\r\n\r\n一、已知条件:\r\n   9.屋面坡度为:α＝3.43度\r\n" +
+                               "         σ7=(Mx/Wx)={1}\\2\r\n";
+        out->setReport(report);
+        const QString file = path("报告.rtf");
+        dialogs->saveAnswers.push_back(SaveChoice{file, 0});
+        out->Cmdsave_Click();
+        QCOMPARE(out->windowTitle(), kPrefix + file);
+        const QByteArray rtf = readAll(file);
+        QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fmodern\\fcharset134 "));
+        QVERIFY(rtf.contains("{\\pict\\pngblip\\picw40\\pich30\\picwgoal600\\pichgoal450\n89504e47"));
+        QVERIFY(rtf.contains("\\u24037?\\u31243?\\u32534?\\u21495?:20022308\\par"));  // 工程编号 (5DE5 7A0B 7F16 53F7)
+        QVERIFY(rtf.contains("\\{1\\}\\\\2"));
+
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+            QSKIP("soffice is not installed");
+        QProcess soffice;
+        soffice.setWorkingDirectory(dir->path());
+        soffice.start(QStringLiteral("soffice"),
+                      {QStringLiteral("--headless"),
+                       QStringLiteral("-env:UserInstallation=file://") + dir->filePath(QStringLiteral("lo-profile")),
+                       QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), dir->path(),
+                       file});
+        QVERIFY(soffice.waitForFinished(180000));
+        const QString raw = pdfText(path("报告.pdf"));
+        if (raw.isNull()) QSKIP("pdftotext is not installed");
+        const QString text = withoutBlanks(raw);
+        QVERIFY2(text.contains(QStringLiteral("工程墙(屋)面檁条计算")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("工程编号:20022308")));
+        QVERIFY(text.contains(QStringLiteral("一、已知条件:")));
+        QVERIFY2(text.contains(QStringLiteral("9.屋面坡度为:α＝3.43度")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("σ7=(Mx/Wx)={1}\\2")));
+    }
+
+    void printsTheSlotOrItsSelection() {
+        frmout* out = loadResultWindow();
+        out->setReport(QStringLiteral("工程编号:20022308\r\n一、已知条件:\r\n"));
+        const QString all = path("all.pdf");
+        dialogs->printAnswers.push_back(all);
+        control<QPushButton>("Cmdprint", out)->click();
+        QCOMPARE(dialogs->requests.back().kind, QStringLiteral("print"));
+        QVERIFY(!dialogs->requests.back().selection);
+        const QString allText = pdfText(all);
+        if (allText.isNull()) QSKIP("pdftotext is not installed");
+        QVERIFY2(allText.contains(QStringLiteral("工程编号:20022308")), qPrintable(allText));
+        QVERIFY(allText.contains(QStringLiteral("一、已知条件:")));
+
+        QTextCursor c = out->view(1)->textCursor();
+        c.setPosition(out->view(1)->toPlainText().indexOf(QStringLiteral("一")));
+        c.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        out->view(1)->setTextCursor(c);
+        const QString part = path("part.pdf");
+        dialogs->printAnswers.push_back(part);
+        out->Cmdprint_Click();
+        QVERIFY(dialogs->requests.back().selection);
+        const QString partText = pdfText(part);
+        QVERIFY(partText.contains(QStringLiteral("一、已知条件:")));
+        QVERIFY(!partText.contains(QStringLiteral("工程编号")));
+
+        dialogs->printAnswers.push_back(std::nullopt);
+        out->Cmdprint_Click();
+        QCOMPARE(dialogs->requests.size(), std::size_t(3));
+        QCOMPARE(QDir(dir->path()).entryList({QStringLiteral("*.pdf")}).size(), 2);
+    }
+
+    void designFileSaveAndOpen() {
+        main->cmdsave->click();
+        QCOMPARE(boxes->texts(), QStringList{QStringLiteral("请输入钢材型号!")});
+        QCOMPARE(boxes->shown[0].title, QStringLiteral("Morvane"));
+        QVERIFY(dialogs->requests.empty());
+
+        chooseLists(1, 1, 2);
+        main->Optcode2->setChecked(true);
+        main->Check1->setChecked(true);
+        main->text1->setText(QStringLiteral("****仓库,二期"));
+        const QString file = path("仓库.in");
+        dialogs->saveAnswers.push_back(SaveChoice{file, 0});
+        main->cmdsave->click();
+        QCOMPARE(dialogs->requests.size(), std::size_t(1));
+        QCOMPARE(dialogs->requests[0].filter, QStringLiteral("in格式文档|*.in"));
+        QCOMPARE(dialogs->requests[0].defaultSuffix, QStringLiteral("in"));
+        QCOMPARE(dialogs->requests[0].presetName, QStringLiteral("仓库,二期"));
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QVERIFY(QFile::exists(file));
+
+        main->text1->setText(QStringLiteral("别的"));
+        main->text4->setText(QStringLiteral("300"));
+        main->text11->setText(QStringLiteral("6"));
+        chooseLists(-1, -1, -1);
+        main->Optcode1->setChecked(true);
+        main->Check1->setChecked(false);
+        dialogs->openAnswers.push_back(file);
+        main->cmdopen->click();
+        QCOMPARE(dialogs->requests[1].kind, QStringLiteral("open"));
+        QCOMPARE(dialogs->requests[1].filter, QStringLiteral("in格式文档|*.in"));
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(main->text1->text(), QStringLiteral("****仓库,二期"));
+        QCOMPARE(main->text4->text(), QStringLiteral("250"));
+        QCOMPARE(main->text11->text(), QStringLiteral("7.2"));
+        QCOMPARE(main->Combo1->currentIndex(), 1);
+        QCOMPARE(main->Combo2->currentIndex(), 1);
+        QCOMPARE(main->Combo3->currentIndex(), 2);
+        QVERIFY(main->Optcode2->isChecked());
+        QVERIFY(main->Check1->isChecked());
+
+        // A file that cannot be read says so and changes nothing.
+        main->text4->setText(QStringLiteral("300"));
+        dialogs->openAnswers.push_back(path("none.in"));
+        main->cmdopen->click();
+        QCOMPARE(boxes->shown.size(), std::size_t(2));
+        QCOMPARE(boxes->shown[1].title, QStringLiteral("Morvane"));
+        QCOMPARE(main->text4->text(), QStringLiteral("300"));
+
+        // Cancelled dialogs touch nothing.
+        dialogs->openAnswers.push_back(std::nullopt);
+        main->cmdopen->click();
+        dialogs->saveAnswers.push_back(std::nullopt);
+        main->cmdsave->click();
+        QCOMPARE(boxes->shown.size(), std::size_t(2));
+        QCOMPARE(main->text4->text(), QStringLiteral("300"));
+    }
+
+    void helpAndExit() {
+        main->cmdhelp->click();
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->shown[0].text, QStringLiteral("目前版本还只能计算屋面C形檁条，在后续版本中将增加墙屋面的各种檁条计算!"));
+        QCOMPARE(boxes->shown[0].title, QStringLiteral("帮助说明"));
+        QCOMPARE(boxes->shown[0].icon, BoxIcon::none);
+        main->cmdquickshow->click();
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+
+        chooseLists(0, 0, 0);
+        main->cmdshow->click();
+        QPointer<frmout> out = main->resultWindow();
+        QVERIFY(out && out->isVisible());
+        main->cmdexit->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main->isVisible());
+        QVERIFY(out.isNull());
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    common::ui::setUpApplication(app);
+    WindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "windows_test.moc"
