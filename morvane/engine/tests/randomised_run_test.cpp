@@ -1,0 +1,145 @@
+// Thousands of designs drawn at random, from realistic ranges and from absurd ones (zero,
+// negative, huge, tiny, not a number at all): every run ends either in a complete report with
+// no "inf", "nan" or out-of-range text, or in one clear box that leaves the earlier report as it
+// was. The seeds are fixed, so a failure names a design that can be run again.
+#include "morvane/engine/engine.h"
+#include "morvane/engine/tests/fake_host.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <string>
+
+namespace morvane {
+namespace {
+
+using testing::FakeHost;
+
+std::string num(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", v);
+    return buf;
+}
+
+class Draw {
+public:
+    explicit Draw(unsigned seed) : rng(seed) {}
+    double in(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng); }
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); }
+    bool chance(double p) { return std::bernoulli_distribution(p)(rng); }
+
+    // A field text: mostly a realistic value, sometimes something absurd.
+    std::string field(double lo, double hi, double absurdShare) {
+        if (!chance(absurdShare)) return num(in(lo, hi));
+        switch (pick(12)) {
+        case 0: return "0";
+        case 1: return num(-in(lo, hi));
+        case 2: return "1e30";
+        case 3: return "-1e30";
+        case 4: return "1e-30";
+        case 5: return "";
+        case 6: return "abc";
+        case 7: return "1e400";
+        case 8: return "&HFFFF";
+        case 9: return num(in(-1e6, 1e6));
+        case 10: return "-0";
+        default: return num(in(lo, hi) * 1000);
+        }
+    }
+
+    std::mt19937 rng;
+};
+
+void fillForm(FakeHost& h, Draw& d, double absurd) {
+    FormInputs& f = h.form;
+    f.text4 = d.field(120.01, 400, absurd);
+    f.text5 = d.field(40, 150, absurd);
+    f.text6 = d.field(5, 100, absurd);
+    f.text7 = d.field(0.8, 6, absurd);
+    f.text8 = d.field(0, 2, absurd);
+    f.text9 = d.field(0.5, 3, absurd);
+    f.text10 = d.field(-2, 2, absurd);
+    f.text11 = d.field(1, 15, absurd);
+    f.text12 = d.field(0.3, 3, absurd);
+    f.text13 = d.field(0.01, 0.6, absurd);
+    f.Text14 = d.field(0.01, 1.5, absurd);
+    f.Text15 = d.field(0.01, 2, absurd);
+    f.Text16 = d.field(0, 2, absurd);
+    f.Text17 = d.field(0, 2, absurd);
+    f.Text18 = d.chance(0.2) ? "0" : d.field(0.1, 5, absurd);
+    f.Combo1 = d.pick(2);
+    f.Combo2 = d.pick(3);
+    f.Combo3 = d.pick(3);
+    h.code1 = d.chance(0.5);
+    h.restrained = d.chance(0.3);
+    for (int i = 0; i < 2; ++i) {
+        switch (d.pick(5)) {
+        case 0: h.answers.push_back(std::nullopt); break;
+        case 1: h.answers.push_back(std::string("")); break;
+        case 2: h.answers.push_back(num(d.in(0, 200))); break;
+        case 3: h.answers.push_back(std::string("1e999")); break;
+        default: h.answers.push_back(num(d.in(20, 120))); break;
+        }
+    }
+}
+
+void runMany(unsigned seed, int count, double absurd, int& reports, int& stops) {
+    Draw d(seed);
+    for (int i = 0; i < count; ++i) {
+        FakeHost host;
+        fillForm(host, d, absurd);
+        DesignInput rec;
+        rec.filestring = "earlier\r\n";
+        DesignEngine e(rec, host);
+        const RunResult result = e.run();
+        const std::string where = "seed " + std::to_string(seed) + " design " + std::to_string(i) + " h=" +
+                                  host.form.text4 + " b=" + host.form.text5 + " a=" + host.form.text6 +
+                                  " t=" + host.form.text7 + " L=" + host.form.text11;
+        ASSERT_NE(result, RunResult::incomplete) << where;
+        if (result == RunResult::report) {
+            ++reports;
+            const std::string& r = rec.filestring;
+            ASSERT_EQ(r.find("nan"), std::string::npos) << where;
+            ASSERT_EQ(r.find("inf"), std::string::npos) << where;
+            ASSERT_EQ(r.find(common::kOutOfRange), std::string::npos) << where;
+            ASSERT_NE(r.find("五、檩条构造以及变形计算"), std::string::npos) << where;
+            const std::string end = "_______________________________________【End】________________________________________\r\n";
+            ASSERT_GE(r.size(), end.size()) << where;
+            ASSERT_EQ(r.compare(r.size() - end.size(), end.size(), end), 0) << where;
+            for (const auto& box : host.boxes) ASSERT_NE(box.title, kStoppedTitle) << where;
+        } else {
+            ++stops;
+            ASSERT_EQ(rec.filestring, "earlier\r\n") << where;
+            int stoppedBoxes = 0;
+            for (const auto& box : host.boxes) {
+                if (box.title == kStoppedTitle) {
+                    ++stoppedBoxes;
+                    ASSERT_FALSE(box.text.empty()) << where;
+                    ASSERT_TRUE(box.exclamation) << where;
+                    ASSERT_EQ(box.text.find("nan"), std::string::npos) << where << " " << box.text;
+                    ASSERT_EQ(box.text.find("inf"), std::string::npos) << where << " " << box.text;
+                }
+            }
+            ASSERT_EQ(stoppedBoxes, 1) << where;
+        }
+    }
+}
+
+TEST(RandomisedRuns, RealisticDesignsGiveCompleteReports) {
+    int reports = 0, stops = 0;
+    runMany(20021, 3000, 0.0, reports, stops);
+    // A realistic section under realistic loads reaches the end of the report; the few stops
+    // come from a web prompt answered with 0 (cancelled), which removes the web.
+    EXPECT_GT(reports, 2400);
+}
+
+TEST(RandomisedRuns, AbsurdDesignsEndInAReportOrOneClearBox) {
+    int reports = 0, stops = 0;
+    runMany(7, 4000, 0.35, reports, stops);
+    EXPECT_GT(reports, 0);
+    EXPECT_GT(stops, 0);
+}
+
+}  // namespace
+}  // namespace morvane
