@@ -347,3 +347,15 @@ TEST(DesignFileParse, basic_input_forms) {
 
 }  // namespace
 }  // namespace morvane
+
+namespace morvane {
+namespace {
+
+TEST(DesignFileExample, default_example_is_what_saving_the_default_window_writes) {
+    const char* src = std::getenv("SUITE_SOURCE_DIR");
+    fs::path p = fs::path(src ? src : "/work/main") / "examples/default.in";
+    EXPECT_EQ(slurp(p), gbk(kDefaultFile));
+}
+
+}  // namespace
+}  // namespace morvane

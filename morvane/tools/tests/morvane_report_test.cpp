@@ -1,0 +1,176 @@
+// morvane-report run as a separate program: exit status, standard output, standard error.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int status = -1;
+    std::string out, err;
+};
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+class MorvaneReport : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "morvane-report-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Outcome run(const std::string& args) {
+        std::string cmd = quote(MORVANE_REPORT) + " " + args + " >" + quote((dir / "out").string()) + " 2>" +
+                          quote((dir / "err").string());
+        int raw = std::system(cmd.c_str());
+        Outcome o;
+        o.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        o.out = slurp(dir / "out");
+        o.err = slurp(dir / "err");
+        return o;
+    }
+    static std::string example(const char* name) { return quote(std::string(EXAMPLES_DIR) + "/" + name); }
+};
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST_F(MorvaneReport, default_example_prints_the_whole_report_frame) {
+    Outcome o = run(example("default.in"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    // UTF-8 with CR LF line ends, from the project line to the end rule.
+    EXPECT_EQ(o.out.rfind("****工程墙(屋)面檁条计算\r\n工程编号:20022308\r\n\r\n一、已知条件:\r\n", 0), 0u);
+    for (const char* line : {"\r\n       A=1048.17mm2\r\n", "\r\n二、线荷载设计值计算\r\n",
+                             "\r\n         qy=q0*cos(α)+q1=0.18*cos(3.43)+(-2.4255)=-2.25KN/m\r\n",
+                             "\r\n           Mx=qy*L^2/8=-2.25*7.2^2/8=-14.58KN.m\r\n", "\r\n四、檩条稳定计算\r\n",
+                             "\r\n五、檩条构造以及变形计算\r\n",
+                             "\r\n                     〖Morvane  V2002.09.01   Date：02-07-30 20:08:07〗\r\n"})
+        EXPECT_NE(o.out.find(line), std::string::npos) << line;
+    EXPECT_TRUE(endsWith(o.out, std::string(39, '_') + "【End】" + std::string(40, '_') + "\r\n"));
+    EXPECT_EQ(o.out.find('\n'), o.out.find("\r\n") + 1);
+    EXPECT_NE(o.err.find("数据输入正确!"), std::string::npos);
+    EXPECT_NE(o.err.find("荷载组合计算完毕!"), std::string::npos);
+}
+
+TEST_F(MorvaneReport, every_cecs_example_runs) {
+    Outcome o = run(example("warehouse-cecs.in"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.rfind("某物流仓库屋面檩条计算\r\n", 0), 0u);
+    EXPECT_NE(o.out.find("   12.跨中拉条数量为:n=1根\r\n"), std::string::npos);
+    EXPECT_NE(o.out.find("Date：24-05-14 09:30:00〗\r\n"), std::string::npos);
+}
+
+struct UsageCase {
+    const char* name;
+    std::string args;
+    const char* mentions;
+};
+void PrintTo(const UsageCase& c, std::ostream* os) { *os << c.name; }
+
+class Refused : public MorvaneReport, public ::testing::WithParamInterface<UsageCase> {};
+
+TEST_P(Refused, exit_2_with_a_message_and_no_report) {
+    std::string args = GetParam().args;
+    std::size_t at = args.find("@DIR");
+    if (at != std::string::npos) args.replace(at, 4, dir.string());
+    Outcome o = run(args);
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find(GetParam().mentions), std::string::npos) << o.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Usage, Refused,
+    ::testing::Values(UsageCase{"no_file", "", "缺少设计文件"},
+                      UsageCase{"two_files", "a.in b.in", "只需要一个设计文件"},
+                      UsageCase{"unknown_option", "--fast a.in", "未知选项"},
+                      UsageCase{"ratio_not_a_number", "--web-ratio abc a.in", "不是数值"},
+                      UsageCase{"ratio_with_letters", "--web-ratio=80x a.in", "不是数值"},
+                      UsageCase{"ratio_missing", "a.in --web-ratio", "缺少数值"},
+                      UsageCase{"missing_file", "@DIR/none.in", "无法读取设计文件"}),
+    [](const ::testing::TestParamInfo<UsageCase>& i) { return std::string(i.param.name); });
+
+TEST_F(MorvaneReport, a_short_file_is_refused) {
+    std::ofstream(dir / "short.in", std::ios::binary) << "\"a\",\"b\",\"c\",250,75\r\n";
+    Outcome o = run(quote((dir / "short.in").string()));
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("数据不完整"), std::string::npos) << o.err;
+}
+
+TEST_F(MorvaneReport, an_unknown_deflection_code_leaves_the_list_empty_and_stops) {
+    // The window opened fresh has no deflection limit chosen; "1/200" chooses none.
+    std::ofstream(dir / "limit.in", std::ios::binary)
+        << "\"a\",\"b\",\"c\",250,75,20,2.5,0.06\r\n0.12,0.3,0,0,1,0.75,1,-1.4,7.2,1.5\r\n"
+           "\"A3\",\"1/200\",\"0\",\"x\",\"y\"\r\n";
+    Outcome o = run(quote((dir / "limit.in").string()));
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("请输入挠度限值!"), std::string::npos) << o.err;
+}
+
+TEST_F(MorvaneReport, a_design_that_cannot_be_computed_is_refused) {
+    std::ofstream(dir / "zero.in", std::ios::binary)
+        << "\"a\",\"b\",\"c\",250,75,20,0,0.06\r\n0.12,0.3,0,0,1,0.75,1,-1.4,7.2,1.5\r\n"
+           "\"A3\",\"1/150\",\"0\",\"x\",\"y\"\r\n";
+    Outcome o = run(quote((dir / "zero.in").string()));
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("截面面积"), std::string::npos) << o.err;
+}
+
+TEST_F(MorvaneReport, help) {
+    Outcome o = run("--help");
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.out.find("--web-ratio"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MorvaneReport, gbj_example_answers_the_web_prompts_in_order) {
+    Outcome o = run("--web-ratio 150 --web-ratio=150 " + example("workshop-gbj.in"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("   18.计算规范:冷弯薄壁型钢结构技术规范GBJ18-87\r\n"), std::string::npos);
+    EXPECT_NE(o.out.find("           腹板有效宽厚比为:htf3=150\r\n"), std::string::npos);
+    EXPECT_NE(o.out.find("因为屋面板能阻止檩条的侧向失稳"), std::string::npos);  // Check1 from line 3
+}
+
+TEST_F(MorvaneReport, gbj_example_with_too_few_answers_is_a_usage_error) {
+    for (const std::string& args : {std::string(""), std::string("--web-ratio 150 ")}) {
+        Outcome o = run(args + example("workshop-gbj.in"));
+        EXPECT_EQ(o.status, 2) << args;
+        EXPECT_EQ(o.out, "") << args;
+        EXPECT_NE(o.err.find("--web-ratio"), std::string::npos) << o.err;
+    }
+}
+
+TEST_F(MorvaneReport, unused_answers_are_only_a_warning) {
+    Outcome o = run("--web-ratio 150 " + example("warehouse-cecs.in"));
+    EXPECT_EQ(o.status, 0);
+    EXPECT_NE(o.err.find("没有用到"), std::string::npos) << o.err;
+}
+
+}  // namespace
