@@ -11,6 +11,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -96,7 +97,9 @@ frmout::frmout(QWidget* mainWindow, std::function<QString()> projectName)
     connect(Cmdsave, &QPushButton::clicked, this, &frmout::Cmdsave_Click);
     connect(Cmdprint, &QPushButton::clicked, this, &frmout::Cmdprint_Click);
     connect(cmdclose, &QPushButton::clicked, this, &frmout::cmdclose_Click);
+    // The list opens on a press of any mouse button (and on the button's key).
     connect(cmdwindows, &QPushButton::pressed, this, &frmout::cmdwindows_MouseDown);
+    cmdwindows->installEventFilter(this);
     connect(Combo1, &QComboBox::activated, this, &frmout::Combo1_Click);
     connect(cmdexit, &QPushButton::clicked, this, &frmout::cmdexit_Click);
 
@@ -150,6 +153,13 @@ void frmout::Cmdnew_Click() {
 void frmout::cmdclose_Click() {
     slots_.close();
     showState();
+}
+
+bool frmout::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmdwindows && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton)
+        cmdwindows_MouseDown();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmout::cmdwindows_MouseDown() {

@@ -371,6 +371,21 @@ private slots:
         QCOMPARE(out->windowTitle(), kPrefix + "untitled2");
     }
 
+    void gbjRunAsksThroughTheWindow() {
+        chooseLists(0, 0, 0);
+        main->Optcode2->click();
+        boxes->answers = {QStringLiteral("200"), QStringLiteral("200"), QStringLiteral("200")};
+        main->cmdshow->click();
+        QVERIFY(main->resultWindow());
+        const QString report = main->resultWindow()->view(1)->toPlainText();
+        QVERIFY(report.contains(QStringLiteral("18.计算规范:冷弯薄壁型钢结构技术规范GBJ18-87\n")));
+        QVERIFY(!boxes->shown.empty());
+        QCOMPARE(boxes->shown[0].title, QStringLiteral("有效宽厚比输入"));
+        QCOMPARE(boxes->shown[0].icon, BoxIcon::question);
+        QVERIFY(boxes->shown[0].text.startsWith(QStringLiteral("腹板两边支撑非均匀受压板件(实际应力σ4=")));
+        QVERIFY(report.contains(QStringLiteral("腹板有效宽厚比为:htf3=200\n")));
+    }
+
     void resultWindowCommandsAndCaptions() {
         frmout* out = loadResultWindow();
         QPointer<frmout> guard(out);
@@ -404,6 +419,9 @@ private slots:
         QCOMPARE(Combo1->count(), 4);
         QCOMPARE(Combo1->itemText(0), QStringLiteral("最新结果"));
         QCOMPARE(Combo1->itemText(3), QStringLiteral("untitled4"));
+        Combo1->hide();
+        QTest::mousePress(control<QPushButton>("cmdwindows", out), Qt::RightButton);
+        QVERIFY(Combo1->isVisible());
         emit Combo1->activated(0);
         QCOMPARE(out->windowTitle(), kPrefix + kProject);
         QVERIFY(control<QTextEdit>("RichTextBox1", out)->isVisible());
