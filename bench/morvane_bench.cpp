@@ -1,0 +1,136 @@
+// One complete design run with the main window's defaults under each code, and the assembly of
+// the default report's lines from their texts and numbers alone.
+#include "morvane/engine/engine.h"
+
+#include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace morvane;
+
+// The window's defaults with "Q235", "1/150" and "0" chosen; the web prompts answered "100".
+class BenchHost : public Host {
+public:
+    explicit BenchHost(bool code1) : code1_(code1) {
+        form_ = FormInputs::defaults("02-07-30 20:08:07");
+        form_.Combo1 = 0;
+        form_.Combo2 = 0;
+        form_.Combo3 = 0;
+    }
+    FormInputs controls() const override { return form_; }
+    bool optcode1() const override { return code1_; }
+    bool check1() const override { return false; }
+    void message(const std::string&, const std::string&, bool) override { ++boxes; }
+    std::optional<std::string> prompt(const std::string&, const std::string&) override { return "100"; }
+    void setLabout(const std::string&) override {}
+    int boxes = 0;
+
+private:
+    FormInputs form_;
+    bool code1_;
+};
+
+void designRun(benchmark::State& state, bool code1) {
+    BenchHost host(code1);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        DesignInput record;
+        DesignEngine engine(record, host);
+        if (engine.run() != RunResult::report) state.SkipWithError("the default design did not give a report");
+        bytes = record.filestring.size();
+        benchmark::DoNotOptimize(record.filestring.data());
+    }
+    state.counters["report_bytes"] = static_cast<double>(bytes);
+}
+
+void BM_DesignRun_CECS102(benchmark::State& state) { designRun(state, true); }
+void BM_DesignRun_GBJ18(benchmark::State& state) { designRun(state, false); }
+
+// The text side of a report on its own: the default CECS102:98 report taken apart once into its
+// lines' indentation, literal texts and numbers, then put together again each iteration by the
+// same number-to-text rule and line building the checks use, without any of the arithmetic.
+struct Piece {
+    bool number;
+    std::string text;
+    double value;
+};
+struct Line {
+    int indent;
+    std::vector<Piece> pieces;
+};
+
+std::vector<Line> takeApart(const std::string& report) {
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < report.size()) {
+        std::size_t end = report.find("\r\n", start);
+        if (end == std::string::npos) end = report.size();
+        std::string l = report.substr(start, end - start);
+        start = end + 2;
+        Line line{0, {}};
+        while (line.indent < static_cast<int>(l.size()) && l[line.indent] == ' ') ++line.indent;
+        std::size_t i = line.indent;
+        std::string text;
+        while (i < l.size()) {
+            // A printed value follows an operator or a bracket; digits inside names and item
+            // numbers ("σ7", "1.") belong to the text.
+            const bool digit = l[i] >= '0' && l[i] <= '9';
+            const char before = text.empty() ? ' ' : text.back();
+            const bool valueStart = std::string("=*/(+-^").find(before) != std::string::npos ||
+                                    (text.size() >= 3 && text.compare(text.size() - 3, 3, "＝") == 0);
+            if (digit && valueStart) {
+                std::size_t j = i;
+                while (j < l.size() && ((l[j] >= '0' && l[j] <= '9') || l[j] == '.')) ++j;
+                if (!text.empty()) line.pieces.push_back({false, text, 0});
+                text.clear();
+                line.pieces.push_back({true, "", std::stod(l.substr(i, j - i))});
+                i = j;
+            } else if (digit) {
+                while (i < l.size() && l[i] >= '0' && l[i] <= '9') text += l[i++];
+            } else {
+                text += l[i++];
+            }
+        }
+        if (!text.empty()) line.pieces.push_back({false, text, 0});
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void BM_ReportTextAssembly(benchmark::State& state) {
+    BenchHost host(true);
+    DesignInput record;
+    DesignEngine engine(record, host);
+    if (engine.run() != RunResult::report) {
+        state.SkipWithError("the default design did not give a report");
+        return;
+    }
+    const std::vector<Line> lines = takeApart(record.filestring);
+    std::string report;
+    std::size_t numbers = 0;
+    for (const auto& l : lines)
+        for (const auto& p : l.pieces) numbers += p.number;
+    for (auto _ : state) {
+        report.clear();
+        for (const auto& l : lines) {
+            std::string s(static_cast<std::size_t>(l.indent), ' ');
+            for (const auto& p : l.pieces) s += p.number ? common::toText(p.value) : p.text;
+            s += "\r\n";
+            report += s;
+        }
+        benchmark::DoNotOptimize(report.data());
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+    state.counters["numbers"] = static_cast<double>(numbers);
+    state.counters["report_bytes"] = static_cast<double>(report.size());
+}
+
+}  // namespace
+
+BENCHMARK(BM_DesignRun_CECS102)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DesignRun_GBJ18)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReportTextAssembly)->Unit(benchmark::kMicrosecond);
