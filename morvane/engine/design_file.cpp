@@ -180,7 +180,10 @@ FileOutcome designFileBytes(const DesignFile& file, std::string& bytes) {
             toText(file.kdurtload) + "," + toText(file.kshigongload) + "," + toText(file.kwindload) + "," +
             toText(file.windhigh) + "," + toText(file.windstyle) + "," + toText(file.Morvanelength) + "," +
             toText(file.Morvanebay) + "\r\n";
-    for (int k = 0; k < 5; ++k) text += (k ? "," : "") + quoted(file.codes[k]);
+    for (int k = 0; k < 5; ++k) {
+        if (k) text += ',';
+        text += quoted(file.codes[k]);
+    }
     text += "\r\n";
 
     std::optional<std::string> gbk = common::utf8ToGbk(text);

@@ -81,26 +81,24 @@ bool fitsFloat(double v) { return v >= -double(FLT_MAX) && v <= double(FLT_MAX);
 }  // namespace
 
 FormInputs FormInputs::defaults(std::string now) {
-    FormInputs f;
-    f.text1 = "****工程墙(屋)面檁条计算";
-    f.text2 = "20022308";
-    f.text3 = std::move(now);
-    f.text4 = "250";
-    f.text5 = "75";
-    f.text6 = "20";
-    f.text7 = "2.5";
-    f.text8 = "0.75";
-    f.text9 = "1.0";
-    f.text10 = "-1.4";
-    f.text11 = "7.20";
-    f.text12 = "1.50";
-    f.text13 = "0.06";
-    f.Text14 = "0.12";
-    f.Text15 = "0.30";
-    f.Text16 = "0";
-    f.Text17 = "0";
-    f.Text18 = "1.0";
-    return f;
+    return FormInputs{.text1 = "****工程墙(屋)面檁条计算",
+                      .text2 = "20022308",
+                      .text3 = std::move(now),
+                      .text4 = "250",
+                      .text5 = "75",
+                      .text6 = "20",
+                      .text7 = "2.5",
+                      .text8 = "0.75",
+                      .text9 = "1.0",
+                      .text10 = "-1.4",
+                      .text11 = "7.20",
+                      .text12 = "1.50",
+                      .text13 = "0.06",
+                      .Text14 = "0.12",
+                      .Text15 = "0.30",
+                      .Text16 = "0",
+                      .Text17 = "0",
+                      .Text18 = "1.0"};
 }
 
 std::optional<NumericField> numericFieldByName(std::string_view name) {
