@@ -64,8 +64,9 @@ void DesignEngine::slenderness_deflection() {
         const double f = ((5 * qk) * L4) / (79104000 * in.ix) * 1e12;
         line(9, "f=5*qk*L^4/(384*E*Ix)=5*", qk * 1000, "*", Lx, "^4/(384*", kElasticModulus, "*", in.ix, ")=",
              floor2(f), "mm");
-        if (f == 0) {
-            // No deflection satisfies any limit; the ratio has no finite value to print.
+        if (f == 0 || !std::isfinite(10 * Lx / f)) {
+            // No deflection (or one too small for its ratio to have a value) satisfies any
+            // limit; there is no finite ratio to print.
             line(9, "f/L=0/", Lx, "=0", limit.satisfied);
             return;
         }

@@ -382,6 +382,14 @@ INSTANTIATE_TEST_SUITE_P(
                        {at(9, "qk=qD*a*cos(α)+μs*μz*qW*a=0*1.5*cos(3.43)-1.4*1*0*1.5=0KN/m"),
                         at(9, "f=5*qk*L^4/(384*E*Ix)=5*0*7200^4/(384*206000*9552870)=0mm"),
                         at(9, "f/L=0/7200=0<=1/150,挠度满足要求!")}},
+        // A dust load so small that span/deflection has no finite value reads as no deflection.
+        DeflectionCase{"DeflectionTooSmallForARatio",
+                       [](DesignInput& r, FakeHost&) {
+                           r.kdeadload = 1e-310;
+                           r.kliveload = 0;
+                           r.kdurtload = 1e-310;
+                       },
+                       {at(3, "<二>在恒载、活载、积灰荷载作用下的变形计算"), at(9, "f/L=0/7200=0<=1/150,挠度满足要求!")}},
         // Wind pressure: a downward dead-and-wind deflection is judged like the gravity case.
         DeflectionCase{"DownwardDeadAndWind",
                        [](DesignInput& r, FakeHost&) { r.windstyle = 0.5; },
