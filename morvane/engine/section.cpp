@@ -7,12 +7,19 @@
 // reference sections need (widening the inputs first gives other last digits in Uy, Ix, Iω).
 #include "morvane/engine/engine.h"
 
+#include <cfloat>
 #include <cmath>
 
 namespace morvane {
 namespace {
 
 using std::pow;
+
+// A 64-bit value held as 32-bit; one beyond the 32-bit range cannot describe a section.
+float to32(const DesignEngine& eng, double v) {
+    if (!(std::fabs(v) <= double(FLT_MAX))) eng.fail("截面特性计算结果超出数值范围，请核对截面尺寸!");
+    return static_cast<float>(v);
+}
 
 // The eight rectangles as they are passed to imtx0/imty0/imtxy0.
 struct Rect {
@@ -145,13 +152,13 @@ void DesignEngine::jiemiantx_code1(float& h, float& b, float& a, float& t, float
     const double Sx = (15.70796325 * t + be11 + be12 + be21 + be22 + 4 * a - 24 * t) * (b - t) * t / 2;
     const float Sy = (be11 + be12 - be21 - be22) * (h - t) * t / 2;
     in.centerx = Sx / A;
-    in.centery = static_cast<float>(Sy / A);
+    in.centery = to32(*this, Sy / A);
     const double X0 = common::floor2(in.centerx);
     const float Y0 = common::floor2(in.centery);
 
     Gross g{A, X0, {}};
     Rect* E = g.el.e;
-    const float lipOuter = static_cast<float>((b - 0.5 * t) - X0);
+    const float lipOuter = to32(*this, (b - 0.5 * t) - X0);
     E[1] = {h / 2 - he1 - Y0, h / 2 - 3 * t - Y0, -t / 2 - X0, t / 2 - X0};
     E[2] = {-(h / 2 - 3 * t - Y0), he2 - h / 2 - Y0, -t / 2 - X0, t / 2 - X0};
     E[3] = {h / 2 - t - Y0, h / 2 - Y0, 2.5 * t - X0, be11 - t / 2 - X0};
@@ -171,13 +178,13 @@ void DesignEngine::jiemiantx_code2(float& h, float& b, float& a, float& t, float
     const double Sx = (15.70796325 * t + be1 + be2 + 4 * a - 24 * t) * (b - t) * t / 2;
     const float Sy = (be1 - be2) * (h - t) * t / 2;
     in.centerx = Sx / A;
-    in.centery = static_cast<float>(Sy / A);
+    in.centery = to32(*this, Sy / A);
     const double X0 = common::floor2(in.centerx);
     const float Y0 = common::floor2(in.centery);
 
     Gross g{A, X0, {}};
     Rect* E = g.el.e;
-    const float lipOuter = static_cast<float>((b - 0.5 * t) - X0);
+    const float lipOuter = to32(*this, (b - 0.5 * t) - X0);
     E[1] = {(h - he) / 2 - Y0, h / 2 - 3 * t - Y0, -t / 2 - X0, t / 2 - X0};
     E[2] = {-(h / 2 - 3 * t - Y0), -((h - he) / 2 - Y0), -t / 2 - X0, t / 2 - X0};
     E[3] = {h / 2 - t - Y0, h / 2 - Y0, 2.5 * t - X0, (be1 - t) / 2 - X0};

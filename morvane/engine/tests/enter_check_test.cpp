@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"text11", "   ", false, kPos},        // blanks only
         EnterCase{"text11", "1,500", false, kPos},      // no thousands separators
         EnterCase{"text11", "7,2", false, kPos},        // no decimal comma
+        EnterCase{"text11", "7 2", true, kPos},         // inner blanks are skipped: 72, as the run reads it
         EnterCase{"text13", ".06", true, kPos},         // no zero before the point
         EnterCase{"text13", "+0.06", true, kPos},       // sign
         EnterCase{"text13", "6E-2", true, kPos},        // exponent
