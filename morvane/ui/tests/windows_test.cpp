@@ -8,6 +8,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputDialog>
+#include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
@@ -384,6 +386,52 @@ private slots:
         QCOMPARE(boxes->shown[0].icon, BoxIcon::question);
         QVERIFY(boxes->shown[0].text.startsWith(QStringLiteral("腹板两边支撑非均匀受压板件(实际应力σ4=")));
         QVERIFY(report.contains(QStringLiteral("腹板有效宽厚比为:htf3=200\n")));
+    }
+
+    // The program's own boxes: a real QMessageBox for a rejected Enter, a real QInputDialog for
+    // the web prompt, answered as a person would.
+    void realBoxesAndPrompt() {
+        boxes.reset();
+        struct Seen {
+            QString kind, title, text;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+        };
+        std::vector<Seen> seen;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                seen.push_back({"box", box->windowTitle(), box->text(), box->icon()});
+                box->button(QMessageBox::Ok)->click();
+            } else if (auto* input = qobject_cast<QInputDialog*>(modal)) {
+                seen.push_back({"prompt", input->windowTitle(), input->labelText()});
+                input->setTextValue(QStringLiteral("200"));
+                input->accept();
+            }
+        });
+        answerer.start(20);
+
+        main->text5->setFocus();
+        QTest::keyClick(main->text5, Qt::Key_Delete);
+        QTest::keyClicks(main->text5, "39");
+        QTest::keyClick(main->text5, Qt::Key_Return);
+        QCOMPARE(seen.size(), std::size_t(1));
+        QCOMPARE(seen[0].title, QStringLiteral("输入数据检查"));
+        QCOMPARE(seen[0].text, QStringLiteral("输入有误(非数字或者输入值>150或者输入值<40)，请核对后输入!"));
+        QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(main->focusWidget(), main->text5);
+        QCOMPARE(main->text5->selectedText(), QStringLiteral("39"));
+
+        main->text5->setText(QStringLiteral("75"));
+        chooseLists(0, 0, 0);
+        main->Optcode2->click();
+        main->cmdshow->click();
+        answerer.stop();
+        QVERIFY(seen.size() >= 2);
+        QCOMPARE(seen[1].kind, QStringLiteral("prompt"));
+        QCOMPARE(seen[1].title, QStringLiteral("有效宽厚比输入"));
+        QVERIFY(main->resultWindow());
+        QVERIFY(main->resultWindow()->view(1)->toPlainText().contains(QStringLiteral("腹板有效宽厚比为:htf3=200\n")));
     }
 
     void resultWindowCommandsAndCaptions() {
