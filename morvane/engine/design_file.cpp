@@ -44,6 +44,7 @@ std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 struct Field {
     std::string text;
     bool quoted = false;
+    bool cut = false;  // the file ends inside it: a quote never closed, or nothing after a comma
 };
 
 // Splits the text into fields: commas and line ends separate fields, a quoted field ends at
@@ -62,7 +63,10 @@ std::vector<Field> basicFields(std::string_view s) {
         if (s[i] == '"') {
             f.quoted = true;
             std::size_t close = s.find('"', i + 1);
-            if (close == std::string_view::npos) close = s.size();
+            if (close == std::string_view::npos) {
+                close = s.size();
+                f.cut = true;
+            }
             f.text = std::string(s.substr(i + 1, close - i - 1));
             i = close < s.size() ? close + 1 : close;
             while (i < s.size() && s[i] != ',' && !lineEnd(i)) ++i;
@@ -88,6 +92,12 @@ std::vector<Field> basicFields(std::string_view s) {
         bool blankLine = lineStart && !comma && !f.quoted && f.text.empty();
         if (!blankLine) fields.push_back(std::move(f));
         lineStart = !comma;
+        // A comma promises a field: the end of the file right after it means the file was cut.
+        if (comma) {
+            std::size_t k = i;
+            while (k < s.size() && blank(s[k])) ++k;
+            if (k >= s.size()) fields.push_back(Field{{}, false, true});
+        }
     }
     return fields;
 }
@@ -252,6 +262,8 @@ ReadOutcome parseDesignFile(std::string_view bytes) {
     if (!text) return {std::nullopt, "该文件含有无法识别的字符(不是GBK编码)，设计数据没有改变。"};
 
     std::vector<Field> f = basicFields(*text);
+    for (std::size_t k = 0; k < f.size() && k < 23; ++k)
+        if (f[k].cut) return {std::nullopt, "设计文件不完整(文件在第" + std::to_string(k + 1) + "项中间结束)，设计数据没有改变。"};
     if (f.size() < 23)
         return {std::nullopt, "设计文件的数据不完整(应有23项，只读到" + std::to_string(f.size()) + "项)，设计数据没有改变。"};
 

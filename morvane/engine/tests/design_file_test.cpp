@@ -316,10 +316,19 @@ INSTANTIATE_TEST_SUITE_P(
                               "檩条板厚t"},
                       BadFile{"beyond_64_bits", kLine1 + "1e400,0.3,0,0,1,0.75,1,-1.4,7.2,1.5\r\n" + kLine3,
                               "屋面恒载"},
+                      BadFile{"cut_inside_the_last_text", kLine1 + kLine2 + "\"A3\",\"1/150\",\"0\",\"x\",\"y", "第23项"},
+                      BadFile{"cut_after_the_last_comma", kLine1 + kLine2 + "\"A3\",\"1/150\",\"0\",\"x\",", "第23项"},
+                      BadFile{"cut_inside_the_first_text", gbk("\"****工"), "第1项"},
                       BadFile{"not_gbk", "\"\xFF\xFF\",\"1\"\r\n", "GBK"},
                       BadFile{"binary", std::string("\0\1\2\3", 4) + kLine1 + kLine2 + kLine3, "不是有效的设计文件"},
                       BadFile{"huge", std::string(100000, '1'), "不是有效的设计文件"}),
     [](const ::testing::TestParamInfo<BadFile>& i) { return std::string(i.param.name); });
+
+TEST(DesignFileParse, only_the_last_line_end_may_be_missing) {
+    ReadOutcome r = parseDesignFile(kLine1 + kLine2 + "\"A3\",\"1/150\",\"0\",\"x\",\"y\"");
+    ASSERT_TRUE(r.file.has_value()) << r.message;
+    EXPECT_EQ(r.file->codes[4], "y");
+}
 
 TEST_F(DesignFileTest, a_missing_file_is_refused) {
     ReadOutcome r = readDesignFile((dir / "nothing.in").string());
