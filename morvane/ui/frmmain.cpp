@@ -376,15 +376,14 @@ void frmmain::cmdhelp_Click() {
                                 QStringLiteral("帮助说明"), common::ui::BoxIcon::none);
 }
 
-void frmmain::cmdexit_Click() {
-    close();
-    QCoreApplication::quit();
-}
+void frmmain::cmdexit_Click() { close(); }
 
 void frmmain::closeEvent(QCloseEvent* event) {
-    // Closing the main window ends the program: the result window goes without showing it again.
+    // Closing the main window ends the program, whatever other window is still open: the result
+    // window goes without showing this one again.
     if (frmout_) frmout_->unloadQuietly();
     event->accept();
+    QCoreApplication::quit();
 }
 
 void frmmain::cmdsave_Click() {
