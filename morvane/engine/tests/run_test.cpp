@@ -207,6 +207,11 @@ TEST(RunCode2, known_conditions_18_and_19_and_the_wind_factor) {
     // fcw = 1.0: the wind of combination C is 1.4*0.75*(-1.4)*1*1.5.
     EXPECT_NE(findLine(lines, "     2.风荷载设计值为:q1=1.4*qW*μs*fcw*a=1.4*0.75*(-1.4)*1*1.5=-2.205KN/m(负号表示垂直屋面向上吸力)"),
               -1);
+    for (const char* l : {"         qy=q0*cos(α)+q1=0.18*cos(3.43)+(-2.205)=-2.03KN/m",
+                          "     4.风荷载设计值为:q3=0.85*1.4*qW*μs*μz*fcw*a=0.85*1.4*0.75*(-1.4)*1*1*1.5=-1.87425KN/m"
+                          "(负号表示垂直屋面向上吸力)",
+                          "         qy=(q0+q1+q2)*cos(α)+q3=(0.18+0.5355+0)*cos(3.43)+(-1.87425)=-1.16KN/m"})
+        EXPECT_NE(findLine(lines, l), -1) << l;
 }
 
 // ---- the missing-list path ----
