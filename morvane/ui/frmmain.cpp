@@ -7,6 +7,8 @@
 #include "morvane/engine/engine.h"
 #include "morvane/ui/dialogs.h"
 #include "morvane/ui/frmout.h"
+#include "morvane/ui/frmpicshow.h"
+#include "morvane/ui/section_picture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,6 +40,14 @@ QLabel* labelFor(QWidget* parent, const char* name, const QString& text, QWidget
                                     height, text);
     l->setBuddy(field);
     return l;
+}
+
+// The section texts text4..text7 as the drawings read them, for as long as the window lives.
+frmpicshow::SectionTexts sectionTexts(frmmain* w) {
+    return [w = QPointer<frmmain>(w)] {
+        if (!w) return std::array<QString, 4>{};
+        return std::array<QString, 4>{w->text4->text(), w->text5->text(), w->text6->text(), w->text7->text()};
+    };
 }
 
 }  // namespace
@@ -77,6 +87,10 @@ frmmain::frmmain(const QDateTime& now) : QWidget(nullptr) {
     common::ui::fixWindowSize(this, 11730, 8355);
     buildControls();
     connectHandlers();
+    // The result window's load takes the dimensioned drawing's picture for its first report.
+    frmout::setDrawingSource([w = QPointer<frmmain>(this)] {
+        if (w) frmpicshow::load(w, sectionTexts(w))->picture()->copyToClipboard();
+    });
     load(now);
     common::ui::centreOnScreen(this);
 }
@@ -105,8 +119,9 @@ void frmmain::buildControls() {
     Check1 = makeControl<QCheckBox>(this, "Check1", 8040, 1320, 2895, 255, QStringLiteral("屋面板能阻止檩条侧向失稳"));
 
     cmdtu = makeControl<QPushButton>(this, "cmdtu", 120, 1680, 975, 375, QStringLiteral("图例(&T)"));
-    Picture1 = makeControl<QLabel>(this, "Picture1", 240, 1920, 3615, 2655);
-    Picture1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Picture1 = new SectionPicture(3615, 2655, this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    common::ui::placeAt(Picture1, 240, 1920, 3615, 2655);
 
     Frame2 = makeControl<QGroupBox>(this, "Frame2", 4080, 1800, 3615, 2775, QStringLiteral("檁条截面参数(单位：mm)"));
     text4 = makeControl<TextBox>(Frame2, "text4", 2040, 360, 975, 375);
@@ -188,6 +203,7 @@ void frmmain::connectHandlers() {
     connect(cmdexit, &QPushButton::clicked, this, &frmmain::cmdexit_Click);
     connect(cmdquickshow, &QPushButton::clicked, this, &frmmain::cmdquickshow_Click);
     connect(cmdtu, &QPushButton::clicked, this, &frmmain::cmdtu_Click);
+    connect(Picture1, &SectionPicture::clicked, this, [this] { frmpicshow::showBeside(this, sectionTexts(this)); });
 
     // Focus gained selects the text, so that typing replaces it; text1 selects only its
     // "****" placeholder.
@@ -265,11 +281,12 @@ void frmmain::enterPressed(TextBox* field) {
 }
 
 void frmmain::cmdtu_Click() {
-    // The stress-point legend is drawn into Picture1 here.
+    DrawSectionLegend(*Picture1, sectionTexts(this)(), record_);
 }
 
 void frmmain::sectionTextChanged() {
-    // The dimensioned section drawing follows every change of the section fields.
+    // The dimensioned section drawing follows every change of the section fields, loaded unshown.
+    frmpicshow::load(this, sectionTexts(this))->Command1_Click();
 }
 
 // ---- Host ----

@@ -24,6 +24,7 @@ class QRadioButton;
 namespace morvane::ui {
 
 class frmout;
+class SectionPicture;
 
 // A text field as this program's windows use it: Enter reaches the window's check (and goes
 // no further), and focus-gained and focus-lost actions run after the field's own handling.
@@ -81,7 +82,7 @@ public:
     QPushButton *cmdopen, *cmdsave, *cmdhelp, *cmdshow, *cmdexit, *cmdquickshow;
     QCheckBox* Check1;
     QPushButton* cmdtu;
-    QLabel* Picture1;  // the stress-point legend is painted here
+    SectionPicture* Picture1;  // the stress-point legend
     QGroupBox* Frame2;
     QLabel *Label12, *Label13, *Label14, *Label15;
     TextBox *text4, *text5, *text6, *text7;
