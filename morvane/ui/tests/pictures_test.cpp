@@ -3,6 +3,9 @@
 #include "common/ui/application.h"
 #include "common/ui/twips.h"
 #include "morvane/engine/design_input.h"
+#include "common/ui/boxes.h"
+#include "morvane/ui/frmmain.h"
+#include "morvane/ui/frmout.h"
 #include "morvane/ui/frmpicshow.h"
 #include "morvane/ui/section_picture.h"
 
@@ -12,7 +15,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextFragment>
+#include <QTextImageFormat>
 #include <QtTest>
+
+#include <memory>
 
 using namespace morvane::ui;
 namespace diagrams = morvane::diagrams;
@@ -37,6 +46,21 @@ void closeLoaded() {
     if (frmpicshow* w = frmpicshow::loaded()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
+QImage rgb(const QPixmap& pixmap) { return rgb(pixmap.toImage()); }
+
+// The main window as the program opens it, with the boxes recorded.
+struct MainWindow {
+    common::ui::RecordingBoxes boxes;
+    std::unique_ptr<frmmain> w;
+    MainWindow() {
+        w = std::make_unique<frmmain>(QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7)));
+        w->show();
+        w->activateWindow();
+    }
+    SectionPicture* legend() const { return w->Picture1; }
+};
 
 bool isBlank(const QImage& image, const QColor& background) {
     for (int y = 0; y < image.height(); ++y)
@@ -171,6 +195,114 @@ private slots:
         w->findChild<QPushButton*>("Command1")->click();
         QCOMPARE(label5->text(), QStringLiteral("   Area=0mm2\n    z0=—mm\n    Ix0=0cm4\n    Iy0=—cm4\n"
                                                 "    e0=—mm\n    It0=0cm4\n    Iω0=—cm6\n"));
+    }
+
+    void mainWindowDrawsTheLegendAtLoad() {
+        QGuiApplication::clipboard()->clear();
+        MainWindow main;
+        QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
+        SectionPicture* legend = main.legend();
+        QCOMPARE(legend->geometry(), twipsRect(240, 1920, 3615, 2655));
+        QCOMPARE(legend->drawings(), 1);
+        QCOMPARE(main.w->record().h, 250.f);
+        QCOMPARE(main.w->record().t, 2.5f);
+        // The legend is the load's last drawing, so it is what the clipboard holds.
+        QCOMPARE(rgb(clipboardImage()), rgb(legend->image()));
+        // The lip of 250x75x20x2.5 (pixel column 155) in dark green.
+        QCOMPARE(legend->image().toImage().pixelColor(155, 36), kDarkGreen);
+        // The dimensioned drawing followed the default texts, loaded but not shown.
+        QVERIFY(frmpicshow::loaded());
+        QVERIFY(!frmpicshow::loaded()->isVisible());
+    }
+
+    void enterInASectionFieldRedrawsTheLegend() {
+        MainWindow main;
+        QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
+        SectionPicture* legend = main.legend();
+        const QImage before = rgb(legend->image());
+        main.w->text4->setFocus();
+        main.w->text4->selectAll();
+        QTest::keyClicks(main.w->text4, "121");
+        QCOMPARE(legend->drawings(), 1);  // typing alone leaves the legend as it was
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(main.w->text4, Qt::Key_Return);
+        QCOMPARE(main.boxes.shown.size(), std::size_t(0));
+        QCOMPARE(legend->drawings(), 2);
+        QCOMPARE(main.w->record().h, 121.f);
+        QVERIFY(rgb(legend->image()) != before);
+        QCOMPARE(rgb(clipboardImage()), rgb(legend->image()));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main.w->text5));
+        // A rejected value draws nothing.
+        QTest::keyClicks(main.w->text5, "500");
+        QTest::keyClick(main.w->text5, Qt::Key_Return);
+        QCOMPARE(main.boxes.shown.size(), std::size_t(1));
+        QCOMPARE(legend->drawings(), 2);
+        // The button draws from the texts as they stand, unchecked.
+        main.w->cmdtu->click();
+        QCOMPARE(legend->drawings(), 3);
+        QCOMPARE(main.w->record().b, 500.f);
+    }
+
+    void everyChangeOfASectionTextRedrawsTheHiddenLargeDrawing() {
+        MainWindow main;
+        QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
+        frmpicshow* large = frmpicshow::loaded();
+        QVERIFY(large);
+        const int before = large->picture()->drawings();
+        main.w->text5->setFocus();
+        main.w->text5->selectAll();
+        QTest::keyClicks(main.w->text5, "60");
+        QCOMPARE(frmpicshow::loaded(), large);
+        QVERIFY(!large->isVisible());
+        QCOMPARE(large->picture()->drawings(), before + 2);  // one per keystroke
+        QCOMPARE(large->findChild<QLineEdit*>("Text2")->text(), QStringLiteral("60"));
+        QCOMPARE(rgb(clipboardImage()), rgb(large->picture()->image()));
+        QVERIFY(large->findChild<QLabel*>("Label5")->text().startsWith(QStringLiteral("   Area=")));
+        // Closed (unloaded), the next change loads it again, still unshown.
+        large->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!frmpicshow::loaded());
+        QTest::keyClick(main.w->text5, Qt::Key_5);
+        QVERIFY(frmpicshow::loaded());
+        QVERIFY(!frmpicshow::loaded()->isVisible());
+        QCOMPARE(frmpicshow::loaded()->findChild<QLineEdit*>("Text2")->text(), QStringLiteral("605"));
+    }
+
+    void clickingTheLegendOpensTheLargeDrawingBesideIt() {
+        MainWindow main;
+        QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
+        main.w->text6->setText("25");
+        QTest::mouseClick(main.legend(), Qt::LeftButton, {}, QPoint(50, 50));
+        frmpicshow* large = frmpicshow::loaded();
+        QVERIFY(large && large->isVisible());
+        QCOMPARE(large->findChild<QLineEdit*>("Text3")->text(), QStringLiteral("25"));
+        QCOMPARE(large->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("250"));
+        QVERIFY(large->frameGeometry().left() > main.w->frameGeometry().left());
+    }
+
+    void theResultWindowTakesTheLargeDrawingIntoItsFirstReport() {
+        MainWindow main;
+        QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
+        main.w->text4->setText("200");
+        frmpicshow* large = frmpicshow::loaded();
+        const QImage drawing = rgb(large->picture()->image());
+        main.w->cmdtu->click();  // the clipboard now holds the legend
+        auto* out = new frmout(main.w.get(), [&] { return main.w->text1->text(); });
+        QCOMPARE(rgb(clipboardImage()), drawing);
+        out->setReport(QStringLiteral("报告\r\n"));
+        QTextDocument* doc = out->view(1)->document();
+        QCOMPARE(doc->toPlainText(), QString(QChar::ObjectReplacementCharacter) + QStringLiteral("报告\n"));
+        QImage pasted;
+        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                if (it.fragment().charFormat().isImageFormat())
+                    pasted = qvariant_cast<QImage>(doc->resource(QTextDocument::ImageResource,
+                                                                 QUrl(it.fragment().charFormat().toImageFormat().name())));
+        QCOMPARE(rgb(pasted), drawing);
+        // A second run does not paste again.
+        out->setReport(QStringLiteral("报告二\r\n"));
+        QCOMPARE(doc->toPlainText(), QStringLiteral("报告二\n"));
+        out->unloadQuietly();
     }
 
     void theLegendClickShowsItBesideTheMainWindowWithTheTexts() {
