@@ -38,12 +38,15 @@ frmpicshow* frmpicshow::load(QWidget* mainWindow, SectionTexts mainTexts) {
 frmpicshow* frmpicshow::showBeside(QWidget* mainWindow, SectionTexts mainTexts) {
     frmpicshow* w = load(mainWindow, mainTexts);
     if (mainWindow) {
-        // To the right of the main window, kept on its screen.
+        // To the right of the main window, or to its left when only that side has room; kept
+        // on the main window's screen either way.
         const QRect main = mainWindow->frameGeometry();
         QPoint at(main.right() + 1, main.top());
         if (const QScreen* screen = mainWindow->screen()) {
             const QRect area = screen->availableGeometry();
             const QSize size = w->frameGeometry().size();
+            if (at.x() + size.width() > area.right() + 1 && main.left() - size.width() >= area.left())
+                at.setX(main.left() - size.width());
             at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
             at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
         }

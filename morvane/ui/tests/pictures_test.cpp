@@ -305,6 +305,29 @@ private slots:
         out->unloadQuietly();
     }
 
+    void itStandsBesideTheMainWindowOnTheSideWithRoom() {
+        FakeMain main;
+        main.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main.window));
+        const QRect area = main.window.screen()->availableGeometry();
+        frmpicshow* w = frmpicshow::load(&main.window, main.texts());
+        const int width = w->frameGeometry().width();
+        QVERIFY(area.width() > width + 200);
+        // Room on the right: just right of the main window.
+        main.window.setGeometry(area.left() + 10, area.top() + 50, 100, 100);
+        frmpicshow::showBeside(&main.window, main.texts());
+        QCOMPARE(w->frameGeometry().left(), main.window.frameGeometry().right() + 1);
+        QCOMPARE(w->frameGeometry().top(), main.window.frameGeometry().top());
+        // Room only on the left: just left of it.
+        main.window.setGeometry(area.right() - 110, area.top() + 50, 100, 100);
+        frmpicshow::showBeside(&main.window, main.texts());
+        QCOMPARE(w->frameGeometry().right() + 1, main.window.frameGeometry().left());
+        // Room on neither side: as far right as the screen allows.
+        main.window.setGeometry(area.left() + 100, area.top() + 50, area.width() - 150, 100);
+        frmpicshow::showBeside(&main.window, main.texts());
+        QCOMPARE(w->frameGeometry().right(), area.right());
+    }
+
     void theLegendClickShowsItBesideTheMainWindowWithTheTexts() {
         FakeMain main;
         main.window.setGeometry(100, 100, 400, 300);
