@@ -80,7 +80,7 @@ struct DesignInput : SectionProperties {
     double zeta1 = 0;            // ζ1
     double zeta2 = 0;            // ζ2 (the integer 0 in one case, printed "0" either way)
     float zeta3 = 0;             // ζ3, 32-bit
-    double Mx = 0, My = 0;       // moments of the last stability check, kN·m
+    double Mx = 0, My = 0;       // moments of the last stability check (N·mm once it has finished)
     std::string filestring;      // the report: whole lines, each ending in CR LF
     bool reduceflag = false;     // a compressed plate needs the effective section
 };
