@@ -81,6 +81,8 @@ struct StressCase {
     bool flag;
 };
 
+void PrintTo(const StressCase& c, std::ostream* os) { *os << c.name; }
+
 class StressBlock : public ::testing::TestWithParam<StressCase> {};
 
 TEST_P(StressBlock, EveryLine) {
@@ -158,6 +160,8 @@ struct WebAnswer {
     float he;
 };
 
+void PrintTo(const WebAnswer& c, std::ostream* os) { *os << c.htf3Line; }
+
 class GbjWebAnswer : public ::testing::TestWithParam<WebAnswer> {};
 
 TEST_P(GbjWebAnswer, ReadAndJudged) {
@@ -218,6 +222,8 @@ struct StabilityCase {
     float qx, qy, Q;
     std::int16_t rods;
 };
+
+void PrintTo(const StabilityCase& c, std::ostream* os) { *os << c.name; }
 
 class StabilityBlock : public ::testing::TestWithParam<StabilityCase> {};
 
@@ -285,6 +291,8 @@ struct DeflectionCase {
     std::function<void(DesignInput&, FakeHost&)> set;
     std::vector<std::string> lines;  // lines that must be present, with their indentation
 };
+
+void PrintTo(const DeflectionCase& c, std::ostream* os) { *os << c.name; }
 
 class SectionFive : public ::testing::TestWithParam<DeflectionCase> {};
 

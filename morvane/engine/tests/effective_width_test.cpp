@@ -40,6 +40,8 @@ struct PlateCase {
     std::vector<float> portions;  // he1, he2 (and for a flange the copies in its two fields)
 };
 
+void PrintTo(const PlateCase& c, std::ostream* os) { *os << c.name; }
+
 class PlateTest : public ::testing::TestWithParam<PlateCase> {};
 
 TEST_P(PlateTest, LinesPortionsAndFlag) {
@@ -138,6 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
                    d("he1=0.6*he+h-hc=0.6*125+250-125=50"), d("he2=0.4*he=0.4*125=200"),
                    d("he1+he2=50+200=250>=h=250并且σ4<σ3<fy=215MPa"), m("腹板满足强度要求!")},
                   {50, 200}},
+        // β = -1 with a stress above fy: β becomes -0.9999 and the general formula applies.
+        PlateCase{"WebBetaMinusOneAboveFy", -250, 250, 3, 75, 2.5f, true,
+                  {m("截面边缘正应力比值β=σ4/σ7＝-250/250=-1"), m(std::string(kK) + "3310.023"),
+                   m(std::string(kL) + "0.059"), m("因为λp<=0.8,ρ=1.000"), m("截面部分受压,he=ρ*hc=1*125=125"),
+                   d("he1=0.6*he+h-hc=0.6*125+250-125=50"), d("he2=0.4*he=0.4*125=200")},
+                  {50, 200}},
+        PlateCase{"TopFlangeBetaMinusOneAboveFy", -250, 250, 1, 75, 2.5f, true,
+                  {m("截面边缘正应力比值β=σ7/σ8＝-250/250=-1"), m(std::string(kK) + "3310.023"),
+                   m(std::string(kL) + "0.017"), m("因为λp<=0.8,ρ=1.000"), m("截面部分受压,he=ρ*hw=1*125=125"),
+                   d("be11=0.4*be=0.4*125=50"), d("be12=0.6*be=0.6*125=200")},
+                  {50, 200}},
         PlateCase{"WebPartlyCompressedBottomLarger", -150, 120, 3, 75, 2.5f, false,
                   {m("截面边缘正应力比值β=σ7/σ4＝120/-150=-0.8"), m(std::string(kK) + "33.098"),
                    m(std::string(kL) + "0.591"), m("因为λp<=0.8,ρ=1.000"), m("截面部分受压,he=ρ*hc=1*111.11=111.11"),
@@ -199,6 +212,8 @@ struct BrokenPlate {
     std::int16_t plate;
     const char* mustName;
 };
+
+void PrintTo(const BrokenPlate& c, std::ostream* os) { *os << c.s1 << "/" << c.s2 << " plate " << c.plate; }
 
 class BrokenPlateTest : public ::testing::TestWithParam<BrokenPlate> {};
 

@@ -42,6 +42,8 @@ struct Scenario {
     std::size_t prompts = 0;
 };
 
+void PrintTo(const Scenario& s, std::ostream* os) { *os << s.name; }
+
 class WholeReport : public ::testing::TestWithParam<Scenario> {};
 
 TEST_P(WholeReport, SectionsThreeToFiveLineByLine) {
