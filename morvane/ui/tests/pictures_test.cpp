@@ -210,9 +210,6 @@ private slots:
         QCOMPARE(rgb(clipboardImage()), rgb(legend->image()));
         // The lip of 250x75x20x2.5 (pixel column 155) in dark green.
         QCOMPARE(legend->image().toImage().pixelColor(155, 36), kDarkGreen);
-        // The dimensioned drawing followed the default texts, loaded but not shown.
-        QVERIFY(frmpicshow::loaded());
-        QVERIFY(!frmpicshow::loaded()->isVisible());
     }
 
     void enterInASectionFieldRedrawsTheLegend() {
@@ -246,15 +243,16 @@ private slots:
     void everyChangeOfASectionTextRedrawsTheHiddenLargeDrawing() {
         MainWindow main;
         QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
-        frmpicshow* large = frmpicshow::loaded();
-        QVERIFY(large);
-        const int before = large->picture()->drawings();
+        closeLoaded();
+        QVERIFY(!frmpicshow::loaded());
         main.w->text5->setFocus();
         main.w->text5->selectAll();
         QTest::keyClicks(main.w->text5, "60");
-        QCOMPARE(frmpicshow::loaded(), large);
+        frmpicshow* large = frmpicshow::loaded();
+        QVERIFY(large);
         QVERIFY(!large->isVisible());
-        QCOMPARE(large->picture()->drawings(), before + 2);  // one per keystroke
+        // The first keystroke loads it (its load draws) and presses Command1; then one per keystroke.
+        QCOMPARE(large->picture()->drawings(), 3);
         QCOMPARE(large->findChild<QLineEdit*>("Text2")->text(), QStringLiteral("60"));
         QCOMPARE(rgb(clipboardImage()), rgb(large->picture()->image()));
         QVERIFY(large->findChild<QLabel*>("Label5")->text().startsWith(QStringLiteral("   Area=")));
@@ -283,8 +281,10 @@ private slots:
     void theResultWindowTakesTheLargeDrawingIntoItsFirstReport() {
         MainWindow main;
         QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
+        closeLoaded();
         main.w->text4->setText("200");
         frmpicshow* large = frmpicshow::loaded();
+        QVERIFY(large && !large->isVisible());
         const QImage drawing = rgb(large->picture()->image());
         main.w->cmdtu->click();  // the clipboard now holds the legend
         auto* out = new frmout(main.w.get(), [&] { return main.w->text1->text(); });
@@ -303,6 +303,15 @@ private slots:
         out->setReport(QStringLiteral("报告二\r\n"));
         QCOMPARE(doc->toPlainText(), QStringLiteral("报告二\n"));
         out->unloadQuietly();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        // With the large drawing not loaded, the result window's load loads it unshown for its picture.
+        closeLoaded();
+        QGuiApplication::clipboard()->clear();
+        auto* again = new frmout(main.w.get(), [&] { return main.w->text1->text(); });
+        QVERIFY(frmpicshow::loaded() && !frmpicshow::loaded()->isVisible());
+        QCOMPARE(rgb(clipboardImage()), rgb(frmpicshow::loaded()->picture()->image()));
+        again->unloadQuietly();
     }
 
     void itStandsBesideTheMainWindowOnTheSideWithRoom() {
