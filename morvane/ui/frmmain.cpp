@@ -210,10 +210,12 @@ void frmmain::connectHandlers() {
     for (TextBox* t : {text2, text3, text4, text5, text6, text7, text8, text9, text10, text11, text12, text13, Text14,
                        Text15, Text16, Text17, Text18})
         t->onGotFocus = [t] { t->selectAll(); };
-    text1->onGotFocus = [this] { text1->setSelection(0, 4); };
-    text4->onLostFocus = [this] {
-        text4->deselect();
-        text4->setCursorPosition(0);
+    // These run from focus events, which Qt also sends while the window is being destroyed (after
+    // ~frmmain): they hold the field itself, never `this`.
+    text1->onGotFocus = [t = text1] { t->setSelection(0, 4); };
+    text4->onLostFocus = [t = text4] {
+        t->deselect();
+        t->setCursorPosition(0);
     };
 
     for (int i = 0; i < 15; ++i) {
