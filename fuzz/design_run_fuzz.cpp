@@ -100,12 +100,15 @@ void checkReport(const ScriptedHost& host, const std::string& report) {
     FUZZ_CHECK(lines.back() == std::string(6, ' ') + std::string(39, '_') + "【End】" + std::string(40, '_'));
     for (const std::string& line : lines) {
         FUZZ_CHECK(line.find('\r') == std::string::npos && line.find('\n') == std::string::npos);
-        // a failed verdict ends in "(" then a run of "*" then ")"
-        std::size_t mark = line.find("(*");
-        if (mark != std::string::npos && userTextsClean) {
-            FUZZ_CHECK(line.back() == ')');
-            FUZZ_CHECK(line.find_first_not_of('*', mark + 1) == line.size() - 1);
-        }
+        bool userLine = &line == &lines.front() || &line == &lines[1] || &line == &lines[lines.size() - 2];
+        if (userLine) continue;  // the project lines and the banner carry what the user typed
+        // A failed verdict says "不满足" and ends in "!(" then a run of "*" then ")"; a passed one
+        // says "满足" and ends in "!".
+        std::size_t mark = line.find("!(*");
+        bool failed = line.find("不满足") != std::string::npos;
+        FUZZ_CHECK(failed == (mark != std::string::npos));
+        if (failed) FUZZ_CHECK(line.find_first_not_of('*', mark + 2) == line.size() - 1 && line.back() == ')');
+        else if (line.find("满足") != std::string::npos) FUZZ_CHECK(line.back() == '!');
     }
 }
 
