@@ -12,9 +12,20 @@ function(fail message)
 endfunction()
 
 file(REMOVE_RECURSE ${DESTDIR_ROOT})
+# The install writes its list of files into the build folder, where a real install's list may be
+# kept for removing it again: keep that list as it was.
+set(manifest ${BUILD_DIR}/install_manifest.txt)
+if(EXISTS ${manifest})
+  file(READ ${manifest} kept_manifest)
+endif()
 set(ENV{DESTDIR} ${DESTDIR_ROOT})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix /usr
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+if(DEFINED kept_manifest)
+  file(WRITE ${manifest} "${kept_manifest}")
+else()
+  file(REMOVE ${manifest})
+endif()
 if(NOT status EQUAL 0)
   fail("cmake --install failed:\n${out}")
 endif()
