@@ -49,7 +49,7 @@ endforeach()
 string(REPLACE ";" "," suite_programs "${SUITE_INSTALLED_PROGRAMS}")
 string(REPLACE ";" "," suite_tools "${SUITE_INSTALLED_TOOLS}")
 add_test(NAME install_into_destdir
-  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DDESTDIR_ROOT=${CMAKE_BINARY_DIR}/install-check
+  COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DDESTDIR_ROOT=${CMAKE_BINARY_DIR}/install-check
           -DBINDIR=${CMAKE_INSTALL_BINDIR} -DUNIT_DIR=${SUITE_UNIT_DIR} -DDATADIR=${CMAKE_INSTALL_DATADIR}
           -DPROGRAMS=${suite_programs} -DTOOLS=${suite_tools}
           -P ${SUITE_INSTALL_FILES}/check-install.cmake)

@@ -1,7 +1,7 @@
 # Installs the build into a scratch DESTDIR with prefix /usr and checks what a desktop needs:
 # each program in bin/, Unit with its help file in its own folder and a working launcher, one
 # .desktop entry and one icon per window program, and a command-line tool that runs from there.
-# cmake -DBUILD_DIR=... -DDESTDIR_ROOT=... -DBINDIR=bin -DUNIT_DIR=... -DDATADIR=share
+# cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DDESTDIR_ROOT=... -DBINDIR=bin -DUNIT_DIR=... -DDATADIR=share
 #       -DPROGRAMS=morvane,unit,... -DTOOLS=morvane-report,unit-convert -P check-install.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
@@ -96,6 +96,15 @@ if(NOT has_convert EQUAL -1)
   execute_process(COMMAND ${root}/${BINDIR}/unit-convert 1 ft m RESULT_VARIABLE status OUTPUT_VARIABLE out)
   if(NOT status EQUAL 0 OR NOT out STREQUAL "0.3048\n")
     fail("the installed unit-convert printed \"${out}\" (status ${status})")
+  endif()
+endif()
+list(FIND TOOLS morvane-report has_report)
+if(NOT has_report EQUAL -1 AND EXISTS ${SOURCE_DIR}/examples/default.in)
+  execute_process(COMMAND ${root}/${BINDIR}/morvane-report ${SOURCE_DIR}/examples/default.in
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(FIND "${out}" "【End】" end_at)
+  if(NOT status EQUAL 0 OR end_at EQUAL -1)
+    fail("the installed morvane-report gave status ${status} and no whole report:\n${err}")
   endif()
 endif()
 message(STATUS "install check: ${PROGRAMS} ${TOOLS} installed into ${DESTDIR_ROOT}")
