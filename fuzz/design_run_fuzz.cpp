@@ -90,10 +90,14 @@ void checkReport(const ScriptedHost& host, const std::string& report) {
     FUZZ_CHECK(!report.empty());
     std::vector<std::string> lines = linesOf(report);
     FUZZ_CHECK(lines.size() > 20);
-    bool userTextsClean = !fuzz::showsNonNumber(host.form.text1) && !fuzz::showsNonNumber(host.form.text2) &&
-                          !fuzz::showsNonNumber(host.form.text3);
-    if (userTextsClean) FUZZ_CHECK(!fuzz::showsNonNumber(report));
-    FUZZ_CHECK(report.find(common::kOutOfRange) == std::string::npos);
+    // What the user typed is printed as typed; the rest holds only numbers that can be shown.
+    bool userTextsClean = true;
+    for (const std::string* t : {&host.form.text1, &host.form.text2, &host.form.text3})
+        userTextsClean = userTextsClean && !fuzz::showsNonNumber(*t) && t->find(common::kOutOfRange) == std::string::npos;
+    if (userTextsClean) {
+        FUZZ_CHECK(!fuzz::showsNonNumber(report));
+        FUZZ_CHECK(report.find(common::kOutOfRange) == std::string::npos);
+    }
     FUZZ_CHECK(lines.front() == host.form.text1);
     FUZZ_CHECK(lines[lines.size() - 2] ==
                std::string(21, ' ') + "〖Morvane  V2002.09.01   Date：" + host.form.text3 + "〗");
