@@ -482,7 +482,8 @@ private slots:
         for (int k = 1; k <= 4; ++k) QVERIFY(!out->view(k)->isVisible());
         control<QPushButton>("Cmdnew", out)->click();
         QCOMPARE(out->windowTitle(), kPrefix + kProject);
-        QCOMPARE(out->view(1)->toPlainText(), QStringLiteral("报告\n"));
+        // Slot 1 kept its report and the section drawing its load took.
+        QCOMPARE(out->view(1)->toPlainText(), QString(QChar::ObjectReplacementCharacter) + QStringLiteral("报告\n"));
         QCOMPARE(Combo1->count(), 5);
         QCOMPARE(Combo1->itemText(4), QString());
 
@@ -540,7 +541,7 @@ private slots:
     }
 
     void savedRtfReadsBackInAWordProcessor() {
-        QGuiApplication::clipboard()->setImage(filledImage(40, 30, Qt::darkGreen));
+        // The load takes the dimensioned section drawing (4965 x 5400 twips, 331 x 360 px).
         frmout* out = loadResultWindow();
         const QString report = kProject + "\r\n工程编号:20022308\r\n\r\n一、已知条件:\r\n   9.屋面坡度为:α＝3.43度\r\n" +
                                "         σ7=(Mx/Wx)={1}\\2\r\n";
@@ -551,7 +552,7 @@ private slots:
         QCOMPARE(out->windowTitle(), kPrefix + file);
         const QByteArray rtf = readAll(file);
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fmodern\\fcharset134 "));
-        QVERIFY(rtf.contains("{\\pict\\pngblip\\picw40\\pich30\\picwgoal600\\pichgoal450\n89504e47"));
+        QVERIFY(rtf.contains("{\\pict\\pngblip\\picw331\\pich360\\picwgoal4965\\pichgoal5400\n89504e47"));
         QVERIFY(rtf.contains("\\u24037?\\u31243?\\u32534?\\u21495?:20022308\\par"));  // 工程编号 (5DE5 7A0B 7F16 53F7)
         QVERIFY(rtf.contains("\\{1\\}\\\\2"));
 
