@@ -16,8 +16,6 @@ namespace {
 
 using morvane::DesignFile;
 
-bool sameFloat(float a, float b) { return a == b || std::fabs(a - b) <= 1e-6f * std::fabs(b); }
-
 void checkFinite(const DesignFile& f) {
     for (float v : {f.h, f.b, f.a, f.t, f.degree, f.windhigh, f.Morvanelength}) FUZZ_CHECK(std::isfinite(v));
     for (double v : {f.kdeadload, f.kliveload, f.ksnowload, f.kdurtload, f.kshigongload, f.kwindload, f.windstyle,
@@ -25,17 +23,18 @@ void checkFinite(const DesignFile& f) {
         FUZZ_CHECK(std::isfinite(v));
 }
 
-// Texts and 64-bit fields come back exactly; a 32-bit field written with 7 digits comes back
-// within its last digit.
+// Texts come back exactly, and every number as the same text in its field: the file holds 7 or 15
+// digits, so a value read with more digits is cut to those the first time round.
 void checkSame(const DesignFile& x, const DesignFile& y) {
+    using common::toText;
     FUZZ_CHECK(x.projectname == y.projectname && x.projectcode == y.projectcode && x.projecttime == y.projecttime);
     FUZZ_CHECK(x.codes == y.codes);
-    FUZZ_CHECK(sameFloat(x.h, y.h) && sameFloat(x.b, y.b) && sameFloat(x.a, y.a) && sameFloat(x.t, y.t));
-    FUZZ_CHECK(sameFloat(x.degree, y.degree) && sameFloat(x.windhigh, y.windhigh));
-    FUZZ_CHECK(sameFloat(x.Morvanelength, y.Morvanelength));
-    FUZZ_CHECK(x.kdeadload == y.kdeadload && x.kliveload == y.kliveload && x.ksnowload == y.ksnowload);
-    FUZZ_CHECK(x.kdurtload == y.kdurtload && x.kshigongload == y.kshigongload && x.kwindload == y.kwindload);
-    FUZZ_CHECK(x.windstyle == y.windstyle && x.Morvanebay == y.Morvanebay);
+    for (auto f : {&DesignFile::h, &DesignFile::b, &DesignFile::a, &DesignFile::t, &DesignFile::degree,
+                   &DesignFile::windhigh, &DesignFile::Morvanelength})
+        FUZZ_CHECK(toText(x.*f) == toText(y.*f));
+    for (auto f : {&DesignFile::kdeadload, &DesignFile::kliveload, &DesignFile::ksnowload, &DesignFile::kdurtload,
+                   &DesignFile::kshigongload, &DesignFile::kwindload, &DesignFile::windstyle, &DesignFile::Morvanebay})
+        FUZZ_CHECK(toText(x.*f) == toText(y.*f));
 }
 
 bool showsNumber(const std::string& text) {

@@ -86,7 +86,7 @@ Reading readBack(const std::string& body) {
             r.pictures.push_back(p);
             r.text += u'\uFFFC';
         } else {
-            FUZZ_CHECK(c >= 0x20 && c < 0x7F && c != '}');
+            FUZZ_CHECK(c >= 0x20 && c <= 0x7F && c != '}');  // DEL passes through as it came
             r.text += char16_t(c);
             ++i;
         }
