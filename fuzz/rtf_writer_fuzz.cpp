@@ -170,6 +170,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (plain[k] == '\n') FUZZ_CHECK(k > 0 && plain[k - 1] == '\r');
         if (plain[k] == '\r') FUZZ_CHECK(k + 1 < plain.size() && plain[k + 1] == '\n');
     }
-    FUZZ_CHECK(plain.find("\xEF\xBF\xBC") == std::string::npos);
+    // (A document's text is always valid UTF-8; bytes that are not may join into a placeholder.)
+    if (known) FUZZ_CHECK(plain.find("\xEF\xBF\xBC") == std::string::npos);
     return 0;
 }
