@@ -173,24 +173,14 @@ std::string defaultFileBytes() {
     return bytes;
 }
 
-// Finding: a file cut inside its last quoted text (the restraint text) was taken, the cut text
-// silently clearing Check1; see the hardening findings. Enabled once the reader refuses it.
-TEST(DesignFileCut, DISABLED_EveryCutThatLosesMoreThanTheLastLineEndIsRefused) {
+// A file cut inside its last quoted text (the restraint text) was once taken, the cut text
+// silently clearing Check1.
+TEST(DesignFileCut, EveryCutThatLosesMoreThanTheLastLineEndIsRefused) {
     const std::string whole = defaultFileBytes();
     ASSERT_EQ(whole.substr(whole.size() - 2), "\r\n");
     for (std::size_t n = 0; n + 2 < whole.size(); ++n) {
         ReadOutcome r = parseDesignFile(whole.substr(0, n));
         EXPECT_FALSE(r.file.has_value()) << "cut after " << n << " of " << whole.size() << " bytes";
-        EXPECT_FALSE(r.message.empty());
-    }
-}
-
-TEST(DesignFileCut, CutsBeforeTheLastTextAreRefused) {
-    const std::string whole = defaultFileBytes();
-    const std::size_t lastText = whole.rfind(",\"");
-    for (std::size_t n = 0; n <= lastText; ++n) {
-        ReadOutcome r = parseDesignFile(whole.substr(0, n));
-        EXPECT_FALSE(r.file.has_value()) << "cut after " << n << " bytes";
         EXPECT_FALSE(r.message.empty());
     }
 }
