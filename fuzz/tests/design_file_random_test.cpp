@@ -91,10 +91,6 @@ std::string randomNumber(std::mt19937& rng, bool narrow) {
     return buf;
 }
 
-struct Field32 {
-    std::string FormInputs::*text;
-};
-
 const std::vector<std::string FormInputs::*> kNarrow = {&FormInputs::text4, &FormInputs::text5, &FormInputs::text6,
                                                         &FormInputs::text7, &FormInputs::text9, &FormInputs::text11,
                                                         &FormInputs::text13};
