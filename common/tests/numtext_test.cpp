@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 using namespace common;
 
@@ -12,6 +13,7 @@ struct ReadCase {
     double value;
     bool overflow;
 };
+void PrintTo(const ReadCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class LeadingNumber : public testing::TestWithParam<ReadCase> {};
 
@@ -80,6 +82,7 @@ struct WholeCase {
     WholeStatus status;
     double value;
 };
+void PrintTo(const WholeCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
 
 class WholeNumberReading : public testing::TestWithParam<WholeCase> {};
 
@@ -122,6 +125,7 @@ struct TextCase {
     double value;
     const char* text;
 };
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.text; }
 
 class DoubleText : public testing::TestWithParam<TextCase> {};
 TEST_P(DoubleText, Keeps15SignificantDigits) { EXPECT_EQ(toText(GetParam().value), GetParam().text); }
@@ -175,6 +179,7 @@ struct FixedCase {
     int decimals;
     const char* text;
 };
+void PrintTo(const FixedCase& c, std::ostream* os) { *os << c.text; }
 
 class FixedPattern : public testing::TestWithParam<FixedCase> {};
 TEST_P(FixedPattern, RoundsHalfAwayFromZero) {
