@@ -1,17 +1,18 @@
-// Window geometry is stated in twips (1/1440 inch). Qt places widgets in device-independent
-// pixels at 96 per inch, so 15 twips make one pixel; Qt scales for dense screens by itself.
+// Placing widgets at rectangles stated in twips. Qt places widgets in device-independent pixels
+// and scales for dense screens by itself.
 #pragma once
 
 #include <QRect>
 #include <QSize>
 #include <QWidget>
 
+#include "common/twips.h"
+
 namespace common::ui {
 
-constexpr int kTwipsPerPixel = 15;
-
-constexpr int pixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-constexpr int pixelsToTwips(int px) { return px * kTwipsPerPixel; }
+using common::kTwipsPerPixel;
+using common::pixels;
+using common::pixelsToTwips;
 inline QRect twipsRect(int left, int top, int width, int height) {
     return QRect(pixels(left), pixels(top), pixels(width), pixels(height));
 }

@@ -1,5 +1,7 @@
 #include "morvane/documents/rtf.h"
 
+#include "common/twips.h"
+
 #include <cstdint>
 
 namespace morvane::documents {
@@ -82,7 +84,7 @@ void RtfWriter::picture(const RtfPicture& picture) {
     pendingCr_ = false;
     static const char* const kHex = "0123456789abcdef";
     out_ += "{\\pict\\pngblip\\picw" + std::to_string(picture.widthPx) + "\\pich" + std::to_string(picture.heightPx) +
-            "\\picwgoal" + std::to_string(picture.widthPx * 15) + "\\pichgoal" + std::to_string(picture.heightPx * 15) +
+            "\\picwgoal" + std::to_string(common::pixelsToTwips(picture.widthPx)) + "\\pichgoal" + std::to_string(common::pixelsToTwips(picture.heightPx)) +
             "\n";
     std::size_t column = 0;
     for (unsigned char c : picture.png) {
