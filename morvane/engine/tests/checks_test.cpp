@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,15 +17,6 @@ namespace morvane {
 namespace {
 
 using testing::FakeHost;
-
-std::vector<std::string> expected(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / (name + ".txt");
-    std::ifstream in(path);
-    EXPECT_TRUE(in.good()) << path;
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
 
 // The 250×75×20×2.5 gross section, as its section procedure leaves it.
 void grossSection(DesignInput& r) {
@@ -62,7 +51,7 @@ void roundSection(DesignInput& r, double centerx) {
 
 void expectBlock(const std::string& report, const std::string& name) {
     const auto got = testing::reportLines(report);
-    const auto want = expected(name);
+    const auto want = testing::expectedLines(name);
     ASSERT_FALSE(want.empty());
     for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
         ASSERT_EQ(i < got.size() ? got[i] : "<missing>", i < want.size() ? want[i] : "<extra>")

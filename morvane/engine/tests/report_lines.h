@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,16 @@ inline std::vector<std::string> linesAt(const std::vector<std::string>& lines, i
     for (int i = std::max(from, 0); i < static_cast<int>(lines.size()) && count > 0; ++i, --count)
         out.push_back(lines[i]);
     return out;
+}
+
+// The hand-worked report lines kept in tests/data/<name>.txt, one line each, without CR LF.
+inline std::vector<std::string> expectedLines(const std::string& name) {
+    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / (name + ".txt");
+    std::ifstream in(path);
+    EXPECT_TRUE(in.good()) << path;
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
 }
 
 }  // namespace morvane::testing

@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,15 +16,6 @@ namespace morvane {
 namespace {
 
 using testing::FakeHost;
-
-std::vector<std::string> expectedTail(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / (name + ".txt");
-    std::ifstream in(path);
-    EXPECT_TRUE(in.good()) << path;
-    std::vector<std::string> lines;
-    for (std::string l; std::getline(in, l);) lines.push_back(l);
-    return lines;
-}
 
 std::vector<std::string> reportTail(const std::string& report) {
     auto lines = testing::reportLines(report);
@@ -54,7 +43,7 @@ TEST_P(WholeReport, SectionsThreeToFiveLineByLine) {
     DesignEngine e(rec, host);
     ASSERT_EQ(e.run(), RunResult::report) << (host.boxes.empty() ? "" : host.boxes[0].text);
     const auto got = reportTail(rec.filestring);
-    const auto want = expectedTail(s.name);
+    const auto want = testing::expectedLines(s.name);
     ASSERT_FALSE(want.empty());
     for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
         ASSERT_EQ(i < got.size() ? got[i] : "<missing>", i < want.size() ? want[i] : "<extra>") << "line " << i;
