@@ -1,4 +1,5 @@
 #include "unit/ui/frmjinzhi.h"
+#include "unit/ui/result_field.h"
 
 #include "common/ui/twips.h"
 #include "unit/ui/frames.h"
@@ -47,10 +48,7 @@ FrmJinzhi::FrmJinzhi(QWidget* parent)
     txtInput = makeControl<QLineEdit>(fraInput, "txtInput", 240, 480, 1935, 270);
     auto* fraOutput = makeControl<QGroupBox>(this, "fraOutput", 2640, 120, 2415, 2535, QStringLiteral("输出区"));
     txtOutput = makeControl<QLineEdit>(fraOutput, "txtOutput", 240, 480, 1935, 270);
-    txtOutput->setReadOnly(true);
-    QPalette face = txtOutput->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Button));
-    txtOutput->setPalette(face);
+    showAsResultField(txtOutput);
     for (int i = 0; i < 4; ++i) {
         const QString caption = QString::fromUtf8(kBaseCaptions[i]);
         optInput[i] = makeControl<QRadioButton>(fraInput, ("optInput" + std::to_string(i)).c_str(), 360,

@@ -1,4 +1,5 @@
 #include "unit/ui/frmjs.h"
+#include "unit/ui/result_field.h"
 
 #include "common/ui/twips.h"
 #include "unit/conversion.h"
@@ -52,10 +53,7 @@ FrmJS::FrmJS(QWidget* parent)
     txtInput = makeControl<QLineEdit>(this, "txtInput", 120, 720, 2175, 270);
     auto* label2 = makeControl<QLabel>(this, "Label2", 2880, 360, 1335, 255, QStringLiteral("换算的结果："));
     txtOutput = makeControl<QLineEdit>(this, "txtOutput", 2760, 720, 2175, 270);
-    txtOutput->setReadOnly(true);
-    QPalette face = txtOutput->palette();
-    face.setColor(QPalette::Base, face.color(QPalette::Button));
-    txtOutput->setPalette(face);
+    showAsResultField(txtOutput);
     auto* label11 = makeControl<QLabel>(this, "Label11", 240, 1320, 1935, 255, QStringLiteral("请选择输入值单位："));
     lstInput = makeControl<QListWidget>(this, "lstInput", 120, 1680, 2175, 1680);
     auto* label12 = makeControl<QLabel>(this, "Label12", 2880, 1320, 1815, 255, QStringLiteral("请选择输出值单位："));
