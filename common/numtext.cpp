@@ -125,20 +125,44 @@ WholeNumber readWholeNumber(std::string_view text) {
     while (e > b && isBlank(text[e - 1])) --e;
     std::string_view t = text.substr(b, e - b);
 
+    // The "&H"/"&O" literals read exactly as the leading-number rule reads them, but whole:
+    // at least one digit, nothing after the last one (and so no blank inside).
+    if (t.size() >= 2 && t[0] == '&') {
+        char kind = t[1];
+        int radix = (kind == 'H' || kind == 'h') ? 16 : (kind == 'O' || kind == 'o') ? 8 : 0;
+        if (radix == 0 || t.size() == 2) return {};
+        for (std::size_t i = 2; i < t.size(); ++i) {
+            int d = hexDigit(t[i]);
+            if (d < 0 || d >= radix) return {};
+        }
+        NumberReading r = readLeadingNumber(t);
+        if (r.overflow) return {WholeStatus::overflow, 0};
+        return {WholeStatus::ok, r.value};
+    }
+
     std::string clean;
     std::size_t i = 0;
     if (i < t.size() && (t[i] == '+' || t[i] == '-')) clean += t[i++];
+    // The integer part: digits, or groups of exactly three digits after a first group of one
+    // to three when "," separates thousands ("1,500", never "1,5" or "1,50").
     bool digits = false;
+    std::size_t group = 0;      // digits since the start or the last ","
+    bool grouped = false;
     while (i < t.size()) {
         if (isDigit(t[i])) {
             clean += t[i++];
             digits = true;
-        } else if (t[i] == ',' && digits && i + 1 < t.size() && isDigit(t[i + 1])) {
-            ++i;  // a thousands separator between digits
+            ++group;
+        } else if (t[i] == ',') {
+            if (!digits || group > 3 || (grouped && group != 3)) return {};
+            grouped = true;
+            group = 0;
+            ++i;
         } else {
             break;
         }
     }
+    if (grouped && group != 3) return {};
     if (i < t.size() && t[i] == '.') {
         clean += t[i++];
         while (i < t.size() && isDigit(t[i])) {
@@ -166,6 +190,14 @@ WholeNumber readWholeNumber(std::string_view text) {
 }
 
 bool isWholeNumber(std::string_view text) { return readWholeNumber(text).ok(); }
+
+WholeNumber readFieldNumber(std::string_view text) {
+    WholeNumber whole = readWholeNumber(text);
+    if (!whole.ok()) return whole;
+    NumberReading lead = readLeadingNumber(text);
+    if (lead.overflow || lead.value != whole.value) return {};
+    return whole;
+}
 
 namespace {
 

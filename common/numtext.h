@@ -30,9 +30,12 @@ NumberReading readLeadingNumber(std::string_view text);
 // readLeadingNumber for the overflow, so that no window or report ever prints "inf".
 double leadingNumber(std::string_view text);
 
-// "A number as a whole": blanks (space, tab) around it, an optional sign, digits where ","
-// may stand between digits of the integer part as a thousands separator, an optional "." with
-// a fraction, an optional exponent; nothing else. At least one digit.
+// "A number as a whole", the one rule of every window that checks a typed number: blanks
+// (space, tab) around it; then either an "&H"/"&O" literal read as the leading-number rule reads
+// it, or an optional sign, digits with at most one ".", and an optional exponent. No blank
+// inside ("25 0" is no number). "," only separates thousands in the integer part, between
+// groups of exactly three digits after a first group of one to three: "1,500" and "12,345.5"
+// are numbers, "1,5", "1,50" and ",5" are not. At least one digit.
 enum class WholeStatus { ok, notANumber, overflow };
 struct WholeNumber {
     WholeStatus status = WholeStatus::notANumber;
@@ -41,6 +44,11 @@ struct WholeNumber {
 };
 WholeNumber readWholeNumber(std::string_view text);
 bool isWholeNumber(std::string_view text);
+
+// For a field that the program later reads by the leading-number rule: a number as a whole
+// whose leading number is that same value, so that what is computed is what the text shows.
+// "1,500" is a number but leads with 1, so it is refused here (notANumber).
+WholeNumber readFieldNumber(std::string_view text);
 
 // ---- Writing ------------------------------------------------------------------------------
 

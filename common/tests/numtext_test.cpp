@@ -102,7 +102,14 @@ INSTANTIATE_TEST_SUITE_P(Table, WholeNumberReading, testing::Values(
     WholeCase{"+3", WholeStatus::ok, 3},
     WholeCase{"1,000", WholeStatus::ok, 1000},
     WholeCase{"1,234,567.5", WholeStatus::ok, 1234567.5},
-    WholeCase{"1,5", WholeStatus::ok, 15},
+    WholeCase{"12,345.5", WholeStatus::ok, 12345.5},
+    WholeCase{"-1,500e2", WholeStatus::ok, -150000},
+    WholeCase{"1,5", WholeStatus::notANumber, 0},          // a decimal comma, not thousands
+    WholeCase{"1,50", WholeStatus::notANumber, 0},
+    WholeCase{"1,5000", WholeStatus::notANumber, 0},
+    WholeCase{"1234,567", WholeStatus::notANumber, 0},     // a first group of four digits
+    WholeCase{"1,,000", WholeStatus::notANumber, 0},
+    WholeCase{"25 0", WholeStatus::notANumber, 0},
     WholeCase{".5", WholeStatus::ok, 0.5},
     WholeCase{"5.", WholeStatus::ok, 5},
     WholeCase{"1e3", WholeStatus::ok, 1000},
@@ -113,13 +120,31 @@ INSTANTIATE_TEST_SUITE_P(Table, WholeNumberReading, testing::Values(
     WholeCase{"1 2", WholeStatus::notANumber, 0},
     WholeCase{"12abc", WholeStatus::notANumber, 0},
     WholeCase{"1e", WholeStatus::notANumber, 0},
-    WholeCase{"&H10", WholeStatus::notANumber, 0},
+    WholeCase{"&H10", WholeStatus::ok, 16},
+    WholeCase{" &hFFFF ", WholeStatus::ok, -1},
+    WholeCase{"&O17", WholeStatus::ok, 15},
+    WholeCase{"&O18", WholeStatus::notANumber, 0},
+    WholeCase{"&H 10", WholeStatus::notANumber, 0},
+    WholeCase{"&H", WholeStatus::notANumber, 0},
+    WholeCase{"-&H10", WholeStatus::notANumber, 0},
+    WholeCase{"&H100000000", WholeStatus::overflow, 0},
     WholeCase{"", WholeStatus::notANumber, 0},
     WholeCase{"   ", WholeStatus::notANumber, 0},
     WholeCase{"-", WholeStatus::notANumber, 0},
     WholeCase{".", WholeStatus::notANumber, 0},
     WholeCase{"放坡系数", WholeStatus::notANumber, 0},
     WholeCase{"1e400", WholeStatus::overflow, 0}));
+
+// A field read later by the leading-number rule takes a text only when both rules agree.
+TEST(FieldNumber, RefusesATextWhoseLeadingNumberDiffers) {
+    EXPECT_EQ(readFieldNumber("120").value, 120);
+    EXPECT_EQ(readFieldNumber(" &H10 ").value, 16);
+    EXPECT_EQ(readFieldNumber("0,000").value, 0);          // leads with 0 and is 0
+    EXPECT_FALSE(readFieldNumber("1,500").ok());            // leads with 1
+    EXPECT_FALSE(readFieldNumber("12,345.5").ok());
+    EXPECT_FALSE(readFieldNumber("7 2").ok());
+    EXPECT_EQ(readFieldNumber("1e400").status, WholeStatus::overflow);
+}
 
 struct TextCase {
     double value;

@@ -1,10 +1,13 @@
 #include "common/ui/application.h"
 #include "common/ui/boxes.h"
+#include "common/ui/form_binding.h"
 #include "common/ui/twips.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QCheckBox>
 #include <QLabel>
+#include <QSignalSpy>
 #include <QLineEdit>
 #include <QtTest>
 
@@ -32,6 +35,46 @@ private slots:
         QCOMPARE(edit->accessibleDescription(), QString("text9"));
         QCOMPARE(label->accessibleDescription(), QString("Label1"));
         QVERIFY(edit->accessibleName().isEmpty());
+    }
+
+    void bindingCopiesBothWaysAndLeavesUnchangedControlsAlone() {
+        QWidget window;
+        auto* edit = new QLineEdit(QStringLiteral("7.2"), &window);
+        auto* check = new QCheckBox(&window);
+        std::string text;
+        bool checked = true;
+        pullTexts({{edit, &text}});
+        pullChecks({{check, &checked}});
+        QCOMPARE(text, std::string("7.2"));
+        QVERIFY(!checked);
+
+        QSignalSpy edits(edit, &QLineEdit::textChanged);
+        QSignalSpy toggles(check, &QCheckBox::toggled);
+        pushTexts({{edit, &text}});
+        pushChecks({{check, &checked}});
+        QCOMPARE(edits.count(), 0);
+        text = "放坡系数";
+        checked = true;
+        pushTexts({{edit, &text}});
+        pushChecks({{check, &checked}});
+        QCOMPARE(edit->text(), QStringLiteral("放坡系数"));
+        QCOMPARE(edits.count(), 1);
+        QCOMPARE(toggles.count(), 1);
+    }
+
+    void aWindowIsPlacedOnlyOnItsFirstShow() {
+        QWidget window;
+        int asked = 0;
+        auto place = [&] { ++asked; return QPoint(40, 50); };
+        showPlaced(&window, place);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.pos(), QPoint(40, 50));
+        window.hide();
+        window.move(200, 210);
+        showPlaced(&window, place);
+        QCOMPARE(asked, 1);
+        QCOMPARE(window.pos(), QPoint(200, 210));
+        QVERIFY(window.isVisible());
     }
 
     void songtiFindsAChineseFont() {
