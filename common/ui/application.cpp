@@ -1,7 +1,12 @@
 #include "common/ui/application.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTranslator>
 #include <QWidget>
 
 namespace common::ui {
@@ -23,6 +28,31 @@ public:
     }
 };
 
+// Users coming from Windows expect Enter to press the button that has the focus; Qt leaves that
+// to dialogs (and only for their default button). Text fields and lists keep their own Enter.
+class EnterPressesFocusedButton : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+        if (key->modifiers() & ~Qt::KeypadModifier) return false;
+        auto* button = qobject_cast<QPushButton*>(watched);
+        if (!button || !button->hasFocus() || !button->isEnabled() || key->isAutoRepeat()) return false;
+        button->click();
+        return true;
+    }
+};
+
+// Every text of these programs is Chinese, so the toolkit's own texts (message-box buttons, the
+// file, print and input dialogs) are Chinese too, whatever the user's locale says.
+void loadChineseToolkitTexts(QApplication& app) {
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+}
+
 }  // namespace
 
 QFont songti(double pointSize) {
@@ -38,6 +68,8 @@ void setUpApplication(QApplication& app, double pointSize) {
                                 QStringLiteral("AR PL UMing CN")});
     app.setFont(songti(pointSize));
     app.installEventFilter(new ControlNameDescriber(&app));
+    app.installEventFilter(new EnterPressesFocusedButton(&app));
+    loadChineseToolkitTexts(app);
 }
 
 }  // namespace common::ui

@@ -8,6 +8,8 @@ namespace common::ui {
 // Maps "宋体" (never installed on Linux) to the CJK fonts that are, so that every Chinese text
 // renders; makes 宋体 at `pointSize` the application font; and gives every widget its control
 // name as accessible description, so that automation finds a control by the name in the code.
+// Also: Enter presses the focused push button in every window, and the toolkit's own texts
+// (box buttons, file, print and input dialogs) are Chinese whatever the locale.
 void setUpApplication(QApplication& app, double pointSize = 10.5);
 
 // The font the windows ask for.

@@ -7,6 +7,8 @@
 #include <QFontInfo>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QLineEdit>
 #include <QtTest>
@@ -75,6 +77,38 @@ private slots:
         QCOMPARE(asked, 1);
         QCOMPARE(window.pos(), QPoint(200, 210));
         QVERIFY(window.isVisible());
+    }
+
+    void toolkitTextsAreChinese() {
+        QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Morvane"), QStringLiteral("文件保存失败"),
+                        QMessageBox::Ok | QMessageBox::Cancel);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("取消"));
+    }
+
+    void enterPressesTheFocusedButtonOnly() {
+        QWidget window;
+        auto* button = new QPushButton(QStringLiteral("计算"), &window);
+        auto* edit = new QLineEdit(&window);
+        edit->move(0, 40);
+        int clicks = 0;
+        connect(button, &QPushButton::clicked, [&] { ++clicks; });
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Return);
+        QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicks, 2);
+        edit->setFocus();
+        int returns = 0;
+        connect(edit, &QLineEdit::returnPressed, [&] { ++returns; });
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(returns, 1);
+        QCOMPARE(clicks, 2);
+        button->setEnabled(false);
+        QTest::keyClick(button, Qt::Key_Return);
+        QCOMPARE(clicks, 2);
     }
 
     void songtiFindsAChineseFont() {
