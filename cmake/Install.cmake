@@ -4,6 +4,7 @@
 #   libexec/engineering-calculators/unit/   the Unit program with its help file Unit.html beside it
 #   share/applications/           one .desktop entry per window program (Chinese name and comment)
 #   share/icons/hicolor/scalable/apps/      their icons
+#   share/metainfo/               their software-centre entries (AppStream)
 # Unit keeps its window mode in "Uset.sz" in the folder that holds the program, and finds its help
 # there too. An installed folder belongs to root, so bin/unit is a small launcher: when the folder is
 # not writable it runs the user's own copy of the program folder, kept up to date in
@@ -42,6 +43,8 @@ foreach(program morvane unit dexling halvek cotterm)
     install(FILES ${SUITE_INSTALL_FILES}/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${SUITE_INSTALL_FILES}/${program}.svg
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    install(FILES ${SUITE_INSTALL_FILES}/${program}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+            RENAME org.engineeringcalculators.${program}.metainfo.xml)
   endif()
 endforeach()
 

@@ -1,0 +1,32 @@
+# The Debian package of the suite: `scripts/package` (or `cpack` in a build folder) turns what
+# `cmake --install` puts into /usr into one .deb. The libraries it needs are found from the
+# binaries by dpkg-shlibdeps; what no binary links but every window needs is named here: the
+# Qt platform plugins, a CJK font for the Chinese texts, and Qt's own Chinese texts.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME engineering-calculators)
+set(CPACK_PACKAGE_VERSION 1.0.0)
+set(CPACK_PACKAGE_VENDOR "Engineering calculator suite")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "工程计算器：檩条设计、单位换算、基坑土方、螺旋筋、刷油保温")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Five Chinese-language calculators for structural and site engineers: cold-formed purlin design with a complete calculation report (morvane, morvane-report), unit and number-base conversion (unit, unit-convert), foundation-pit earthwork (dexling), spiral bar length on a cone (halvek), pipe painting and insulation (cotterm).")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Engineering calculator suite developers <developers@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/install/postrm.in ${CMAKE_BINARY_DIR}/package/postrm @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/package/postrm)
+include(CPack)
+
+# The package built from this build, unpacked into a scratch folder and checked file by file.
+find_program(SUITE_DPKG_DEB dpkg-deb)
+if(SUITE_DPKG_DEB)
+  add_test(NAME debian_package
+    COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_BINARY_DIR}/package-check
+            -DPROGRAMS=morvane,unit,dexling,halvek,cotterm -DTOOLS=morvane-report,unit-convert
+            -DUNIT_DIR=${SUITE_UNIT_DIR}
+            -P ${CMAKE_CURRENT_LIST_DIR}/install/check-package.cmake)
+endif()
