@@ -29,4 +29,6 @@ if(SUITE_DPKG_DEB)
             -DPROGRAMS=morvane,unit,dexling,halvek,cotterm -DTOOLS=morvane-report,unit-convert
             -DUNIT_DIR=${SUITE_UNIT_DIR}
             -P ${CMAKE_CURRENT_LIST_DIR}/install/check-package.cmake)
+  # Both installs touch the build folder's install manifest: one at a time.
+  set_tests_properties(debian_package install_into_destdir PROPERTIES RESOURCE_LOCK install_manifest)
 endif()
