@@ -206,78 +206,56 @@ void frmmain::connectHandlers() {
     connect(Picture1, &SectionPicture::clicked, this, [this] { frmpicshow::showBeside(this, sectionTexts(this)); });
 
     // Focus gained selects the text, so that typing replaces it; text1 selects only its
-    // "****" placeholder.
-    for (TextBox* t : {text2, text3, text4, text5, text6, text7, text8, text9, text10, text11, text12, text13, Text14,
-                       Text15, Text16, Text17, Text18})
+    // "****" placeholder. These run from focus events, which Qt also sends while the window is
+    // being destroyed (after ~frmmain): they hold the field itself, never `this`.
+    for (const InputField& field : kInputFields) {
+        TextBox* t = fieldBox(field);
         t->onGotFocus = [t] { t->selectAll(); };
-    // These run from focus events, which Qt also sends while the window is being destroyed (after
-    // ~frmmain): they hold the field itself, never `this`.
+        if (field.numeric()) t->onEnter = [this, t] { enterPressed(t); };
+    }
     text1->onGotFocus = [t = text1] { t->setSelection(0, 4); };
     text4->onLostFocus = [t = text4] {
         t->deselect();
         t->setCursorPosition(0);
     };
 
-    for (int i = 0; i < 15; ++i) {
-        TextBox* t = numericField(static_cast<NumericField>(i));
-        t->onEnter = [this, t] { enterPressed(t); };
-    }
     for (TextBox* t : {text4, text5, text6, text7})
         connect(t, &QLineEdit::textChanged, this, &frmmain::sectionTextChanged);
 }
 
 void frmmain::load(const QDateTime& now) {
-    const FormInputs defaults = FormInputs::defaults(s(timeText(now)));
-    setControls(defaults);
-    Optcode1->setChecked(true);
-    Check1->setChecked(false);
+    setControls(FormInputs::defaults(s(timeText(now))));
     text13->setToolTip(QStringLiteral("坡度i取值为斜面高度除以斜面水平长"));
     cmdtu->click();
 }
 
 QString frmmain::timeText(const QDateTime& now) { return now.toString(QStringLiteral("yy-MM-dd HH:mm:ss")); }
 
-TextBox* frmmain::numericField(NumericField field) const {
-    switch (field) {
-        case NumericField::text4: return text4;
-        case NumericField::text5: return text5;
-        case NumericField::text6: return text6;
-        case NumericField::text7: return text7;
-        case NumericField::text8: return text8;
-        case NumericField::text9: return text9;
-        case NumericField::text10: return text10;
-        case NumericField::text11: return text11;
-        case NumericField::text12: return text12;
-        case NumericField::text13: return text13;
-        case NumericField::Text14: return Text14;
-        case NumericField::Text15: return Text15;
-        case NumericField::Text16: return Text16;
-        case NumericField::Text17: return Text17;
-        case NumericField::Text18: return Text18;
-    }
-    return nullptr;
+TextBox* frmmain::fieldBox(const InputField& field) const {
+    return findChild<TextBox*>(QString::fromUtf8(field.control));
 }
 
-QWidget* frmmain::nextAfter(NumericField field) const {
-    if (field == NumericField::Text18) return cmdshow;
-    return numericField(static_cast<NumericField>(static_cast<int>(field) + 1));
+QWidget* frmmain::nextAfter(const InputField& field) const {
+    // Along the fields in the table's order; the last one hands over to the run command.
+    const InputField* next = &field + 1;
+    if (next == kInputFields.data() + kInputFields.size()) return cmdshow;
+    return fieldBox(*next);
 }
 
-void frmmain::enterPressed(TextBox* field) {
-    const auto which = numericFieldByName(s(field->objectName()));
-    if (!which) return;
-    const EnterVerdict verdict = enterCheck(*which, s(field->text()));
+void frmmain::enterPressed(TextBox* box) {
+    const InputField* field = findInputField(s(box->objectName()));
+    if (!field || !field->numeric()) return;
+    const EnterVerdict verdict = enterCheck(*field, s(box->text()));
     if (!verdict.accepted) {
         common::ui::boxes().message(this, q(verdict.message), QString::fromUtf8(kEnterCheckTitle),
                                     common::ui::BoxIcon::none);
-        field->setFocus();
-        field->selectAll();
+        box->setFocus();
+        box->selectAll();
         return;
     }
-    const bool sectionField = *which == NumericField::text4 || *which == NumericField::text5 ||
-                              *which == NumericField::text6 || *which == NumericField::text7;
-    if (sectionField) cmdtu->click();
-    QWidget* next = nextAfter(*which);
+    // An accepted section dimension redraws the legend before the focus moves on.
+    if (box == text4 || box == text5 || box == text6 || box == text7) cmdtu->click();
+    QWidget* next = nextAfter(*field);
     next->setFocus();
     if (auto* t = qobject_cast<QLineEdit*>(next)) t->selectAll();
 }
@@ -295,56 +273,24 @@ void frmmain::sectionTextChanged() {
 
 FormInputs frmmain::controls() const {
     FormInputs f;
-    f.text1 = s(text1->text());
-    f.text2 = s(text2->text());
-    f.text3 = s(text3->text());
-    f.text4 = s(text4->text());
-    f.text5 = s(text5->text());
-    f.text6 = s(text6->text());
-    f.text7 = s(text7->text());
-    f.text8 = s(text8->text());
-    f.text9 = s(text9->text());
-    f.text10 = s(text10->text());
-    f.text11 = s(text11->text());
-    f.text12 = s(text12->text());
-    f.text13 = s(text13->text());
-    f.Text14 = s(Text14->text());
-    f.Text15 = s(Text15->text());
-    f.Text16 = s(Text16->text());
-    f.Text17 = s(Text17->text());
-    f.Text18 = s(Text18->text());
+    for (const InputField& field : kInputFields) f.*field.formText = s(fieldBox(field)->text());
     f.Combo1 = Combo1->currentIndex();
     f.Combo2 = Combo2->currentIndex();
     f.Combo3 = Combo3->currentIndex();
+    f.Optcode1 = Optcode1->isChecked();
+    f.Check1 = Check1->isChecked();
     return f;
 }
 
 void frmmain::setControls(const FormInputs& f) {
-    text1->setText(q(f.text1));
-    text2->setText(q(f.text2));
-    text3->setText(q(f.text3));
-    text4->setText(q(f.text4));
-    text5->setText(q(f.text5));
-    text6->setText(q(f.text6));
-    text7->setText(q(f.text7));
-    text8->setText(q(f.text8));
-    text9->setText(q(f.text9));
-    text10->setText(q(f.text10));
-    text11->setText(q(f.text11));
-    text12->setText(q(f.text12));
-    text13->setText(q(f.text13));
-    Text14->setText(q(f.Text14));
-    Text15->setText(q(f.Text15));
-    Text16->setText(q(f.Text16));
-    Text17->setText(q(f.Text17));
-    Text18->setText(q(f.Text18));
+    for (const InputField& field : kInputFields) fieldBox(field)->setText(q(f.*field.formText));
     Combo1->setCurrentIndex(f.Combo1);
     Combo2->setCurrentIndex(f.Combo2);
     Combo3->setCurrentIndex(f.Combo3);
+    if (f.Optcode1) Optcode1->setChecked(true);
+    else Optcode2->setChecked(true);
+    Check1->setChecked(f.Check1);
 }
-
-bool frmmain::optcode1() const { return Optcode1->isChecked(); }
-bool frmmain::check1() const { return Check1->isChecked(); }
 
 void frmmain::message(const std::string& text, const std::string& title, bool exclamation) {
     common::ui::boxes().message(this, q(text), q(title),
@@ -362,7 +308,7 @@ void frmmain::setLabout(const std::string& text) { Labout->setText(q(text)); }
 // ---- commands ----
 
 void frmmain::cmdshow_Click() {
-    DesignEngine engine(record_, *this);
+    DesignEngine engine(record_, controls(), *this);
     if (engine.run() != RunResult::report) return;
     showResult(q(record_.filestring));
 }
@@ -407,7 +353,7 @@ void frmmain::closeEvent(QCloseEvent* event) {
 
 void frmmain::cmdsave_Click() {
     DesignFile file;
-    const std::string problem = prepareSave(record_, controls(), optcode1(), check1(), file);
+    const std::string problem = prepareSave(record_, controls(), file);
     if (!problem.empty()) {
         common::ui::boxes().message(this, q(problem), QString::fromUtf8(kAppTitle), common::ui::BoxIcon::none);
         return;
@@ -430,12 +376,8 @@ void frmmain::cmdopen_Click() {
         return;
     }
     FormInputs form = controls();
-    bool code1 = optcode1();
-    bool restrained = check1();
-    applyDesignFile(*read.file, record_, form, code1, restrained);
+    applyDesignFile(*read.file, record_, form);
     setControls(form);
-    if (code1) Optcode1->setChecked(true); else Optcode2->setChecked(true);
-    Check1->setChecked(restrained);
 }
 
 }  // namespace morvane::ui

@@ -48,7 +48,8 @@ TEST_P(PlateTest, LinesPortionsAndFlag) {
     const PlateCase& c = GetParam();
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine e(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine e(rec, form, host);
     rec.h = 250;
     rec.b = c.b;
     rec.t = c.t;
@@ -187,7 +188,8 @@ TEST(PlateCode, OutsideOneToThreeDoesNothing) {
         for (bool flagBefore : {false, true}) {
             DesignInput rec;
             testing::FakeHost host;
-            DesignEngine e(rec, host);
+            FormInputs form = testing::defaultForm();
+            DesignEngine e(rec, form, host);
             rec.h = 250;
             rec.b = 75;
             rec.t = 2.5f;
@@ -221,7 +223,8 @@ TEST_P(BrokenPlateTest, StopsWithAClearReason) {
     const BrokenPlate& c = GetParam();
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine e(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine e(rec, form, host);
     rec.h = 250;
     rec.b = 75;
     rec.t = 2.5f;

@@ -19,7 +19,8 @@ class GrossSection : public ::testing::TestWithParam<SectionCase> {
 protected:
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine eng{rec, host};
+    FormInputs form = testing::defaultForm();
+    DesignEngine eng{rec, form, host};
 };
 
 void expectValues(const DesignInput& r, const SectionCase& c) {
@@ -67,7 +68,8 @@ namespace {
 TEST(GrossSectionCentroid, centerx_of_the_default_section) {
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine eng(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine eng(rec, form, host);
     float h = 250, b = 75, a = 20, t = 2.5f, he = 250, be1 = 75, be2 = 75;
     eng.jiemiantx_code2(h, b, a, t, he, be1, be2);
     EXPECT_NEAR(rec.centerx, 18.0934, 0.0001);
@@ -94,7 +96,8 @@ TEST_P(EffectiveSection, every_property) {
     EffectiveCase c = GetParam();
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine eng(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine eng(rec, form, host);
     float* w = c.w;
     if (c.code == 1) {
         eng.jiemiantx_code1(c.h, c.b, c.a, c.t, w[0], w[1], w[2], w[3], w[4], w[5]);
@@ -143,7 +146,8 @@ TEST(SectionFunctions, rectangle_moments) {
 TEST(SectionFailure, zero_thickness_stops_with_a_message) {
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine eng(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine eng(rec, form, host);
     float h = 250, b = 75, a = 20, t = 0, he = 250, be1 = 75, be2 = 75;
     EXPECT_THROW(eng.jiemiantx_code2(h, b, a, t, he, be1, be2), RunStopped);
 }
