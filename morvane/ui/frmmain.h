@@ -46,7 +46,7 @@ protected:
 class frmmain : public QWidget, public morvane::Host {
     Q_OBJECT
 public:
-    // `now` is the local date and time the load step writes into text3.
+    // `now` is the local date and time written into text3 as the window opens.
     explicit frmmain(const QDateTime& now);
     frmmain();
     ~frmmain() override;

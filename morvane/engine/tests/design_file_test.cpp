@@ -300,6 +300,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"trailing_letter", kLine1 + "0.12,0.3,0,0,1,0.75,1,-1.4,7.2m,1.5\r\n" + kLine3,
                               "檩条跨度"},
                       BadFile{"empty_number", kLine1 + "0.12,,0,0,1,0.75,1,-1.4,7.2,1.5\r\n" + kLine3, "屋面活载"},
+                      // A blank inside a number: once read as 72, refused now as the Enter check refuses it.
+                      BadFile{"inner_blank", kLine1 + "0.12,0.3,0,0,1,0.75,1,-1.4,7 2,1.5\r\n" + kLine3, "檩条跨度"},
+                      BadFile{"quoted_number", kLine1 + "0.12,0.3,0,0,1,0.75,1,-1.4,\"7.2\",1.5\r\n" + kLine3,
+                              "檩条跨度"},
+                      // Two bad items: the message names the first in the file (the slope, item 8),
+                      // not the first in the window's order (the wind pressure).
+                      BadFile{"first_bad_in_file_order",
+                              gbk("\"a\",\"b\",\"c\",250,75,20,2.5,x\r\n") + "0.12,0.3,0,0,1,y,1,-1.4,7.2,1.5\r\n" + kLine3,
+                              "屋面坡度i"},
                       BadFile{"beyond_32_bits", gbk("\"a\",\"b\",\"c\",250,75,20,1e39,0.06\r\n") + kLine2 + kLine3,
                               "檩条板厚t"},
                       BadFile{"beyond_64_bits", kLine1 + "1e400,0.3,0,0,1,0.75,1,-1.4,7.2,1.5\r\n" + kLine3,
