@@ -1,8 +1,8 @@
 // The main window's input fields, one row each: the control, how messages name it, its text in
 // the window snapshot, the record member that keeps it (whose type is the field's width), the
-// text the window opens with, the range and message of its Enter check and its place in the
-// design file. Reading, writing, checking and showing a field all loop over this table, so a
-// field is described here and nowhere else.
+// text the window opens with, the range and message of its Enter check, its place in the design
+// file and its place in the window with its caption. Creating, reading, writing, checking and
+// showing a field all loop over this table, so a field is described here and nowhere else.
 #pragma once
 
 #include "morvane/engine/design_input.h"
@@ -44,6 +44,16 @@ struct EnterRange {
     constexpr bool holds(double v) const { return (lowIncluded ? v >= low : v > low) && v <= high; }
 };
 
+// Where the main window shows a field: its rectangle in twips inside its frame (inside the
+// window itself when `frame` is null), and the caption label to its left.
+struct FieldPlace {
+    const char* frame;
+    int x, y, width, height;
+    const char* captionName;
+    const char* caption;
+    int captionX, captionY, captionWidth, captionHeight;
+};
+
 struct InputField {
     const char* control;               // the window control ("text4")
     const char* label;                 // how a message names the field ("截面高h")
@@ -53,6 +63,7 @@ struct InputField {
     EnterRange range;                  // what the Enter check accepts (numeric fields)
     const char* message;               // the Enter check's message on rejection (numeric fields)
     int filePosition;                  // 0-based position among the items of the design file
+    FieldPlace place;                  // where the main window shows it
 
     constexpr bool numeric() const { return member.width() != FieldWidth::text; }
 
@@ -89,28 +100,47 @@ inline constexpr const char* kNotNegative = "输入有误(非数字输入或者�
 // accepted Enter moves the focus along.
 inline constexpr std::array<InputField, 18> kInputFields{{
     // clang-format off
-    {"text1", "工程名称", &FormInputs::text1, &InputValues::projectname, "****工程墙(屋)面檁条计算", {}, nullptr, 0},
-    {"text2", "工程编号", &FormInputs::text2, &InputValues::projectcode, "20022308", {}, nullptr, 1},
-    {"text3", "设计时间", &FormInputs::text3, &InputValues::projecttime, nullptr, {}, nullptr, 2},
+    {"text1", "工程名称", &FormInputs::text1, &InputValues::projectname, "****工程墙(屋)面檁条计算", {}, nullptr, 0,
+     {nullptr, 2160, 240, 5535, 375, "Label1", "工程名称：", 600, 360, 1095, 255}},
+    {"text2", "工程编号", &FormInputs::text2, &InputValues::projectcode, "20022308", {}, nullptr, 1,
+     {nullptr, 2160, 720, 5535, 375, "Label2", "工程编号：", 600, 840, 1095, 255}},
+    {"text3", "设计时间", &FormInputs::text3, &InputValues::projecttime, nullptr, {}, nullptr, 2,
+     {nullptr, 2160, 1200, 5535, 375, "Label3", "设计时间：", 600, 1320, 1095, 255}},
     {"text4", "截面高h", &FormInputs::text4, &InputValues::h, "250", fields::above(120, 400),
-     "输入有误(非数字或者输入值>400或<＝120)，请核对后输入!", 3},
+     "输入有误(非数字或者输入值>400或<＝120)，请核对后输入!", 3,
+     {"Frame2", 2040, 360, 975, 375, "Label12", "截面高h:", 120, 420, 1860, 255}},
     {"text5", "翼缘宽b", &FormInputs::text5, &InputValues::b, "75", fields::from(40, 150),
-     "输入有误(非数字或者输入值>150或者输入值<40)，请核对后输入!", 4},
+     "输入有误(非数字或者输入值>150或者输入值<40)，请核对后输入!", 4,
+     {"Frame2", 2040, 960, 975, 375, "Label13", "翼缘宽b:", 120, 1020, 1860, 255}},
     {"text6", "自由翼缘a", &FormInputs::text6, &InputValues::a, "20", fields::above(0, 100),
-     "输入有误(非数字或者输入值>100或<=0)，请核对后输入!", 5},
-    {"text7", "檩条板厚t", &FormInputs::text7, &InputValues::t, "2.5", fields::above(0), fields::kPositive, 6},
-    {"text8", "基本风压值", &FormInputs::text8, &InputValues::kwindload, "0.75", fields::from(0), fields::kNotNegative, 13},
-    {"text9", "风压高度变化系数", &FormInputs::text9, &InputValues::windhigh, "1.0", fields::above(0), fields::kPositive, 14},
+     "输入有误(非数字或者输入值>100或<=0)，请核对后输入!", 5,
+     {"Frame2", 2040, 1560, 975, 375, "Label14", "自由翼缘a:", 120, 1620, 1860, 255}},
+    {"text7", "檩条板厚t", &FormInputs::text7, &InputValues::t, "2.5", fields::above(0), fields::kPositive, 6,
+     {"Frame2", 2040, 2160, 975, 375, "Label15", "檩条板厚t:", 120, 2220, 1860, 255}},
+    {"text8", "基本风压值", &FormInputs::text8, &InputValues::kwindload, "0.75", fields::from(0), fields::kNotNegative, 13,
+     {"Frame3", 2280, 360, 975, 375, "Label9", "基本风压值:", 120, 420, 2100, 255}},
+    {"text9", "风压高度变化系数", &FormInputs::text9, &InputValues::windhigh, "1.0", fields::above(0), fields::kPositive, 14,
+     {"Frame3", 2280, 960, 975, 375, "Label10", "风压高度变化系数:", 120, 1020, 2100, 255}},
     {"text10", "风载体型系数", &FormInputs::text10, &InputValues::windstyle, "-1.4", fields::kAnyNumber,
-     "输入有误(非数字输入)，请核对后输入!", 15},
-    {"text11", "檩条跨度", &FormInputs::text11, &InputValues::Morvanelength, "7.20", fields::above(0), fields::kPositive, 16},
-    {"text12", "檩条间距", &FormInputs::text12, &InputValues::Morvanebay, "1.50", fields::above(0), fields::kPositive, 17},
-    {"text13", "屋面坡度i", &FormInputs::text13, &InputValues::degree, "0.06", fields::above(0), fields::kPositive, 7},
-    {"Text14", "屋面恒载", &FormInputs::Text14, &InputValues::kdeadload, "0.12", fields::above(0), fields::kPositive, 8},
-    {"Text15", "屋面活载", &FormInputs::Text15, &InputValues::kliveload, "0.30", fields::above(0), fields::kPositive, 9},
-    {"Text16", "雪荷载", &FormInputs::Text16, &InputValues::ksnowload, "0", fields::from(0), fields::kNotNegative, 10},
-    {"Text17", "积灰荷载", &FormInputs::Text17, &InputValues::kdurtload, "0", fields::from(0), fields::kNotNegative, 11},
-    {"Text18", "施工荷载", &FormInputs::Text18, &InputValues::kshigongload, "1.0", fields::above(0), fields::kPositive, 12},
+     "输入有误(非数字输入)，请核对后输入!", 15,
+     {"Frame3", 2280, 1440, 975, 375, "Label11", "风载体型系数:", 120, 1500, 2100, 255}},
+    {"text11", "檩条跨度", &FormInputs::text11, &InputValues::Morvanelength, "7.20", fields::above(0), fields::kPositive, 16,
+     {"Frame4", 2040, 1795, 975, 390, "Label18", "檩条跨度:", 120, 1862, 1860, 255}},
+    {"text12", "檩条间距", &FormInputs::text12, &InputValues::Morvanebay, "1.50", fields::above(0), fields::kPositive, 17,
+     {"Frame4", 2040, 2336, 975, 390, "Label19", "檩条间距:", 120, 2403, 1860, 255}},
+    {"text13", "屋面坡度i", &FormInputs::text13, &InputValues::degree, "0.06", fields::above(0), fields::kPositive, 7,
+     {"Frame4", 2040, 2880, 975, 390, "Label20", "屋面坡度i:", 120, 2947, 1860, 255}},
+    {"Text14", "屋面恒载", &FormInputs::Text14, &InputValues::kdeadload, "0.12", fields::above(0), fields::kPositive, 8,
+     {"Frame1", 2040, 360, 975, 375, "Label4", "屋面恒载:", 120, 420, 1860, 255}},
+    {"Text15", "屋面活载", &FormInputs::Text15, &InputValues::kliveload, "0.30", fields::above(0), fields::kPositive, 9,
+     {"Frame1", 2040, 1038, 975, 375, "Label5", "屋面活载:", 120, 1098, 1860, 255}},
+    {"Text16", "雪荷载", &FormInputs::Text16, &InputValues::ksnowload, "0", fields::from(0), fields::kNotNegative, 10,
+     {"Frame1", 2040, 1611, 975, 375, "Label6", "雪 荷 载:", 120, 1671, 1860, 255}},
+    {"Text17", "积灰荷载", &FormInputs::Text17, &InputValues::kdurtload, "0", fields::from(0), fields::kNotNegative, 11,
+     {"Frame1", 2040, 2184, 975, 375, "Label7", "积灰荷载:", 120, 2244, 1860, 255}},
+    // The longest caption takes two lines beside its field.
+    {"Text18", "施工荷载", &FormInputs::Text18, &InputValues::kshigongload, "1.0", fields::above(0), fields::kPositive, 12,
+     {"Frame1", 2040, 2760, 975, 375, "Label8", "  施工荷载: (作用在跨中)", 60, 2700, 1920, 510}},
     // clang-format on
 }};
 

@@ -108,6 +108,9 @@ protected:
 
 private:
     void buildControls();
+    // The input fields and their captions, where the field table places them: those directly
+    // on the window, or those inside the frames (which must exist by then).
+    void createFields(bool inFrames);
     void connectHandlers();
     void load(const QDateTime& now);
     // A change of a section field (text4 ... text7).
