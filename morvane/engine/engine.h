@@ -76,6 +76,20 @@ public:
     void stability_code2(float qx, float qy, float Q, std::int16_t latiaonum);
     void slenderness_deflection();  // section 五
 
+    // ---- arithmetic that breaks down ----
+    // Stops the run: the run shows `reason` in one box (title kStoppedTitle) and hands over
+    // no report. Call it before a value that would print "inf"/"nan" or make no sense
+    // (zero area, negative radicand, division by zero).
+    [[noreturn]] void fail(const std::string& reason) const { throw RunStopped(reason); }
+    // `v` when finite, else fail(reason).
+    double checked(double v, const std::string& reason) const {
+        if (!std::isfinite(v)) fail(reason);
+        return v;
+    }
+    // `v` stored as 32-bit, else (beyond the 32-bit range) fail(reason).
+    float to32(double v, const std::string& reason) const;
+
+private:
     // ---- the report ----
     // Appends one line: `indent` blanks, the pieces with nothing between them, CR LF.
     // Pieces are texts or numbers; a number prints by the number-to-text rule in the width
@@ -93,22 +107,7 @@ public:
     // ---- the quick-result label ----
     void setLabout(const std::string& text);
     void appendLabout(const std::string& text);
-    const std::string& labout() const { return labout_; }
 
-    // ---- arithmetic that breaks down ----
-    // Stops the run: the run shows `reason` in one box (title kStoppedTitle) and hands over
-    // no report. Call it before a value that would print "inf"/"nan" or make no sense
-    // (zero area, negative radicand, division by zero).
-    [[noreturn]] void fail(const std::string& reason) const { throw RunStopped(reason); }
-    // `v` when finite, else fail(reason).
-    double checked(double v, const std::string& reason) const {
-        if (!std::isfinite(v)) fail(reason);
-        return v;
-    }
-    // `v` stored as 32-bit, else (beyond the 32-bit range) fail(reason).
-    float to32(double v, const std::string& reason) const;
-
-private:
     void appendPiece(std::string& s, std::string_view p) { s += p; }
     void appendPiece(std::string& s, const char* p) { s += p; }
     void appendPiece(std::string& s, const std::string& p) { s += p; }

@@ -82,8 +82,7 @@ TEST_P(StressBlock, EveryLine) {
     host.answers.push_back(std::string("100"));
     DesignEngine e(rec, form, host);
     if (c.centerx == 0) grossSection(rec); else roundSection(rec, c.centerx);
-    double mx = c.mx, my = c.my;
-    if (c.code1) e.neilicheck_code1(mx, my); else e.neilicheck_code2(mx, my);
+    if (c.code1) e.neilicheck_code1(c.mx, c.my); else e.neilicheck_code2(c.mx, c.my);
     expectBlock(rec.filestring, c.name);
     EXPECT_EQ(host.prompts.size(), c.prompts);
     EXPECT_EQ(rec.reduceflag, c.flag);
@@ -230,9 +229,7 @@ TEST_P(StabilityBlock, EveryLine) {
     DesignEngine e(rec, form, host);
     grossSection(rec);
     if (c.ix != 0) rec.ix = c.ix;
-    float qx = c.qx, qy = c.qy, Q = c.Q;
-    std::int16_t rods = c.rods;
-    e.stability_code2(qx, qy, Q, rods);
+    e.stability_code2(c.qx, c.qy, c.Q, c.rods);
     expectBlock(rec.filestring, c.name);
 }
 

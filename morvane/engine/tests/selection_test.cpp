@@ -139,15 +139,14 @@ struct MomentCase {
 class Moments : public ::testing::TestWithParam<MomentCase> {};
 
 TEST_P(Moments, lines_of_neili) {
-    MomentCase c = GetParam();
+    const MomentCase& c = GetParam();
     DesignInput rec;
     FakeHost host;
     FormInputs form = testing::formWithChoices();
     DesignEngine eng(rec, form, host);
     ASSERT_EQ(eng.run(), RunResult::report);  // a section to check the moments against
     rec.filestring.clear();
-    float L = rec.Morvanelength;
-    eng.neili(c.qx, c.qy, c.Q, L, c.rods);
+    eng.neili(c.qx, c.qy, c.Q, rec.Morvanelength, c.rods);
     Lines lines = reportLines(rec.filestring);
     EXPECT_EQ(linesAt(lines, 0, 4), (Lines{"       强轴弯矩设计值为:", std::string(11, ' ') + c.mx,
                                           "       弱轴弯矩设计值为:", std::string(11, ' ') + c.my}));
