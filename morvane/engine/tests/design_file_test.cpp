@@ -358,8 +358,7 @@ namespace morvane {
 namespace {
 
 TEST(DesignFileExample, default_example_is_what_saving_the_default_window_writes) {
-    const char* src = std::getenv("SUITE_SOURCE_DIR");
-    fs::path p = fs::path(src ? src : "/work/main") / "examples/default.in";
+    fs::path p = fs::path(MORVANE_EXAMPLES_DIR) / "default.in";
     EXPECT_EQ(slurp(p), gbk(kDefaultFile));
 }
 
