@@ -96,8 +96,8 @@ inline constexpr const char* kNotNegative = "输入有误(非数字输入或者�
 
 }  // namespace fields
 
-// In the window's order: Tab order, the order digitalinput reads them in, and the order an
-// accepted Enter moves the focus along.
+// In the window's order: the order digitalinput reads them in and the order an accepted Enter
+// moves the focus along (after Text18 it goes to the run command).
 inline constexpr std::array<InputField, 18> kInputFields{{
     // clang-format off
     {"text1", "工程名称", &FormInputs::text1, &InputValues::projectname, "****工程墙(屋)面檁条计算", {}, nullptr, 0,
