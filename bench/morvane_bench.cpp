@@ -12,34 +12,32 @@ namespace {
 
 using namespace morvane;
 
-// The window's defaults with "Q235", "1/150" and "0" chosen; the web prompts answered "100".
+// The window's defaults with "Q235", "1/150" and "0" chosen, under either code.
+FormInputs benchForm(bool code1) {
+    FormInputs form = FormInputs::defaults("02-07-30 20:08:07");
+    form.Combo1 = 0;
+    form.Combo2 = 0;
+    form.Combo3 = 0;
+    form.Optcode1 = code1;
+    return form;
+}
+
+// The web prompts answered "100".
 class BenchHost : public Host {
 public:
-    explicit BenchHost(bool code1) : code1_(code1) {
-        form_ = FormInputs::defaults("02-07-30 20:08:07");
-        form_.Combo1 = 0;
-        form_.Combo2 = 0;
-        form_.Combo3 = 0;
-    }
-    FormInputs controls() const override { return form_; }
-    bool optcode1() const override { return code1_; }
-    bool check1() const override { return false; }
     void message(const std::string&, const std::string&, bool) override { ++boxes; }
     std::optional<std::string> prompt(const std::string&, const std::string&) override { return "100"; }
     void setLabout(const std::string&) override {}
     int boxes = 0;
-
-private:
-    FormInputs form_;
-    bool code1_;
 };
 
 void designRun(benchmark::State& state, bool code1) {
-    BenchHost host(code1);
+    const FormInputs form = benchForm(code1);
+    BenchHost host;
     std::size_t bytes = 0;
     for (auto _ : state) {
         DesignInput record;
-        DesignEngine engine(record, host);
+        DesignEngine engine(record, form, host);
         if (engine.run() != RunResult::report) state.SkipWithError("the default design did not give a report");
         bytes = record.filestring.size();
         benchmark::DoNotOptimize(record.filestring.data());
@@ -102,9 +100,9 @@ std::vector<Line> takeApart(const std::string& report) {
 }
 
 void BM_ReportTextAssembly(benchmark::State& state) {
-    BenchHost host(true);
+    BenchHost host;
     DesignInput record;
-    DesignEngine engine(record, host);
+    DesignEngine engine(record, benchForm(true), host);
     if (engine.run() != RunResult::report) {
         state.SkipWithError("the default design did not give a report");
         return;

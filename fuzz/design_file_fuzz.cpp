@@ -5,6 +5,7 @@
 #include "fuzz_check.h"
 #include "common/numtext.h"
 #include "morvane/engine/design_file.h"
+#include "morvane/engine/input_fields.h"
 
 #include <cmath>
 #include <cstddef>
@@ -17,28 +18,20 @@ namespace {
 using morvane::DesignFile;
 
 void checkFinite(const DesignFile& f) {
-    for (float v : {f.h, f.b, f.a, f.t, f.degree, f.windhigh, f.Morvanelength}) FUZZ_CHECK(std::isfinite(v));
-    for (double v : {f.kdeadload, f.kliveload, f.ksnowload, f.kdurtload, f.kshigongload, f.kwindload, f.windstyle,
-                     f.Morvanebay})
-        FUZZ_CHECK(std::isfinite(v));
+    for (const morvane::InputField& field : morvane::kInputFields)
+        if (field.numeric()) FUZZ_CHECK(std::isfinite(field.value(f.values)));
 }
 
 // Texts come back exactly, and every number as the same text in its field: the file holds 7 or 15
 // digits, so a value read with more digits is cut to those the first time round.
 void checkSame(const DesignFile& x, const DesignFile& y) {
-    using common::toText;
-    FUZZ_CHECK(x.projectname == y.projectname && x.projectcode == y.projectcode && x.projecttime == y.projecttime);
     FUZZ_CHECK(x.codes == y.codes);
-    for (auto f : {&DesignFile::h, &DesignFile::b, &DesignFile::a, &DesignFile::t, &DesignFile::degree,
-                   &DesignFile::windhigh, &DesignFile::Morvanelength})
-        FUZZ_CHECK(toText(x.*f) == toText(y.*f));
-    for (auto f : {&DesignFile::kdeadload, &DesignFile::kliveload, &DesignFile::ksnowload, &DesignFile::kdurtload,
-                   &DesignFile::kshigongload, &DesignFile::kwindload, &DesignFile::windstyle, &DesignFile::Morvanebay})
-        FUZZ_CHECK(toText(x.*f) == toText(y.*f));
+    for (const morvane::InputField& field : morvane::kInputFields)
+        FUZZ_CHECK(field.shown(x.values) == field.shown(y.values));
 }
 
 bool showsNumber(const std::string& text) {
-    return !fuzz::showsNonNumber(text) && common::readWholeNumber(text).ok();
+    return !fuzz::showsNonNumber(text) && common::readFieldNumber(text).ok();
 }
 
 }  // namespace
@@ -65,12 +58,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     morvane::DesignInput record;
     morvane::FormInputs form = morvane::FormInputs::defaults("now");
-    bool optcode1 = true, check1 = false;
-    morvane::applyDesignFile(file, record, form, optcode1, check1);
-    for (const std::string* t : {&form.text4, &form.text5, &form.text6, &form.text7, &form.text8, &form.text9,
-                                 &form.text10, &form.text11, &form.text12, &form.text13, &form.Text14, &form.Text15,
-                                 &form.Text16, &form.Text17, &form.Text18})
-        FUZZ_CHECK(showsNumber(*t));
+    morvane::applyDesignFile(file, record, form);
+    for (const morvane::InputField& field : morvane::kInputFields)
+        if (field.numeric()) FUZZ_CHECK(showsNumber(form.*field.formText));
     FUZZ_CHECK(form.Combo1 >= -1 && form.Combo1 < 2 && form.Combo2 >= -1 && form.Combo2 < 3);
     FUZZ_CHECK(form.Combo3 >= -1 && form.Combo3 < 3);
     return 0;

@@ -6,6 +6,7 @@
 #include "fuzz_input.h"
 #include "common/numtext.h"
 #include "morvane/engine/engine.h"
+#include "morvane/engine/input_fields.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,16 +25,11 @@ struct Box {
 };
 
 struct ScriptedHost : Host {
-    FormInputs form;
-    bool code1 = true, restrained = false;
     std::deque<std::optional<std::string>> answers;
     std::vector<Box> boxes;
     std::string labout;
     int prompts = 0;
 
-    FormInputs controls() const override { return form; }
-    bool optcode1() const override { return code1; }
-    bool check1() const override { return restrained; }
     void message(const std::string& text, const std::string& title, bool exclamation) override {
         boxes.push_back({text, title, exclamation});
     }
@@ -86,21 +82,21 @@ std::vector<std::string> linesOf(const std::string& report) {
     return lines;
 }
 
-void checkReport(const ScriptedHost& host, const std::string& report) {
+void checkReport(const FormInputs& form, const std::string& report) {
     FUZZ_CHECK(!report.empty());
     std::vector<std::string> lines = linesOf(report);
     FUZZ_CHECK(lines.size() > 20);
     // What the user typed is printed as typed; the rest holds only numbers that can be shown.
     bool userTextsClean = true;
-    for (const std::string* t : {&host.form.text1, &host.form.text2, &host.form.text3})
+    for (const std::string* t : {&form.text1, &form.text2, &form.text3})
         userTextsClean = userTextsClean && !fuzz::showsNonNumber(*t) && t->find(common::kOutOfRange) == std::string::npos;
     if (userTextsClean) {
         FUZZ_CHECK(!fuzz::showsNonNumber(report));
         FUZZ_CHECK(report.find(common::kOutOfRange) == std::string::npos);
     }
-    FUZZ_CHECK(lines.front() == host.form.text1);
+    FUZZ_CHECK(lines.front() == form.text1);
     FUZZ_CHECK(lines[lines.size() - 2] ==
-               std::string(21, ' ') + "〖Morvane  V2002.09.01   Date：" + host.form.text3 + "〗");
+               std::string(21, ' ') + "〖Morvane  V2002.09.01   Date：" + form.text3 + "〗");
     FUZZ_CHECK(lines.back() == std::string(6, ' ') + std::string(39, '_') + "【End】" + std::string(40, '_'));
     for (const std::string& line : lines) {
         FUZZ_CHECK(line.find('\r') == std::string::npos && line.find('\n') == std::string::npos);
@@ -116,10 +112,10 @@ void checkReport(const ScriptedHost& host, const std::string& report) {
     }
 }
 
-RunResult runOnce(const ScriptedHost& script, ScriptedHost& host, DesignInput& record) {
+RunResult runOnce(const FormInputs& form, const ScriptedHost& script, ScriptedHost& host, DesignInput& record) {
     host = script;
     record.filestring = "before";
-    DesignEngine engine(record, host);
+    DesignEngine engine(record, form, host);
     return engine.run();
 }
 
@@ -128,24 +124,16 @@ RunResult runOnce(const ScriptedHost& script, ScriptedHost& host, DesignInput& r
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Input in(data, size);
     ScriptedHost script;
-    FormInputs usual = FormInputs::defaults("02-07-30 20:08:07");
-    FormInputs& f = script.form;
-    f = usual;
-    f.text1 = projectText(in);
-    f.text2 = projectText(in);
-    f.text3 = projectText(in);
-    for (auto [text, base] : {std::pair{&f.text4, &usual.text4}, {&f.text5, &usual.text5}, {&f.text6, &usual.text6},
-                              {&f.text7, &usual.text7}, {&f.text8, &usual.text8}, {&f.text9, &usual.text9},
-                              {&f.text10, &usual.text10}, {&f.text11, &usual.text11}, {&f.text12, &usual.text12},
-                              {&f.text13, &usual.text13}, {&f.Text14, &usual.Text14}, {&f.Text15, &usual.Text15},
-                              {&f.Text16, &usual.Text16}, {&f.Text17, &usual.Text17}, {&f.Text18, &usual.Text18}})
-        *text = field(in, *base);
+    const FormInputs usual = FormInputs::defaults("02-07-30 20:08:07");
+    FormInputs f = usual;
+    for (const InputField& input : kInputFields)
+        f.*input.formText = input.numeric() ? field(in, usual.*input.formText) : projectText(in);
     f.Combo1 = static_cast<int>(in.pick(3)) - 1;
     f.Combo2 = static_cast<int>(in.pick(4)) - 1;
     f.Combo3 = static_cast<int>(in.pick(4)) - 1;
     std::uint8_t options = in.byte();
-    script.code1 = options & 1;
-    script.restrained = options & 2;
+    f.Optcode1 = options & 1;
+    f.Check1 = options & 2;
     while (!in.empty() && script.answers.size() < 8) {
         switch (in.pick(3)) {
             case 0: script.answers.push_back(std::nullopt); break;
@@ -156,11 +144,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ScriptedHost host;
     DesignInput record;
-    RunResult result = runOnce(script, host, record);
+    RunResult result = runOnce(f, script, host, record);
     FUZZ_CHECK(!fuzz::showsNonNumber(host.labout));
     switch (result) {
         case RunResult::report:
-            checkReport(host, record.filestring);
+            checkReport(f, record.filestring);
             for (const Box& b : host.boxes) FUZZ_CHECK(b.title != kStoppedTitle && b.title != kIncompleteTitle);
             break;
         case RunResult::incomplete:
@@ -184,7 +172,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The same inputs on a fresh record give the same run: nothing depends on memory left over.
     ScriptedHost again;
     DesignInput record2;
-    FUZZ_CHECK(runOnce(script, again, record2) == result);
+    FUZZ_CHECK(runOnce(f, script, again, record2) == result);
     FUZZ_CHECK(record2.filestring == record.filestring && again.labout == host.labout);
     FUZZ_CHECK(again.boxes.size() == host.boxes.size());
     return 0;

@@ -4,6 +4,7 @@
 // keeps its old contents.
 #include "common/numtext.h"
 #include "morvane/engine/design_file.h"
+#include "morvane/engine/input_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -91,18 +92,16 @@ std::string randomNumber(std::mt19937& rng, bool narrow) {
     return buf;
 }
 
-const std::vector<std::string FormInputs::*> kNarrow = {&FormInputs::text4, &FormInputs::text5, &FormInputs::text6,
-                                                        &FormInputs::text7, &FormInputs::text9, &FormInputs::text11,
-                                                        &FormInputs::text13};
-const std::vector<std::string FormInputs::*> kWide = {&FormInputs::text8,  &FormInputs::text10, &FormInputs::text12,
-                                                      &FormInputs::Text14, &FormInputs::Text15, &FormInputs::Text16,
-                                                      &FormInputs::Text17, &FormInputs::Text18};
-
-// What a numeric control shows after the value went into its field: the number-to-text rule
-// of the field's width.
-std::string shown(const std::string& typed, bool narrow) {
-    double v = common::leadingNumber(typed);
-    return narrow ? common::toText(static_cast<float>(v)) : common::toText(v);
+// What a control shows after its text went into the field and back: a text as typed, a number
+// by the number-to-text rule of the field's width.
+std::string shown(const std::string& typed, FieldWidth width) {
+    const double v = common::leadingNumber(typed);
+    switch (width) {
+        case FieldWidth::text: return typed;
+        case FieldWidth::bits32: return common::toText(static_cast<float>(v));
+        case FieldWidth::bits64: return common::toText(v);
+    }
+    return {};
 }
 
 TEST_F(Folder, RandomDesignsComeBackAsTheSameControls) {
@@ -110,19 +109,20 @@ TEST_F(Folder, RandomDesignsComeBackAsTheSameControls) {
     const fs::path file = dir / "design.in";
     for (int round = 0; round < 600; ++round) {
         FormInputs typed = FormInputs::defaults("");
-        typed.text1 = randomText(rng);
-        typed.text2 = randomText(rng);
-        typed.text3 = randomText(rng);
-        for (auto f : kNarrow) typed.*f = randomNumber(rng, true);
-        for (auto f : kWide) typed.*f = randomNumber(rng, false);
+        for (const InputField& f : kInputFields) {
+            const FieldWidth width = f.member.width();
+            typed.*f.formText =
+                width == FieldWidth::text ? randomText(rng) : randomNumber(rng, width == FieldWidth::bits32);
+        }
         typed.Combo1 = rng() % 2;
         typed.Combo2 = rng() % 3;
         typed.Combo3 = rng() % 3;
-        const bool code1 = rng() % 2, restrained = rng() % 2;
+        typed.Optcode1 = rng() % 2;
+        typed.Check1 = rng() % 2;
 
         DesignInput record;
         DesignFile toWrite;
-        ASSERT_EQ(prepareSave(record, typed, code1, restrained, toWrite), "");
+        ASSERT_EQ(prepareSave(record, typed, toWrite), "");
         FileOutcome written = writeDesignFile(file.string(), toWrite);
         ASSERT_TRUE(written.ok) << written.message;
         ReadOutcome read = readDesignFile(file.string());
@@ -131,25 +131,24 @@ TEST_F(Folder, RandomDesignsComeBackAsTheSameControls) {
         DesignInput opened;
         FormInputs form = FormInputs::defaults("other");
         form.Combo1 = form.Combo2 = form.Combo3 = -1;
-        bool code1After = !code1, restrainedAfter = !restrained;
-        applyDesignFile(*read.file, opened, form, code1After, restrainedAfter);
+        form.Optcode1 = !typed.Optcode1;
+        form.Check1 = !typed.Check1;
+        applyDesignFile(*read.file, opened, form);
 
         SCOPED_TRACE("round " + std::to_string(round) + ":\n" + slurp(file));
-        EXPECT_EQ(form.text1, typed.text1);
-        EXPECT_EQ(form.text2, typed.text2);
-        EXPECT_EQ(form.text3, typed.text3);
-        for (auto f : kNarrow) EXPECT_EQ(form.*f, shown(typed.*f, true)) << "typed " << typed.*f;
-        for (auto f : kWide) EXPECT_EQ(form.*f, shown(typed.*f, false)) << "typed " << typed.*f;
+        for (const InputField& f : kInputFields)
+            EXPECT_EQ(form.*f.formText, shown(typed.*f.formText, f.member.width())) << f.control << " typed "
+                                                                                     << typed.*f.formText;
         EXPECT_EQ(form.Combo1, typed.Combo1);
         EXPECT_EQ(form.Combo2, typed.Combo2);
         EXPECT_EQ(form.Combo3, typed.Combo3);
-        EXPECT_EQ(code1After, code1);
-        EXPECT_EQ(restrainedAfter, restrained);
+        EXPECT_EQ(form.Optcode1, typed.Optcode1);
+        EXPECT_EQ(form.Check1, typed.Check1);
 
         // saved again from what was opened, the file is the same to the byte
         const std::string first = slurp(file);
         DesignFile again;
-        ASSERT_EQ(prepareSave(opened, form, code1After, restrainedAfter, again), "");
+        ASSERT_EQ(prepareSave(opened, form, again), "");
         ASSERT_TRUE(writeDesignFile(file.string(), again).ok);
         EXPECT_EQ(slurp(file), first);
         if (HasFailure()) break;
@@ -161,9 +160,10 @@ TEST_F(Folder, RandomDesignsComeBackAsTheSameControls) {
 std::string defaultFileBytes() {
     FormInputs f = FormInputs::defaults("02-07-30 20:08:07");
     f.Combo1 = f.Combo2 = f.Combo3 = 0;
+    f.Check1 = true;
     DesignInput record;
     DesignFile d;
-    EXPECT_EQ(prepareSave(record, f, true, true, d), "");
+    EXPECT_EQ(prepareSave(record, f, d), "");
     std::string bytes;
     EXPECT_TRUE(designFileBytes(d, bytes).ok);
     return bytes;
@@ -206,9 +206,10 @@ TEST_F(Folder, ATargetThatCannotBeReplacedKeepsItsContents) {
     FormInputs f = FormInputs::defaults("x");
     f.text1 = "另一个工程";
     f.Combo1 = f.Combo2 = f.Combo3 = 1;
+    f.Optcode1 = false;
     DesignInput record;
     DesignFile d;
-    ASSERT_EQ(prepareSave(record, f, false, false, d), "");
+    ASSERT_EQ(prepareSave(record, f, d), "");
     FileOutcome w = writeDesignFile(file.string(), d);
     EXPECT_FALSE(w.ok);
     EXPECT_FALSE(w.message.empty());

@@ -2,9 +2,10 @@
 
 #include "common/gbk.h"
 #include "common/numtext.h"
+#include "morvane/engine/input_fields.h"
 
 #include <cerrno>
-#include <cfloat>
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <tuple>
 #include <vector>
 
 namespace morvane {
@@ -22,20 +24,11 @@ namespace {
 // A design file is three short lines; anything much larger is not one.
 constexpr std::size_t kMaxFileSize = 64 * 1024;
 
-const char* const kTextLabels[3] = {"工程名称", "工程编号", "设计时间"};
-
-bool fitsFloat(double v) { return v >= -double(FLT_MAX) && v <= double(FLT_MAX); }
-
-float leading32(const std::string& text) {
-    common::NumberReading r = common::readLeadingNumber(text);
-    if (r.overflow || !fitsFloat(r.value)) return 0.0f;
-    return static_cast<float>(r.value);
-}
-
-double leading64(const std::string& text) {
-    common::NumberReading r = common::readLeadingNumber(text);
-    return r.overflow ? 0.0 : r.value;
-}
+// The input fields fill the first items, the five codes the last; the lines hold 8, 10 and 5.
+constexpr std::size_t kFieldItems = kInputFields.size();
+constexpr std::size_t kItems = kFieldItems + std::tuple_size_v<decltype(DesignFile::codes)>;
+constexpr std::array<std::size_t, 2> kLineEndsAfter{8, 18};
+static_assert(kItems == 23);
 
 std::string quoted(const std::string& s) { return "\"" + s + "\""; }
 
@@ -104,25 +97,8 @@ std::vector<Field> basicFields(std::string_view s) {
 
 }  // namespace
 
-std::string prepareSave(DesignInput& r, const FormInputs& f, bool optcode1, bool check1, DesignFile& out) {
-    r.projectname = f.text1;
-    r.projectcode = f.text2;
-    r.projecttime = f.text3;
-    r.h = leading32(f.text4);
-    r.b = leading32(f.text5);
-    r.a = leading32(f.text6);
-    r.t = leading32(f.text7);
-    r.kwindload = leading64(f.text8);
-    r.windhigh = leading32(f.text9);
-    r.windstyle = leading64(f.text10);
-    r.Morvanelength = leading32(f.text11);
-    r.Morvanebay = leading64(f.text12);
-    r.degree = leading32(f.text13);
-    r.kdeadload = leading64(f.Text14);
-    r.kliveload = leading64(f.Text15);
-    r.ksnowload = leading64(f.Text16);
-    r.kdurtload = leading64(f.Text17);
-    r.kshigongload = leading64(f.Text18);
+std::string prepareSave(DesignInput& r, const FormInputs& f, DesignFile& out) {
+    for (const InputField& field : kInputFields) copyField(field, f, r);
 
     // The first list without a choice stops the save; errstr only carries the message to the box.
     if (f.Combo1 < 0 || f.Combo1 > 1) r.errstr = "请输入钢材型号!";
@@ -134,26 +110,9 @@ std::string prepareSave(DesignInput& r, const FormInputs& f, bool optcode1, bool
         return message;
     }
 
-    out.projectname = r.projectname;
-    out.projectcode = r.projectcode;
-    out.projecttime = r.projecttime;
-    out.h = r.h;
-    out.b = r.b;
-    out.a = r.a;
-    out.t = r.t;
-    out.degree = r.degree;
-    out.kdeadload = r.kdeadload;
-    out.kliveload = r.kliveload;
-    out.ksnowload = r.ksnowload;
-    out.kdurtload = r.kdurtload;
-    out.kshigongload = r.kshigongload;
-    out.kwindload = r.kwindload;
-    out.windhigh = r.windhigh;
-    out.windstyle = r.windstyle;
-    out.Morvanelength = r.Morvanelength;
-    out.Morvanebay = r.Morvanebay;
+    out.values = r;
     out.codes = {kSteelCodes[f.Combo1], kDeflectionLimits[f.Combo2], kSagRods[f.Combo3],
-                 optcode1 ? kCodeName1 : kCodeName2, check1 ? kRestrained : kNotRestrained};
+                 f.Optcode1 ? kCodeName1 : kCodeName2, f.Check1 ? kRestrained : kNotRestrained};
     return {};
 }
 
@@ -163,38 +122,36 @@ std::string proposedFileName(std::string_view text1) {
 }
 
 FileOutcome designFileBytes(const DesignFile& file, std::string& bytes) {
-    const std::string* texts[3] = {&file.projectname, &file.projectcode, &file.projecttime};
-    for (int k = 0; k < 3; ++k) {
+    for (const InputField& field : kInputFields) {
+        if (field.numeric()) continue;
+        const std::string text = field.shown(file.values);
         // The write form has no escape for a quote: it would end the field early and shift
         // every later field when the file is read back.
-        if (texts[k]->find('"') != std::string::npos)
-            return {false, std::string(kTextLabels[k]) + "中含有双引号(\")，该字符无法保存到设计文件中，请删除后重新保存!"};
-        if (!common::utf8ToGbk(*texts[k]))
-            return {false, std::string(kTextLabels[k]) + "中含有无法保存的字符，请修改后重新保存!"};
+        if (text.find('"') != std::string::npos)
+            return {false, std::string(field.label) + "中含有双引号(\")，该字符无法保存到设计文件中，请删除后重新保存!"};
+        if (!common::utf8ToGbk(text))
+            return {false, std::string(field.label) + "中含有无法保存的字符，请修改后重新保存!"};
     }
     for (const std::string& code : file.codes)
         if (code.find('"') != std::string::npos) return {false, "设计文件的选项代码中含有双引号，无法保存!"};
+    for (const InputField& field : kInputFields)
+        if (field.numeric() && !std::isfinite(field.value(file.values)))
+            return {false, "设计数据中含有超出数值范围的数值，无法保存!"};
 
-    const double numbers[] = {file.h, file.b, file.a, file.t, file.degree, file.kdeadload, file.kliveload,
-                              file.ksnowload, file.kdurtload, file.kshigongload, file.kwindload, file.windhigh,
-                              file.windstyle, file.Morvanelength, file.Morvanebay};
-    for (double v : numbers)
-        if (!std::isfinite(v)) return {false, "设计数据中含有超出数值范围的数值，无法保存!"};
-
-    using common::toText;
-    std::string text;
-    text += quoted(file.projectname) + "," + quoted(file.projectcode) + "," + quoted(file.projecttime) + "," +
-            toText(file.h) + "," + toText(file.b) + "," + toText(file.a) + "," + toText(file.t) + "," +
-            toText(file.degree) + "\r\n";
-    text += toText(file.kdeadload) + "," + toText(file.kliveload) + "," + toText(file.ksnowload) + "," +
-            toText(file.kdurtload) + "," + toText(file.kshigongload) + "," + toText(file.kwindload) + "," +
-            toText(file.windhigh) + "," + toText(file.windstyle) + "," + toText(file.Morvanelength) + "," +
-            toText(file.Morvanebay) + "\r\n";
-    for (int k = 0; k < 5; ++k) {
-        if (k) text += ',';
-        text += quoted(file.codes[k]);
+    std::array<std::string, kItems> items;
+    for (const InputField& field : kInputFields) {
+        const std::string text = field.shown(file.values);
+        items[static_cast<std::size_t>(field.filePosition)] = field.numeric() ? text : quoted(text);
     }
-    text += "\r\n";
+    for (std::size_t k = 0; k < file.codes.size(); ++k) items[kFieldItems + k] = quoted(file.codes[k]);
+
+    std::string text;
+    for (std::size_t k = 0; k < kItems; ++k) {
+        text += items[k];
+        const bool lineEnd = k + 1 == kItems || std::find(kLineEndsAfter.begin(), kLineEndsAfter.end(), k + 1) !=
+                                                     kLineEndsAfter.end();
+        text += lineEnd ? "\r\n" : ",";
+    }
 
     std::optional<std::string> gbk = common::utf8ToGbk(text);
     if (!gbk) return {false, "设计数据中含有无法保存的字符，请修改后重新保存!"};
@@ -262,53 +219,27 @@ ReadOutcome parseDesignFile(std::string_view bytes) {
     if (!text) return {std::nullopt, "该文件含有无法识别的字符(不是GBK编码)，设计数据没有改变。"};
 
     std::vector<Field> f = basicFields(*text);
-    for (std::size_t k = 0; k < f.size() && k < 23; ++k)
+    for (std::size_t k = 0; k < f.size() && k < kItems; ++k)
         if (f[k].cut) return {std::nullopt, "设计文件不完整(文件在第" + std::to_string(k + 1) + "项中间结束)，设计数据没有改变。"};
-    if (f.size() < 23)
-        return {std::nullopt, "设计文件的数据不完整(应有23项，只读到" + std::to_string(f.size()) + "项)，设计数据没有改变。"};
+    if (f.size() < kItems)
+        return {std::nullopt, "设计文件的数据不完整(应有" + std::to_string(kItems) + "项，只读到" + std::to_string(f.size()) + "项)，设计数据没有改变。"};
 
-    static const char* const kNames[23] = {
-        "工程名称", "工程编号", "设计时间", "截面高h", "翼缘宽b", "自由翼缘a", "檩条板厚t", "屋面坡度i",
-        "屋面恒载", "屋面活载", "雪荷载", "积灰荷载", "施工荷载", "基本风压值", "风压高度变化系数",
-        "风载体型系数", "檩条跨度", "檩条间距", "钢材型号", "挠度限值", "拉条数量", "设计规范", "侧向失稳"};
-    std::string bad;
-    auto num64 = [&](int k) -> double {
-        std::optional<double> v = numberAsWhole(f[k].text);
-        if (!v || f[k].quoted) {
-            if (bad.empty()) bad = kNames[k];
-            return 0;
-        }
-        return *v;
-    };
-    auto num32 = [&](int k) -> float {
-        double v = num64(k);
-        if (!fitsFloat(v)) {
-            if (bad.empty()) bad = kNames[k];
-            return 0;
-        }
-        return static_cast<float>(v);
-    };
-
+    // Items are checked in file order, so the message names the first one that is no number.
     DesignFile d;
-    d.projectname = f[0].text;
-    d.projectcode = f[1].text;
-    d.projecttime = f[2].text;
-    d.h = num32(3);
-    d.b = num32(4);
-    d.a = num32(5);
-    d.t = num32(6);
-    d.degree = num32(7);
-    d.kdeadload = num64(8);
-    d.kliveload = num64(9);
-    d.ksnowload = num64(10);
-    d.kdurtload = num64(11);
-    d.kshigongload = num64(12);
-    d.kwindload = num64(13);
-    d.windhigh = num32(14);
-    d.windstyle = num64(15);
-    d.Morvanelength = num32(16);
-    d.Morvanebay = num64(17);
-    for (int k = 0; k < 5; ++k) d.codes[k] = f[18 + k].text;
+    std::string bad;
+    for (std::size_t k = 0; k < kFieldItems; ++k) {
+        const InputField& field = fieldAtFilePosition(static_cast<int>(k));
+        if (!field.numeric()) {
+            field.store(d.values, f[k].text);
+            continue;
+        }
+        const common::WholeNumber typed = common::readFieldNumber(f[k].text);
+        const std::optional<double> kept =
+            typed.ok() && !f[k].quoted ? field.narrow(typed.value) : std::optional<double>();
+        if (!kept && bad.empty()) bad = field.label;
+        field.store(d.values, kept.value_or(0));
+    }
+    for (std::size_t k = 0; k < d.codes.size(); ++k) d.codes[k] = f[kFieldItems + k].text;
     if (!bad.empty()) return {std::nullopt, "设计文件中“" + bad + "”一项不是有效的数值，设计数据没有改变。"};
     return {std::move(d), {}};
 }
@@ -339,45 +270,9 @@ ReadOutcome readDesignFile(const std::string& path) {
     return parseDesignFile(bytes);
 }
 
-void applyDesignFile(const DesignFile& d, DesignInput& r, FormInputs& form, bool& optcode1, bool& check1) {
-    using common::toText;
-    r.projectname = d.projectname;
-    r.projectcode = d.projectcode;
-    r.projecttime = d.projecttime;
-    r.h = d.h;
-    r.b = d.b;
-    r.a = d.a;
-    r.t = d.t;
-    r.degree = d.degree;
-    r.kdeadload = d.kdeadload;
-    r.kliveload = d.kliveload;
-    r.ksnowload = d.ksnowload;
-    r.kdurtload = d.kdurtload;
-    r.kshigongload = d.kshigongload;
-    r.kwindload = d.kwindload;
-    r.windhigh = d.windhigh;
-    r.windstyle = d.windstyle;
-    r.Morvanelength = d.Morvanelength;
-    r.Morvanebay = d.Morvanebay;
-
-    form.text1 = r.projectname;
-    form.text2 = r.projectcode;
-    form.text3 = r.projecttime;
-    form.text4 = toText(r.h);
-    form.text5 = toText(r.b);
-    form.text6 = toText(r.a);
-    form.text7 = toText(r.t);
-    form.text8 = toText(r.kwindload);
-    form.text9 = toText(r.windhigh);
-    form.text10 = toText(r.windstyle);
-    form.text11 = toText(r.Morvanelength);
-    form.text12 = toText(r.Morvanebay);
-    form.text13 = toText(r.degree);
-    form.Text14 = toText(r.kdeadload);
-    form.Text15 = toText(r.kliveload);
-    form.Text16 = toText(r.ksnowload);
-    form.Text17 = toText(r.kdurtload);
-    form.Text18 = toText(r.kshigongload);
+void applyDesignFile(const DesignFile& d, DesignInput& r, FormInputs& form) {
+    static_cast<InputValues&>(r) = d.values;
+    for (const InputField& field : kInputFields) form.*field.formText = field.shown(r);
 
     form.Combo1 = d.codes[0] == kSteelCodes[0] ? 0 : 1;
     for (int k = 0; k < 3; ++k)
@@ -389,9 +284,9 @@ void applyDesignFile(const DesignFile& d, DesignInput& r, FormInputs& form, bool
             r.mub = kMub[k];
         }
     }
-    if (d.codes[3] == kCodeName1) optcode1 = true;
-    else if (d.codes[3] == kCodeName2) optcode1 = false;
-    check1 = d.codes[4] == kRestrained;
+    if (d.codes[3] == kCodeName1) form.Optcode1 = true;
+    else if (d.codes[3] == kCodeName2) form.Optcode1 = false;
+    form.Check1 = d.codes[4] == kRestrained;
 }
 
 }  // namespace morvane

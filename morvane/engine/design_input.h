@@ -9,9 +9,7 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace morvane {
 
@@ -44,26 +42,32 @@ struct CombinationLoads {
     float Q6 = 0;                // kN, 1.4·Qc stored as 32-bit
 };
 
-struct DesignInput : SectionProperties {
-    // ---- inputs, copied from the window by digitalinput ----
-    std::string projectname;     // text1
-    std::string projectcode;     // text2
-    std::string projecttime;     // text3
-    float h = 0;                 // text4, mm
-    float b = 0;                 // text5, mm
-    float a = 0;                 // text6, mm (lip)
-    float t = 0;                 // text7, mm
-    double kwindload = 0;        // text8, qW kN/m²
-    float windhigh = 0;          // text9, μz
-    double windstyle = 0;        // text10, μs (negative: suction)
-    float Morvanelength = 0;     // text11, span L, m
-    double Morvanebay = 0;       // text12, spacing a, m
-    float degree = 0;            // text13, slope i (ratio)
-    double kdeadload = 0;        // Text14, qD kN/m²
-    double kliveload = 0;        // Text15, qL
-    double ksnowload = 0;        // Text16, qS
-    double kdurtload = 0;        // Text17, qA
-    double kshigongload = 0;     // Text18, Qc kN (midspan)
+// The input half of the record: what the window's text fields hold once read. Which control
+// fills which member, and how, is the field table's business (input_fields.h); a member's type
+// is its field's width.
+struct InputValues {
+    std::string projectname;
+    std::string projectcode;
+    std::string projecttime;
+    float h = 0;                 // mm
+    float b = 0;                 // mm
+    float a = 0;                 // mm (lip)
+    float t = 0;                 // mm
+    double kwindload = 0;        // qW kN/m²
+    float windhigh = 0;          // μz
+    double windstyle = 0;        // μs (negative: suction)
+    float Morvanelength = 0;     // span L, m
+    double Morvanebay = 0;       // spacing a, m
+    float degree = 0;            // slope i (ratio)
+    double kdeadload = 0;        // qD kN/m²
+    double kliveload = 0;        // qL
+    double ksnowload = 0;        // qS
+    double kdurtload = 0;        // qA
+    double kshigongload = 0;     // Qc kN (midspan)
+};
+
+struct DesignInput : SectionProperties, InputValues {
+    // ---- inputs from the lists, copied by digitalinput ----
     std::int16_t steelfy = 0;    // Combo1, MPa
     float steelfv = 0;           // Combo1, MPa
     std::int16_t latiaonum = 0;  // Combo3, sag rods 0..2
@@ -85,21 +89,24 @@ struct DesignInput : SectionProperties {
     bool reduceflag = false;     // a compressed plate needs the effective section
 };
 
-// ---- the window's input controls, as texts and list choices ----
+// ---- what the window holds: the snapshot a run or a save starts from ----
 
-// What digitalinput reads: the texts of text1..Text18 and the chosen positions of the three
-// lists (-1 = no choice).
+// The texts of text1..Text18, the chosen positions of the three lists (-1 = no choice), the
+// code option and Check1.
 struct FormInputs {
     std::string text1, text2, text3;
-    std::string text4, text5, text6, text7;       // h, b, a, t
-    std::string text8, text9, text10;             // qW, μz, μs
-    std::string text11, text12, text13;           // L, spacing, slope
-    std::string Text14, Text15, Text16, Text17, Text18;  // qD, qL, qS, qA, Qc
+    std::string text4, text5, text6, text7;
+    std::string text8, text9, text10;
+    std::string text11, text12, text13;
+    std::string Text14, Text15, Text16, Text17, Text18;
     int Combo1 = -1;  // steel grade: 0 "Q235", 1 "Q345"
     int Combo2 = -1;  // deflection limit: 0 "1/150", 1 "1/240", 2 "1/360"
     int Combo3 = -1;  // sag rods: 0 "0", 1 "1", 2 "2"
+    bool Optcode1 = true;  // "规程CECS102:98"; false: Optcode2 "规范GBJ18-87"
+    bool Check1 = false;   // "屋面板能阻止檩条侧向失稳"
 
-    // The texts the main window opens with (lists without a choice); `now` goes into text3.
+    // What the main window opens with: the fields' initial texts (`now` in text3), lists
+    // without a choice, Optcode1 selected, Check1 cleared.
     static FormInputs defaults(std::string now);
 };
 
@@ -110,34 +117,5 @@ inline constexpr std::array<const char*, 3> kSagRods{"0", "1", "2"};
 
 // The elastic modulus, MPa (not a field).
 inline constexpr int kElasticModulus = 206000;
-
-// ---- the Enter check of a numeric field ----
-
-enum class NumericField {
-    text4, text5, text6, text7, text8, text9, text10, text11, text12, text13,
-    Text14, Text15, Text16, Text17, Text18
-};
-
-// The numeric field with this control name ("text4" ... "Text18").
-std::optional<NumericField> numericFieldByName(std::string_view controlName);
-// The control name of a numeric field.
-const char* controlName(NumericField field);
-
-struct EnterVerdict {
-    bool accepted = false;
-    std::string message;  // the field's message on rejection, empty on acceptance
-};
-
-// Title of every Enter-check message box (OK button, no icon).
-inline constexpr const char* kEnterCheckTitle = "输入数据检查";
-
-// Accepts the text when it is a number as a whole (see numberAsWhole) that lies in the
-// field's range and fits the field's width.
-EnterVerdict enterCheck(NumericField field, std::string_view text);
-
-// "A number as a whole": blanks (space, tab) around it, then exactly what the leading-number
-// rule reads up to its end: nothing left over, at least one digit, no overflow. Empty when the
-// text is not one.
-std::optional<double> numberAsWhole(std::string_view text);
 
 }  // namespace morvane

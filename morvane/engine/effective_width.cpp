@@ -29,7 +29,7 @@ const char* plateName(std::int16_t choisenum) {
 
 }  // namespace
 
-void DesignEngine::youxiaokuandu_code1(double& s1, double& s2, float& hb, std::int16_t choisenum) {
+void DesignEngine::youxiaokuandu_code1(double s1, double s2, float hb, std::int16_t choisenum) {
     if (choisenum < 1 || choisenum > 3) return;
     in.reduceflag = false;
 
@@ -44,7 +44,7 @@ void DesignEngine::youxiaokuandu_code1(double& s1, double& s2, float& hb, std::i
         fail(plate + "端点应力为零,无法计算截面边缘正应力比值β。请检查荷载和檩条数据后重新计算!");
     }
 
-    // 1. Edge stress ratio.
+    // Edge stress ratio.
     double beta = 0;
     if (choisenum == 1) {
         beta = floor3(s1 / s2);
@@ -68,7 +68,7 @@ void DesignEngine::youxiaokuandu_code1(double& s1, double& s2, float& hb, std::i
              "<-1,超出有效宽度计算公式的适用范围,无法计算有效宽度。请调整檩条截面或荷载数据后重新计算!");
     }
 
-    // 2. Buckling coefficient.
+    // Buckling coefficient.
     double ksigma = 0;
     if (choisenum != 3 && beta == -1 && s2 < fy) {
         ksigma = 1.087 * s2;
@@ -91,13 +91,13 @@ void DesignEngine::youxiaokuandu_code1(double& s1, double& s2, float& hb, std::i
              "不大于零,无法计算板件宽厚比λp。请调整檩条截面或荷载数据后重新计算!");
     }
 
-    // 3. Slenderness, from the unrounded coefficient.
+    // Slenderness, from the unrounded coefficient.
     double lambdap = hb / (t * 28.1 * std::pow(ksigma, 0.5) * std::pow(235.0 / fy, 0.5));
     ksigma = floor3(ksigma);
     lambdap = floor3(lambdap);
     line(kMain, "λp=b/(t*28.1*kσ^0.5*(235/fy)^0.5)＝", lambdap);
 
-    // 4. Reduction factor; held as the integer 1 for a fully effective plate.
+    // Reduction factor; held as the integer 1 for a fully effective plate.
     double rho = 1;
     bool fullyEffective = false;
     if (lambdap <= 0.8) {
@@ -114,7 +114,7 @@ void DesignEngine::youxiaokuandu_code1(double& s1, double& s2, float& hb, std::i
 
     const bool wholeCompressed = beta > 0;
     if (wholeCompressed) {
-        // 5. Fully compressed: the effective width is split 2/(5-β) to the supported edge.
+        // Fully compressed: the effective width is split 2/(5-β) to the supported edge.
         in.he = static_cast<float>(floor2(rho * hb));
         const float be = in.he;
         in.he1 = static_cast<float>(floor2(2 * be / (5 - beta)));
@@ -136,7 +136,7 @@ void DesignEngine::youxiaokuandu_code1(double& s1, double& s2, float& hb, std::i
             line(kDetail, "he2= he-he1=", in.he, "-", in.he1, "=", in.he2);
         }
     } else if (choisenum == 1 || choisenum == 2) {
-        // 6. Partly compressed flange; its compressed width is measured over the section height.
+        // Partly compressed flange; its compressed width is measured over the section height.
         const double bc = floor2(s1 / (s1 - s2) * h);
         in.he = static_cast<float>(rho * bc);
         if (choisenum == 1) {
@@ -159,7 +159,7 @@ void DesignEngine::youxiaokuandu_code1(double& s1, double& s2, float& hb, std::i
             line(kDetail, "be22=0.6*hc=", 0.6, "*", bc, "=", floor2(in.be22));
         }
     } else {
-        // 6. Partly compressed web.
+        // Partly compressed web.
         const double hc = floor2(s2 / (s2 - s1) * h);
         in.he = static_cast<float>(rho * hc);
         if (s1 < s2) {
@@ -174,7 +174,7 @@ void DesignEngine::youxiaokuandu_code1(double& s1, double& s2, float& hb, std::i
         line(kDetail, "he2=0.4*he=", 0.4, "*", in.he, "=", in.he2);
     }
 
-    // 7. Final check: fully effective and within the design strength.
+    // Final check: fully effective and within the design strength.
     const bool withinFy = choisenum == 3 ? (s1 <= fy && s2 <= fy) : s2 <= fy;
     if (!(fullyEffective && withinFy)) {
         in.reduceflag = true;

@@ -1,7 +1,9 @@
 // The purlin design engine: the procedures of the main window over its record. One
-// DesignEngine works on one record and one host (the window, a test fake or the command-line
-// tool); the procedures keep the names and the by-reference arguments of the design notes, so
-// that each can be compared line by line with the hand calculation it reproduces.
+// DesignEngine works on one record, one snapshot of the window taken when the run starts, and
+// one host for what happens during the run (the window, a test fake or the command-line tool).
+// The procedures keep their classic names and argument order, so that each can be compared line
+// by line with the hand calculation it reproduces; an argument is a reference only where the
+// procedure writes it.
 #pragma once
 
 #include "common/numtext.h"
@@ -13,6 +15,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace morvane {
 
@@ -35,31 +38,31 @@ struct RunStopped : std::runtime_error {
 
 class DesignEngine {
 public:
-    DesignEngine(DesignInput& record, Host& host) : in(record), host(host) {}
-
-    DesignInput& in;
-    Host& host;
+    DesignEngine(DesignInput& record, FormInputs window, Host& host)
+        : in(record), host(host), window_(std::move(window)) {}
 
     // ---- run values: they live for one run ----
-    double alpha = 0;        // roof angle in degrees, floor2(atan(i)·180/3.14159265)
-    double alpha3 = 0;       // roof angle in radians, floor(atan(i)·1000)/1000
-    CombinationLoads loads;  // the six combinations
+    double alpha() const { return alpha_; }    // roof angle in degrees, floor2(atan(i)·180/3.14159265)
+    double alpha3() const { return alpha3_; }  // roof angle in radians, floor(atan(i)·1000)/1000
+    const CombinationLoads& loads() const { return loads_; }  // the six combinations
+    // Sets both roof angles from the slope in the record.
+    void roofAngles();
 
     // ---- inputs ----
-    // Copies host.controls() into the record; sets errstr for each list without a choice.
+    // Copies the window snapshot into the record; sets errstr for each list without a choice.
     void digitalinput();
 
     // ---- the run (the command "显示(&C)") ----
     RunResult run();
 
     // ---- combinations and moments ----
-    void combinations();  // section 二, fills `loads`
-    void neili(float& qx, float& qy, float& Q, float& L, std::int16_t& latiaonum);
+    void combinations();  // section 二, fills loads()
+    void neili(float qx, float qy, float Q, float L, std::int16_t latiaonum);
 
     // ---- section properties ----
-    void jiemiantx_code1(float& h, float& b, float& a, float& t, float& he1, float& he2,
-                         float& be11, float& be12, float& be21, float& be22);
-    void jiemiantx_code2(float& h, float& b, float& a, float& t, float& he, float& be1, float& be2);
+    void jiemiantx_code1(float h, float b, float a, float t, float he1, float he2, float be11, float be12,
+                         float be21, float be22);
+    void jiemiantx_code2(float h, float b, float a, float t, float he, float be1, float be2);
     static double imtx0(double y1, double y2, double x1, double x2);
     static double imty0(double y1, double y2, double x1, double x2);
     static double imtxy0(double y1, double y2, double x1, double x2);
@@ -67,12 +70,26 @@ public:
     void sectionPropertyLines();
 
     // ---- effective widths, stress, stability, slenderness and deflection ----
-    void youxiaokuandu_code1(double& s1, double& s2, float& hb, std::int16_t choisenum);  // σ1, σ2
-    void neilicheck_code1(double& mx, double& my);
-    void neilicheck_code2(double& mx, double& my);
-    void stability_code2(float& qx, float& qy, float& Q, std::int16_t& latiaonum);
+    void youxiaokuandu_code1(double s1, double s2, float hb, std::int16_t choisenum);  // σ1, σ2
+    void neilicheck_code1(double mx, double my);
+    void neilicheck_code2(double mx, double my);
+    void stability_code2(float qx, float qy, float Q, std::int16_t latiaonum);
     void slenderness_deflection();  // section 五
 
+    // ---- arithmetic that breaks down ----
+    // Stops the run: the run shows `reason` in one box (title kStoppedTitle) and hands over
+    // no report. Call it before a value that would print "inf"/"nan" or make no sense
+    // (zero area, negative radicand, division by zero).
+    [[noreturn]] void fail(const std::string& reason) const { throw RunStopped(reason); }
+    // `v` when finite, else fail(reason).
+    double checked(double v, const std::string& reason) const {
+        if (!std::isfinite(v)) fail(reason);
+        return v;
+    }
+    // `v` stored as 32-bit, else (beyond the 32-bit range) fail(reason).
+    float to32(double v, const std::string& reason) const;
+
+private:
     // ---- the report ----
     // Appends one line: `indent` blanks, the pieces with nothing between them, CR LF.
     // Pieces are texts or numbers; a number prints by the number-to-text rule in the width
@@ -90,20 +107,7 @@ public:
     // ---- the quick-result label ----
     void setLabout(const std::string& text);
     void appendLabout(const std::string& text);
-    const std::string& labout() const { return labout_; }
 
-    // ---- arithmetic that breaks down ----
-    // Stops the run: the run shows `reason` in one box (title kStoppedTitle) and hands over
-    // no report. Call it before a value that would print "inf"/"nan" or make no sense
-    // (zero area, negative radicand, division by zero).
-    [[noreturn]] void fail(const std::string& reason) const { throw RunStopped(reason); }
-    // `v` when finite, else fail(reason).
-    double checked(double v, const std::string& reason) const {
-        if (!std::isfinite(v)) fail(reason);
-        return v;
-    }
-
-private:
     void appendPiece(std::string& s, std::string_view p) { s += p; }
     void appendPiece(std::string& s, const char* p) { s += p; }
     void appendPiece(std::string& s, const std::string& p) { s += p; }
@@ -126,6 +130,13 @@ private:
     void stabilitySelection();
     void closing();
 
+    DesignInput& in;
+    Host& host;
+    const FormInputs window_;  // what the window held when the run started
+
+    double alpha_ = 0;
+    double alpha3_ = 0;
+    CombinationLoads loads_;
     std::string labout_;
     std::string unreadable_;  // fields whose text overflows or does not fit, set by digitalinput
 };

@@ -1,7 +1,7 @@
 // The design run: the sequence of the report, the load combinations and the design moments.
 #include "morvane/engine/engine.h"
+#include "morvane/engine/input_fields.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace morvane {
@@ -11,12 +11,8 @@ using std::pow;
 
 constexpr double kPi = 3.14159265;
 
-// A 64-bit value stored into a 32-bit one; a value beyond the 32-bit range stops the run
-// instead of turning into infinity.
-float to32(const DesignEngine& eng, double v) {
-    if (!(v >= -double(FLT_MAX) && v <= double(FLT_MAX))) eng.fail("荷载组合计算结果超出数值范围，请核对荷载数据!");
-    return static_cast<float>(v);
-}
+// A combination beyond the 32-bit range stops the run instead of turning into infinity.
+constexpr const char* kLoadsOutOfRange = "荷载组合计算结果超出数值范围，请核对荷载数据!";
 
 const char* const kStrengthChoice[2][3] = {
     {"因为荷载组合一设计值大于等于组合二、三、四、五、六设计值,因此选取组合一进行强度计算",
@@ -39,7 +35,6 @@ const char* const kStabilityChoice[2][2] = {
 }  // namespace
 
 RunResult DesignEngine::run() {
-    // 1. Inputs.
     digitalinput();
     if (!in.errstr.empty()) {
         host.message(in.errstr, kIncompleteTitle, true);
@@ -51,64 +46,50 @@ RunResult DesignEngine::run() {
     try {
         if (!unreadable_.empty())
             fail("以下输入数据超出数值范围：" + unreadable_ + "，请核对后重新输入!");
-        const bool code1 = host.optcode1();
-
-        // 2. Gross section.
-        if (code1) {
-            float hh1 = in.h / 2, hh2 = in.h / 2;
-            float b11 = in.b / 2, b12 = in.b / 2, b21 = in.b / 2, b22 = in.b / 2;
-            jiemiantx_code1(in.h, in.b, in.a, in.t, hh1, hh2, b11, b12, b21, b22);
+        // The gross section: the web and flanges taken whole (halves in 32-bit).
+        if (window_.Optcode1) {
+            const float hh = in.h / 2, bh = in.b / 2;
+            jiemiantx_code1(in.h, in.b, in.a, in.t, hh, hh, bh, bh, bh, bh);
         } else {
-            float he = in.h, be1 = in.b, be2 = in.b;
-            jiemiantx_code2(in.h, in.b, in.a, in.t, he, be1, be2);
+            jiemiantx_code2(in.h, in.b, in.a, in.t, in.h, in.b, in.b);
         }
 
-        // 3. Progress.
         setLabout("数据输入正确!" + std::string(18, ' '));
         appendLabout("截面特性计算完毕!" + std::string(14, ' '));
 
-        // 4. Head.
+        // The report starts afresh: project lines, then the known conditions.
         in.filestring = in.projectname + "\r\n";
         line(0, "工程编号:", in.projectcode);
         blankLine();
         line(0, "一、已知条件:");
-
-        // 5. Known conditions.
         knownConditions();
 
-        // 6. Combinations.
         blankLine();
         line(0, "二、线荷载设计值计算");
         combinations();
         blankLine();
-
-        // 7.
         appendLabout("荷载组合计算完毕!" + std::string(14, ' '));
 
-        // 8. Strength.
         line(0, "三、檩条强度计算");
         strengthSelection();
 
-        // 9. Effective section, when a plate was reduced.
+        // A plate reduced by the strength checks: the later checks use the effective section.
         if (in.reduceflag) {
-            if (host.optcode1()) {
+            if (window_.Optcode1) {
                 jiemiantx_code1(in.h, in.b, in.a, in.t, in.he1, in.he2, in.be11, in.be12, in.be21, in.be22);
             } else {
                 jiemiantx_code2(in.h, in.b, in.a, in.t, in.he, in.be1, in.be2);
             }
         }
 
-        // 10. Stability.
         blankLine();
         line(0, "四、檩条稳定计算");
         stabilitySelection();
 
-        // 11. Slenderness and deflection.
         blankLine();
         line(0, "五、檩条构造以及变形计算");
         slenderness_deflection();
 
-        // 12. Closing.
         closing();
     } catch (const RunStopped& stop) {
         in.filestring = before;
@@ -118,11 +99,20 @@ RunResult DesignEngine::run() {
     return RunResult::report;
 }
 
-void DesignEngine::knownConditions() {
-    const bool code1 = host.optcode1();
+void DesignEngine::roofAngles() {
     const double i = static_cast<double>(in.degree);
-    alpha = common::floor2(std::atan(i) * 180 / kPi);
-    alpha3 = std::floor(std::atan(i) * 1000) / 1000;
+    alpha_ = common::floor2(std::atan(i) * 180 / kPi);
+    alpha3_ = std::floor(std::atan(i) * 1000) / 1000;
+}
+
+float DesignEngine::to32(double v, const std::string& reason) const {
+    const std::optional<float> narrow = toFloat(v);
+    if (!narrow) fail(reason);
+    return *narrow;
+}
+
+void DesignEngine::knownConditions() {
+    roofAngles();
 
     line(3, "1.恒载标准值为:qD=", in.kdeadload, "KN/m2");
     line(3, "2.活载标准值为:qL=", in.kliveload, "KN/m2");
@@ -132,7 +122,7 @@ void DesignEngine::knownConditions() {
     line(3, "6.风压标准值为:qW=", in.kwindload, "KN/m2");
     line(3, "7.风压高度变化系数为:μz=", in.windhigh);
     line(3, "8.风压体形系数为:μs=", in.windstyle);
-    line(3, "9.屋面坡度为:α＝", alpha, "度");
+    line(3, "9.屋面坡度为:α＝", alpha_, "度");
     line(3, "10.檁条计算长度为:L=", in.Morvanelength, "m");
     line(3, "11.檁条间距为:a=", in.Morvanebay, "m");
     line(3, "12.跨中拉条数量为:n=", in.latiaonum, "根");
@@ -141,7 +131,7 @@ void DesignEngine::knownConditions() {
     line(3, "15.檁条弹性模量为:E=", kElasticModulus, "MPa");
     line(3, "16.檩条规格:C", in.h, "X", in.b, "X", in.a, "X", in.t);
     sectionPropertyLines();
-    if (code1) {
+    if (window_.Optcode1) {
         line(3, "18.计算规范:门式钢架轻型房屋钢结构技术规程CECS102:98");
         line(3, "19.风荷载调整系数fcw=1.1");
         in.adjustfactor = 1.1;
@@ -157,16 +147,16 @@ void DesignEngine::combinations() {
     const double Qc = in.kshigongload, qW = in.kwindload, muS = in.windstyle, a = in.Morvanebay;
     const float muZ = in.windhigh;
     const double fcw = in.adjustfactor;
-    const double cosA = std::cos(alpha3), sinA = std::sin(alpha3);
-    loads = CombinationLoads{};
+    const double cosA = std::cos(alpha3_), sinA = std::sin(alpha3_);
+    loads_ = CombinationLoads{};
 
     // A and B: 1.2 dead + 1.4 live + 1.4 snow (A) or dust (B).
     for (int k = 1; k <= 2; ++k) {
         const double roof = k == 1 ? qS : qAsh;
         const double q0 = 1.2 * qD * a, q1 = 1.4 * qL * a, q2 = 1.4 * roof * a;
         const double q = q0 + q1 + q2;
-        loads.qy[k] = common::floor2(to32(*this, q * cosA));
-        loads.qx[k] = common::floor2(to32(*this, q * sinA));
+        loads_.qy[k] = common::floor2(to32(q * cosA, kLoadsOutOfRange));
+        loads_.qx[k] = common::floor2(to32(q * sinA, kLoadsOutOfRange));
         const char* name = k == 1 ? "qA" : "qB";
         line(3, k == 1 ? "A.荷载组合一<1.2恒+1.4活+1.4雪>" : "B.荷载组合二<1.2恒+1.4活+1.4积灰>");
         line(5, "1.恒载设计值为:q0=1.2*qD*a=1.2*", qD, "*", a, "=", q0, "KN/m");
@@ -176,9 +166,9 @@ void DesignEngine::combinations() {
         line(5, k == 1 ? "荷载组合一线荷载设计值为:" : "荷载组合二线荷载设计值为:");
         line(9, name, "=q0+q1+q2=", q0, "+", q1, "+", q2, "=", q, "KN/m");
         line(5, "x方向线荷载设计值为:");
-        line(9, "qx=", name, "*sin(α)=", q, "*sin(", alpha, ")=", loads.qx[k], "KN/m");
+        line(9, "qx=", name, "*sin(α)=", q, "*sin(", alpha_, ")=", loads_.qx[k], "KN/m");
         line(5, "y方向线荷载设计值为:");
-        line(9, "qy=", name, "*cos(α)=", q, "*cos(", alpha, ")=", loads.qy[k], "KN/m");
+        line(9, "qy=", name, "*cos(α)=", q, "*cos(", alpha_, ")=", loads_.qy[k], "KN/m");
     }
 
     // C: dead + 1.4 wind.
@@ -186,8 +176,8 @@ void DesignEngine::combinations() {
         const double qw = 1.4 * qW * a * muZ * muS * fcw;
         const bool heavy = qD * cosA >= std::fabs(muZ * muS * qW * fcw);
         const double q0 = (heavy ? 1.2 : 1.0) * qD * a;
-        loads.qy[3] = common::floor2(to32(*this, q0 * cosA + qw));
-        loads.qx[3] = common::floor2(to32(*this, q0 * sinA));
+        loads_.qy[3] = common::floor2(to32(q0 * cosA + qw, kLoadsOutOfRange));
+        loads_.qx[3] = common::floor2(to32(q0 * sinA, kLoadsOutOfRange));
         if (heavy) {
             line(3, "C.荷载组合三<1.2恒+1.4风>");
             line(5, "1.恒载设计值为:q0=1.2*qD*a=1.2*", qD, "*", a, "=", q0, "KN/m");
@@ -201,9 +191,9 @@ void DesignEngine::combinations() {
         }
         line(5, "荷载组合三线荷载设计值为:");
         line(5, "x方向线荷载设计值为:");
-        line(9, "qx=q0*sin(α)=", q0, "*sin(", alpha, ")=", loads.qx[3], "KN/m");
+        line(9, "qx=q0*sin(α)=", q0, "*sin(", alpha_, ")=", loads_.qx[3], "KN/m");
         line(5, "y方向线荷载设计值为:");
-        line(9, "qy=q0*cos(α)+q1=", q0, "*cos(", alpha, ")+(", qw, ")=", loads.qy[3], "KN/m");
+        line(9, "qy=q0*cos(α)+q1=", q0, "*cos(", alpha_, ")+(", qw, ")=", loads_.qy[3], "KN/m");
     }
 
     // D and E: dead + 0.85·(1.4 live + 1.4 snow (D) or dust (E) + 1.4 wind).
@@ -214,8 +204,8 @@ void DesignEngine::combinations() {
         const double q1 = 1.19 * qL * a, q2 = 1.19 * roof * a;
         const double q3 = 1.19 * qW * muS * muZ * fcw * a;
         const double s = q0 + q1 + q2;
-        loads.qy[k] = common::floor2(to32(*this, s * cosA + q3));
-        loads.qx[k] = common::floor2(to32(*this, s * sinA));
+        loads_.qy[k] = common::floor2(to32(s * cosA + q3, kLoadsOutOfRange));
+        loads_.qx[k] = common::floor2(to32(s * sinA, kLoadsOutOfRange));
         if (k == 4) {
             line(3, heavy ? "D.荷载组合四<1.2恒+0.85(1.4活+1.4雪+1.4风)>" : "D.荷载组合四<1.0恒+0.85(1.4活+1.4雪+1.4风)>");
         } else {
@@ -231,21 +221,21 @@ void DesignEngine::combinations() {
              "=", q3, "KN/m", "(负号表示垂直屋面向上吸力)");
         line(5, k == 4 ? "荷载组合四线荷载设计值为:" : "荷载组合五线荷载设计值为:");
         line(5, "x方向线荷载设计值为:");
-        line(9, "qx=(q0+q1+q2)*sin(α)=", "(", q0, "+", q1, "+", q2, ")", "*sin(", alpha, ")=", loads.qx[k], "KN/m");
+        line(9, "qx=(q0+q1+q2)*sin(α)=", "(", q0, "+", q1, "+", q2, ")", "*sin(", alpha_, ")=", loads_.qx[k], "KN/m");
         line(5, "y方向线荷载设计值为:");
-        line(9, "qy=(q0+q1+q2)*cos(α)+q3=", "(", q0, "+", q1, "+", q2, ")", "*cos(", alpha, ")+(", q3, ")=",
-             loads.qy[k], "KN/m");
+        line(9, "qy=(q0+q1+q2)*cos(α)+q3=", "(", q0, "+", q1, "+", q2, ")", "*cos(", alpha_, ")+(", q3, ")=",
+             loads_.qy[k], "KN/m");
     }
 
     // F: 1.2 dead + 1.4 live + 1.4 construction load at midspan.
     {
         const double q0 = 1.2 * qD * a, q1 = 1.4 * qL * a;
-        loads.Q6 = to32(*this, 1.4 * Qc);
+        loads_.Q6 = to32(1.4 * Qc, kLoadsOutOfRange);
         const double qE = q0 + q1;
-        loads.qy6 = common::floor2(qE * cosA);
-        loads.qx6 = common::floor2(qE * sinA);
-        loads.qy[6] = to32(*this, loads.qy6);
-        loads.qx[6] = to32(*this, loads.qx6);
+        loads_.qy6 = common::floor2(qE * cosA);
+        loads_.qx6 = common::floor2(qE * sinA);
+        loads_.qy[6] = to32(loads_.qy6, kLoadsOutOfRange);
+        loads_.qx[6] = to32(loads_.qx6, kLoadsOutOfRange);
         line(3, "F.荷载组合六<1.2恒+1.4活+1.4施工荷载>");
         line(5, "1.恒载设计值为:q0=1.2*qD*a=1.2*", qD, "*", a, "=", q0, "KN/m");
         line(5, "2.活载设计值为:q1=1.4*qL*a=1.4*", qL, "*", a, "=", q1, "KN/m");
@@ -253,15 +243,15 @@ void DesignEngine::combinations() {
         line(5, "荷载组合六线荷载设计值为:");
         line(9, "qE=q0+q1=", q0, "+", q1, "=", qE, "KN/m");
         line(5, "x方向线荷载设计值为:");
-        line(9, "qx=qE*sin(α)=", qE, "*sin(", alpha, ")=", loads.qx6, "KN/m");
+        line(9, "qx=qE*sin(α)=", qE, "*sin(", alpha_, ")=", loads_.qx6, "KN/m");
         line(5, "y方向线荷载设计值为:");
-        line(9, "qy=qE*cos(α)=", qE, "*cos(", alpha, ")=", loads.qy6, "KN/m");
+        line(9, "qy=qE*cos(α)=", qE, "*cos(", alpha_, ")=", loads_.qy6, "KN/m");
         line(5, "跨中集中荷载设计值为:");
-        line(9, "Q＝", loads.Q6, "KN");
+        line(9, "Q＝", loads_.Q6, "KN");
     }
 }
 
-void DesignEngine::neili(float& qx, float& qy, float& Q, float& L, std::int16_t& latiaonum) {
+void DesignEngine::neili(float qx, float qy, float Q, float L, std::int16_t latiaonum) {
     const double ang = std::atan(static_cast<double>(in.degree));
     const double alphaDeg = common::floor2(ang * 180 / kPi);
     const double L2 = pow(L, 2);
@@ -308,7 +298,7 @@ void DesignEngine::neili(float& qx, float& qy, float& Q, float& L, std::int16_t&
 
     double mx = 1000000 * Mx;
     double my = 1000000 * My;
-    if (host.optcode1()) {
+    if (window_.Optcode1) {
         neilicheck_code1(mx, my);
     } else {
         neilicheck_code2(mx, my);
@@ -316,59 +306,50 @@ void DesignEngine::neili(float& qx, float& qy, float& Q, float& L, std::int16_t&
 }
 
 void DesignEngine::strengthSelection() {
-    float m = loads.qy[1];
+    float m = loads_.qy[1];
     int g = 1;
-    if (loads.qy[2] >= loads.qy[1]) {
-        m = loads.qy[2];
+    if (loads_.qy[2] >= loads_.qy[1]) {
+        m = loads_.qy[2];
         g = 2;
     }
-    if (std::fabs(loads.qy[3]) >= m) {
-        m = loads.qy[3];
+    if (std::fabs(loads_.qy[3]) >= m) {
+        m = loads_.qy[3];
         g = 3;
     }
-    const bool withQ = loads.Q6 != 0;
-    float zero = 0;
+    const bool withQ = loads_.Q6 != 0;
     line(3, kStrengthChoice[withQ ? 1 : 0][g - 1]);
     line(3, kStrengthHeading[g - 1]);
-    float qx = loads.qx[g], qy = loads.qy[g];
-    neili(qx, qy, zero, in.Morvanelength, in.latiaonum);
+    neili(loads_.qx[g], loads_.qy[g], 0.0f, in.Morvanelength, in.latiaonum);
     if (withQ) {
         line(3, "<二>荷载组合六强度计算");
-        float qx6 = loads.qx[6], qy6 = loads.qy[6], Q6 = loads.Q6;
-        neili(qx6, qy6, Q6, in.Morvanelength, in.latiaonum);
+        neili(loads_.qx[6], loads_.qy[6], loads_.Q6, in.Morvanelength, in.latiaonum);
     }
 }
 
 void DesignEngine::stabilitySelection() {
-    const bool withQ = loads.Q6 != 0;
-    float zero = 0;
-    if (host.check1()) {
+    const bool withQ = loads_.Q6 != 0;
+    if (window_.Check1) {
         line(3, "因为屋面板能阻止檩条的侧向失稳,因此荷载组合一及二不必计算满足稳定要求!");
     } else {
-        const int s = loads.qy[1] >= loads.qy[2] ? 1 : 2;
+        const int s = loads_.qy[1] >= loads_.qy[2] ? 1 : 2;
         line(3, kStabilityChoice[withQ ? 1 : 0][s - 1]);
         line(3, s == 1 ? "<一>荷载组合一稳定计算" : "<一>荷载组合二稳定计算");
-        float qx = loads.qx[s], qy = loads.qy[s];
-        stability_code2(qx, qy, zero, in.latiaonum);
+        stability_code2(loads_.qx[s], loads_.qy[s], 0.0f, in.latiaonum);
     }
     line(3, "[因为荷载组合三设计值大于等于荷载组合四、五设计值,因此选载组合三进行檩条稳定计算]");
     line(3, "<二>荷载组合三稳定计算");
-    {
-        float qx = loads.qx[3], qy = loads.qy[3];
-        zero = 0;
-        stability_code2(qx, qy, zero, in.latiaonum);
-    }
+    stability_code2(loads_.qx[3], loads_.qy[3], 0.0f, in.latiaonum);
     if (withQ) {
         line(3, "<三>荷载组合六稳定计算");
-        float qx6 = loads.qx[6], qy6 = loads.qy[6], Q6 = loads.Q6;
-        stability_code2(qx6, qy6, Q6, in.latiaonum);
+        stability_code2(loads_.qx[6], loads_.qy[6], loads_.Q6, in.latiaonum);
     }
 }
 
 void DesignEngine::closing() {
     blankLine();
     line(6, std::string(86, '_'));
-    line(21, "〖Morvane  V2002.09.01   ", "Date：", host.text3(), "〗");
+    // The date is text3 as the window held it when the run started, not the record's copy.
+    line(21, "〖Morvane  V2002.09.01   ", "Date：", window_.text3, "〗");
     line(6, std::string(39, '_'), "【End】", std::string(40, '_'));
 }
 

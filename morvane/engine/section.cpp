@@ -7,7 +7,6 @@
 // reference sections need (widening the inputs first gives other last digits in Uy, Ix, Iω).
 #include "morvane/engine/engine.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace morvane {
@@ -16,10 +15,7 @@ namespace {
 using std::pow;
 
 // A 64-bit value held as 32-bit; one beyond the 32-bit range cannot describe a section.
-float to32(const DesignEngine& eng, double v) {
-    if (!(std::fabs(v) <= double(FLT_MAX))) eng.fail("截面特性计算结果超出数值范围，请核对截面尺寸!");
-    return static_cast<float>(v);
-}
+constexpr const char* kSectionOutOfRange = "截面特性计算结果超出数值范围，请核对截面尺寸!";
 
 // The eight rectangles as they are passed to imtx0/imty0/imtxy0.
 struct Rect {
@@ -53,8 +49,7 @@ struct Gross {
     Elements el;
 };
 
-void finish(DesignEngine& eng, float& h, float& b, float& a, float& t, const Gross& g, bool code1) {
-    DesignInput& in = eng.in;
+void finish(const DesignEngine& eng, DesignInput& in, float h, float b, float a, float t, const Gross& g, bool code1) {
     const double A = g.A;
     const double X0 = g.X0;
     const Rect* E = g.el.e;
@@ -135,16 +130,15 @@ void finish(DesignEngine& eng, float& h, float& b, float& a, float& t, const Gro
     in.e0 = common::floor2(in.d + static_cast<double>(in.z0));
     in.uy = std::floor(uy);
 
-    const char* broken = "截面特性计算结果超出数值范围，请核对截面尺寸!";
     for (double v : {in.centerx, static_cast<double>(in.centery), in.area, in.ix, in.iy, in.ixy, in.ix1,
                      in.iy1, in.ixy1, static_cast<double>(in.z0), in.it, in.iw, in.d, in.e0, in.uy})
-        eng.checked(v, broken);
+        eng.checked(v, kSectionOutOfRange);
 }
 
 }  // namespace
 
-void DesignEngine::jiemiantx_code1(float& h, float& b, float& a, float& t, float& he1, float& he2,
-                                   float& be11, float& be12, float& be21, float& be22) {
+void DesignEngine::jiemiantx_code1(float h, float b, float a, float t, float he1, float he2, float be11,
+                                   float be12, float be21, float be22) {
     const double A = 15.70796325 * pow(t, 2) + t * (he1 + he2 + be11 + be12 + be21 + be22 + 2 * a - 24 * t);
     in.area = A;
     if (!(A > 0) || !std::isfinite(A)) fail("截面面积不大于零，请核对截面尺寸!");
@@ -152,13 +146,13 @@ void DesignEngine::jiemiantx_code1(float& h, float& b, float& a, float& t, float
     const double Sx = (15.70796325 * t + be11 + be12 + be21 + be22 + 4 * a - 24 * t) * (b - t) * t / 2;
     const float Sy = (be11 + be12 - be21 - be22) * (h - t) * t / 2;
     in.centerx = Sx / A;
-    in.centery = to32(*this, Sy / A);
+    in.centery = to32(Sy / A, kSectionOutOfRange);
     const double X0 = common::floor2(in.centerx);
     const float Y0 = common::floor2(in.centery);
 
     Gross g{A, X0, {}};
     Rect* E = g.el.e;
-    const float lipOuter = to32(*this, (b - 0.5 * t) - X0);
+    const float lipOuter = to32((b - 0.5 * t) - X0, kSectionOutOfRange);
     E[1] = {h / 2 - he1 - Y0, h / 2 - 3 * t - Y0, -t / 2 - X0, t / 2 - X0};
     E[2] = {-(h / 2 - 3 * t - Y0), he2 - h / 2 - Y0, -t / 2 - X0, t / 2 - X0};
     E[3] = {h / 2 - t - Y0, h / 2 - Y0, 2.5 * t - X0, be11 - t / 2 - X0};
@@ -167,10 +161,10 @@ void DesignEngine::jiemiantx_code1(float& h, float& b, float& a, float& t, float
     E[6] = {-(h / 2 - Y0), -(h / 2 - t - Y0), 2.5 * t - X0, be21 - t / 2 - X0};
     E[7] = {-(h / 2 - Y0), -(h / 2 - t - Y0), b - be22 - t / 2 - X0, b - 3.5 * t - X0};
     E[8] = {-(h / 2 - 3 * t - Y0), -(h / 2 - a - Y0), b - 1.5 * t - X0, lipOuter};
-    finish(*this, h, b, a, t, g, true);
+    finish(*this, in, h, b, a, t, g, true);
 }
 
-void DesignEngine::jiemiantx_code2(float& h, float& b, float& a, float& t, float& he, float& be1, float& be2) {
+void DesignEngine::jiemiantx_code2(float h, float b, float a, float t, float he, float be1, float be2) {
     const double A = 15.70796325 * pow(t, 2) + t * (he + be1 + be2 + 2 * a - 24 * t);
     in.area = A;
     if (!(A > 0) || !std::isfinite(A)) fail("截面面积不大于零，请核对截面尺寸!");
@@ -178,13 +172,13 @@ void DesignEngine::jiemiantx_code2(float& h, float& b, float& a, float& t, float
     const double Sx = (15.70796325 * t + be1 + be2 + 4 * a - 24 * t) * (b - t) * t / 2;
     const float Sy = (be1 - be2) * (h - t) * t / 2;
     in.centerx = Sx / A;
-    in.centery = to32(*this, Sy / A);
+    in.centery = to32(Sy / A, kSectionOutOfRange);
     const double X0 = common::floor2(in.centerx);
     const float Y0 = common::floor2(in.centery);
 
     Gross g{A, X0, {}};
     Rect* E = g.el.e;
-    const float lipOuter = to32(*this, (b - 0.5 * t) - X0);
+    const float lipOuter = to32((b - 0.5 * t) - X0, kSectionOutOfRange);
     E[1] = {(h - he) / 2 - Y0, h / 2 - 3 * t - Y0, -t / 2 - X0, t / 2 - X0};
     E[2] = {-(h / 2 - 3 * t - Y0), -((h - he) / 2 - Y0), -t / 2 - X0, t / 2 - X0};
     E[3] = {h / 2 - t - Y0, h / 2 - Y0, 2.5 * t - X0, (be1 - t) / 2 - X0};
@@ -193,7 +187,7 @@ void DesignEngine::jiemiantx_code2(float& h, float& b, float& a, float& t, float
     E[6] = {-(h / 2 - Y0), -(h / 2 - t - Y0), 2.5 * t - X0, (be2 - t) / 2 - X0};
     E[7] = {-(h / 2 - Y0), -(h / 2 - t - Y0), (2 * b - be2 - t) / 2 - X0, b - 3.5 * t - X0};
     E[8] = {-(h / 2 - 3 * t - Y0), -(h / 2 - a - Y0), b - 1.5 * t - X0, lipOuter};
-    finish(*this, h, b, a, t, g, false);
+    finish(*this, in, h, b, a, t, g, false);
 }
 
 void DesignEngine::sectionPropertyLines() {

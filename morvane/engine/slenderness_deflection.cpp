@@ -50,13 +50,13 @@ void DesignEngine::slenderness_deflection() {
     line(6, "檩条弯矩作用平面外的长细比λy=Ly/Sqr(Iy/A)=", Ly, "/Sqr(", in.iy, "/", in.area, ")=", lambdaY,
          slendernessVerdict(lambdaY));
 
-    const int choice = host.combo2();
+    const int choice = window_.Combo2;
     if (choice < 0 || choice > 2) {
         fail("请输入挠度限值!");
     }
     const DeflectionLimit& limit = kLimits[choice];
     const double a = in.Morvanebay;
-    const double cosAlpha = std::cos(alpha3);
+    const double cosAlpha = std::cos(alpha3_);
     const double L4 = std::pow(static_cast<double>(L), 4);
 
     // Deflection f in mm and its lines.
@@ -82,14 +82,14 @@ void DesignEngine::slenderness_deflection() {
         line(3, "<二>在恒载、活载、雪载作用下的变形计算");
         const double qk = floor2(cosAlpha * (a * ((qD + qL) + in.ksnowload)));
         line(6, "线荷载标准值为:");
-        line(9, "qk=(qD+qL+qS)*a*cos(α)=(", qD, "+", qL, "+", in.ksnowload, ")*", a, "*cos(", alpha, ")=", qk,
+        line(9, "qk=(qD+qL+qS)*a*cos(α)=(", qD, "+", qL, "+", in.ksnowload, ")*", a, "*cos(", alpha_, ")=", qk,
              "KN/m");
         deflection(qk);
     } else {
         line(3, "<二>在恒载、活载、积灰荷载作用下的变形计算");
         const double qk = cosAlpha * (a * ((qD + qL) + in.kdurtload));
         line(6, "线荷载标准值为:");
-        line(9, "qk=(qD+qL+qA)*a*cos(α)=(", qD, "+", qL, "+", in.kdurtload, ")*", a, "*cos(", alpha, ")=", qk,
+        line(9, "qk=(qD+qL+qA)*a*cos(α)=(", qD, "+", qL, "+", in.kdurtload, ")*", a, "*cos(", alpha_, ")=", qk,
              "KN/m");
         deflection(qk);
     }
@@ -98,7 +98,7 @@ void DesignEngine::slenderness_deflection() {
     line(3, "<三>在恒载、风载作用下的变形计算");
     const double qk = floor2((qD * a) * cosAlpha + ((in.kwindload * in.windhigh) * in.windstyle) * a);
     line(6, "线荷载标准值为:");
-    line(9, "qk=qD*a*cos(α)+μs*μz*qW*a=", qD, "*", a, "*cos(", alpha, ")", in.windstyle, "*", in.windhigh, "*",
+    line(9, "qk=qD*a*cos(α)+μs*μz*qW*a=", qD, "*", a, "*cos(", alpha_, ")", in.windstyle, "*", in.windhigh, "*",
          in.kwindload, "*", a, "=", qk, "KN/m");
     deflection(qk);
 }

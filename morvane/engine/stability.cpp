@@ -44,7 +44,7 @@ const RestraintRow kRows[3] = {
 
 }  // namespace
 
-void DesignEngine::stability_code2(float& qx, float& qy, float& Q, std::int16_t& latiaonum) {
+void DesignEngine::stability_code2(float qx, float qy, float Q, std::int16_t latiaonum) {
     if (latiaonum < 0 || latiaonum > 2) {
         fail("拉条数量只能为0、1或2,无法选取稳定计算参数。请重新选择拉条数量!");
     }

@@ -17,7 +17,7 @@ constexpr int kPoint = 11;    // point headings and verdicts
 constexpr int kFormula = 13;  // formula lines
 }  // namespace
 
-void DesignEngine::neilicheck_code1(double& mx, double& my) {
+void DesignEngine::neilicheck_code1(double mx, double my) {
     in.he1 = in.h / 2;
     in.he2 = in.h / 2;
     in.be11 = in.b / 2;

@@ -58,7 +58,7 @@ double allowableCoefficient(double alpha) {
 
 }  // namespace
 
-void DesignEngine::neilicheck_code2(double& mx, double& my) {
+void DesignEngine::neilicheck_code2(double mx, double my) {
     in.he = in.h;
     in.be1 = in.b;
     in.be2 = in.b;

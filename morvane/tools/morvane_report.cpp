@@ -2,6 +2,7 @@
 // opening it, and writes the calculation report to standard output (UTF-8, CR LF lines).
 // Warnings and the quick-result text go to standard error. Exit status 0 with a report,
 // 2 with a message and no report.
+#include "common/numtext.h"
 #include "morvane/engine/design_file.h"
 #include "morvane/engine/engine.h"
 
@@ -27,21 +28,15 @@ int usageError(const std::string& message) {
     return 2;
 }
 
-// The window as the command line sees it: the controls of a freshly opened design, boxes
-// to standard error, prompts answered from the command line.
+// What happens during a run, as the command line shows it: boxes to standard error, prompts
+// answered from the command line.
 struct CommandLineHost : Host {
-    FormInputs form;
-    bool code1 = true;
-    bool restrained = false;
     std::deque<std::string> answers;
     int promptsAsked = 0;
     bool ranOutOfAnswers = false;
     std::string labout;
     std::vector<std::string> boxes;
 
-    FormInputs controls() const override { return form; }
-    bool optcode1() const override { return code1; }
-    bool check1() const override { return restrained; }
     void message(const std::string& text, const std::string& title, bool) override {
         boxes.push_back("[" + title + "] " + text);
     }
@@ -110,7 +105,8 @@ int main(int argc, char** argv) {
         } else {
             return usageError("未知选项 (unknown option) " + arg);
         }
-        if (!numberAsWhole(value)) return usageError("--web-ratio 的值不是数值 (not a number): " + value);
+        // The run reads the answer by its leading number: take only a text that shows that value.
+        if (!common::readFieldNumber(value).ok()) return usageError("--web-ratio 的值不是数值 (not a number): " + value);
         answers.push_back(value);
     }
     if (path.empty()) return usageError("缺少设计文件 (no design file given)");
@@ -121,11 +117,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // The window as a freshly opened design leaves it.
+    FormInputs form;
+    DesignInput record;
+    applyDesignFile(*read.file, record, form);
     CommandLineHost host;
     host.answers = answers;
-    DesignInput record;
-    applyDesignFile(*read.file, record, host.form, host.code1, host.restrained);
-    DesignEngine engine(record, host);
+    DesignEngine engine(record, form, host);
     RunResult result = engine.run();
 
     for (const std::string& box : host.boxes) std::fprintf(stderr, "morvane-report: %s\n", box.c_str());

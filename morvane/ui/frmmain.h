@@ -1,11 +1,12 @@
 // The main window of Morvane: the design inputs, the Enter check of the numeric fields, the
 // design run through the engine, the design file commands and the way to the result window.
-// The window implements the engine's Host, so the run reads the controls and shows its boxes,
-// prompt and progress here; every calculation stays in the engine.
+// A run starts from a snapshot of the controls; the window implements the engine's Host, so the
+// run shows its boxes, prompt and progress here. Every calculation stays in the engine.
 #pragma once
 
 #include "morvane/engine/design_input.h"
 #include "morvane/engine/host.h"
+#include "morvane/engine/input_fields.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -45,15 +46,15 @@ protected:
 class frmmain : public QWidget, public morvane::Host {
     Q_OBJECT
 public:
-    // `now` is the local date and time the load step writes into text3.
+    // `now` is the local date and time written into text3 as the window opens.
     explicit frmmain(const QDateTime& now);
     frmmain();
     ~frmmain() override;
 
-    // ---- Host: what a design run reads and shows ----
-    FormInputs controls() const override;
-    bool optcode1() const override;
-    bool check1() const override;
+    // What the controls hold now: the snapshot a run or a save starts from.
+    FormInputs controls() const;
+
+    // ---- Host: what a design run shows while it runs ----
     void message(const std::string& text, const std::string& title, bool exclamation) override;
     std::optional<std::string> prompt(const std::string& text, const std::string& title) override;
     void setLabout(const std::string& text) override;
@@ -67,7 +68,7 @@ public:
     void cmdquickshow_Click() {}
     void cmdtu_Click();
 
-    // The Enter check of a numeric field (text4 ... Text18).
+    // The Enter check of a numeric field (text4 ... Text18); other fields ignore Enter.
     void enterPressed(TextBox* field);
 
     DesignInput& record() { return record_; }
@@ -107,13 +108,16 @@ protected:
 
 private:
     void buildControls();
+    // The input fields and their captions, where the field table places them: those directly
+    // on the window, or those inside the frames (which must exist by then).
+    void createFields(bool inFrames);
     void connectHandlers();
     void load(const QDateTime& now);
     // A change of a section field (text4 ... text7).
     void sectionTextChanged();
     // The control that takes the focus after an accepted Enter in `field`.
-    QWidget* nextAfter(NumericField field) const;
-    TextBox* numericField(NumericField field) const;
+    QWidget* nextAfter(const InputField& field) const;
+    TextBox* fieldBox(const InputField& field) const;
     void setControls(const FormInputs& form);
     void showResult(const QString& report);
 

@@ -78,11 +78,11 @@ TEST_P(StressBlock, EveryLine) {
     const StressCase& c = GetParam();
     DesignInput rec;
     FakeHost host;
+    FormInputs form = testing::defaultForm();
     host.answers.push_back(std::string("100"));
-    DesignEngine e(rec, host);
+    DesignEngine e(rec, form, host);
     if (c.centerx == 0) grossSection(rec); else roundSection(rec, c.centerx);
-    double mx = c.mx, my = c.my;
-    if (c.code1) e.neilicheck_code1(mx, my); else e.neilicheck_code2(mx, my);
+    if (c.code1) e.neilicheck_code1(c.mx, c.my); else e.neilicheck_code2(c.mx, c.my);
     expectBlock(rec.filestring, c.name);
     EXPECT_EQ(host.prompts.size(), c.prompts);
     EXPECT_EQ(rec.reduceflag, c.flag);
@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StressChecks, CecsStartsFromFullWidthsAndRecomputesOnlyWhenTheWebIsReduced) {
     DesignInput rec;
     FakeHost host;
-    DesignEngine e(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine e(rec, form, host);
     grossSection(rec);
     rec.be11 = rec.be12 = rec.be21 = rec.be22 = 1;
     rec.he1 = rec.he2 = 1;
@@ -126,8 +127,9 @@ TEST(StressChecks, CecsStartsFromFullWidthsAndRecomputesOnlyWhenTheWebIsReduced)
 TEST(StressChecks, GbjNeverClearsTheFlagAndRestoresFullWidthsAtEachCall) {
     DesignInput rec;
     FakeHost host;
+    FormInputs form = testing::defaultForm();
     host.answers.push_back(std::string("100"));
-    DesignEngine e(rec, host);
+    DesignEngine e(rec, form, host);
     grossSection(rec);
     rec.reduceflag = true;
     rec.he = 1;
@@ -157,8 +159,9 @@ TEST_P(GbjWebAnswer, ReadAndJudged) {
     const WebAnswer& c = GetParam();
     DesignInput rec;
     FakeHost host;
+    FormInputs form = testing::defaultForm();
     host.answers.push_back(c.answer);
-    DesignEngine e(rec, host);
+    DesignEngine e(rec, form, host);
     grossSection(rec);
     double mx = -14580000, my = 60000;
     e.neilicheck_code2(mx, my);
@@ -182,7 +185,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(StressChecks, GbjZeroLipStressStopsTheRun) {
     DesignInput rec;
     FakeHost host;
-    DesignEngine e(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine e(rec, form, host);
     grossSection(rec);
     double mx = 0, my = 0;
     EXPECT_THROW(e.neilicheck_code2(mx, my), RunStopped);
@@ -192,7 +196,8 @@ TEST(StressChecks, GbjTensileLipUnderTheCompressedFlangeFormulaStopsTheRun) {
     // σ8 < 0 with α ≥ 0.2 would need the square root of a negative ratio.
     DesignInput rec;
     FakeHost host;
-    DesignEngine e(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine e(rec, form, host);
     roundSection(rec, 25);
     double mx = 80000, my = -600000;  // σ7 = 10 + 15 = 25, σ8 = 10 - 30 = -20
     try {
@@ -220,12 +225,11 @@ TEST_P(StabilityBlock, EveryLine) {
     const StabilityCase& c = GetParam();
     DesignInput rec;
     FakeHost host;
-    DesignEngine e(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine e(rec, form, host);
     grossSection(rec);
     if (c.ix != 0) rec.ix = c.ix;
-    float qx = c.qx, qy = c.qy, Q = c.Q;
-    std::int16_t rods = c.rods;
-    e.stability_code2(qx, qy, Q, rods);
+    e.stability_code2(c.qx, c.qy, c.Q, c.rods);
     expectBlock(rec.filestring, c.name);
 }
 
@@ -249,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Stability, CoefficientsAndMomentsStayInTheRecord) {
     DesignInput rec;
     FakeHost host;
-    DesignEngine e(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine e(rec, form, host);
     grossSection(rec);
     float qx = 0.04f, qy = 0.84f, Q = 1.4f;
     std::int16_t rods = 1;
@@ -265,7 +270,8 @@ TEST(Stability, CoefficientsAndMomentsStayInTheRecord) {
 TEST(Stability, ZeroSpanStopsTheRun) {
     DesignInput rec;
     FakeHost host;
-    DesignEngine e(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine e(rec, form, host);
     grossSection(rec);
     rec.Morvanelength = 0;
     float qx = 0.04f, qy = 0.84f, Q = 0;
@@ -277,7 +283,7 @@ TEST(Stability, ZeroSpanStopsTheRun) {
 
 struct DeflectionCase {
     const char* name;
-    std::function<void(DesignInput&, FakeHost&)> set;
+    std::function<void(DesignInput&, FormInputs&)> set;
     std::vector<std::string> lines;  // lines that must be present, with their indentation
 };
 
@@ -288,8 +294,8 @@ class SectionFive : public ::testing::TestWithParam<DeflectionCase> {};
 TEST_P(SectionFive, Lines) {
     const DeflectionCase& c = GetParam();
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    DesignEngine e(rec, host);
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
     grossSection(rec);
     rec.Morvanebay = 1.5;
     rec.kdeadload = 0.12;
@@ -300,9 +306,11 @@ TEST_P(SectionFive, Lines) {
     rec.windhigh = 1;
     rec.windstyle = -1.4;
     rec.latiaonum = 0;
-    e.alpha = 3.43;
-    e.alpha3 = 0.059;
-    c.set(rec, host);
+    c.set(rec, form);
+    DesignEngine e(rec, form, host);
+    e.roofAngles();
+    ASSERT_DOUBLE_EQ(e.alpha(), 3.43);
+    ASSERT_DOUBLE_EQ(e.alpha3(), 0.059);
     e.slenderness_deflection();
     const auto lines = testing::reportLines(rec.filestring);
     for (const auto& l : c.lines) EXPECT_GE(testing::findLine(lines, l), 0) << l << "\n" << rec.filestring;
@@ -316,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
     Checks, SectionFive,
     ::testing::Values(
         DeflectionCase{"Defaults",
-                       [](DesignInput&, FakeHost&) {},
+                       [](DesignInput&, FormInputs&) {},
                        {at(6, "强轴平面内计算长度为Lx=7200mm"), at(6, "强轴平面外计算长度为Ly=1*7200=7200mm"),
                         at(6, "檩条弯矩作用平面内的长细比λx=Lx/Sqr(Ix/A)=7200/Sqr(9552870/1048.17)=75.41<=[220],满足要求!"),
                         at(6, "檩条弯矩作用平面外的长细比λy=Ly/Sqr(Iy/A)=7200/Sqr(713912/1048.17)=275.88>[220],不满足要求!(*************)"),
@@ -328,14 +336,14 @@ INSTANTIATE_TEST_SUITE_P(
                         at(9, "f/L=-24.9/7200=1/289.3<=1/150,挠度满足要求!")}},
         // Slenderness of exactly 220 meets the limit.
         DeflectionCase{"SlendernessOfExactly220",
-                       [](DesignInput& r, FakeHost&) {
+                       [](DesignInput& r, FormInputs&) {
                            r.Morvanelength = 6.6f;
                            r.area = 1000;
                            r.ix = 900000;
                        },
                        {at(6, "檩条弯矩作用平面内的长细比λx=Lx/Sqr(Ix/A)=6600/Sqr(900000/1000)=220<=[220],满足要求!")}},
         DeflectionCase{"SlendernessJustAbove220",
-                       [](DesignInput& r, FakeHost&) {
+                       [](DesignInput& r, FormInputs&) {
                            r.Morvanelength = 6.6f;
                            r.area = 1000;
                            r.ix = 899900;
@@ -343,36 +351,36 @@ INSTANTIATE_TEST_SUITE_P(
                        {at(6, "檩条弯矩作用平面内的长细比λx=Lx/Sqr(Ix/A)=6600/Sqr(899900/1000)=220.01>[220],不满足要求!(*************)")}},
         // A ratio equal to the limit's denominator meets it (f just under 48 mm over 7200 mm).
         DeflectionCase{"RatioEqualToTheLimit",
-                       [](DesignInput& r, FakeHost&) {
+                       [](DesignInput& r, FormInputs&) {
                            const double L4 = std::pow(static_cast<double>(7.2f), 4);
                            r.ix = 5 * 0.62 * L4 * 1e12 / (79104000.0 * 48) * (1 + 1e-12);
                        },
                        {at(9, "f/L=47.99/7200=1/150<=1/150,挠度满足要求!")}},
         DeflectionCase{"DustAboveSnowIsNotRounded",
-                       [](DesignInput& r, FakeHost&) {
+                       [](DesignInput& r, FormInputs&) {
                            r.ksnowload = 0.2;
                            r.kdurtload = 0.5;
                        },
                        {at(3, "<二>在恒载、活载、积灰荷载作用下的变形计算"),
                         at(9, "qk=(qD+qL+qA)*a*cos(α)=(0.12+0.3+0.5)*1.5*cos(3.43)=1.37759880666742KN/m")}},
         DeflectionCase{"SnowEqualToDustTakesSnow",
-                       [](DesignInput& r, FakeHost&) {
+                       [](DesignInput& r, FormInputs&) {
                            r.ksnowload = 0.5;
                            r.kdurtload = 0.5;
                        },
                        {at(3, "<二>在恒载、活载、雪载作用下的变形计算"),
                         at(9, "qk=(qD+qL+qS)*a*cos(α)=(0.12+0.3+0.5)*1.5*cos(3.43)=1.37KN/m")}},
         DeflectionCase{"TwoRods",
-                       [](DesignInput& r, FakeHost&) { r.latiaonum = 2; },
+                       [](DesignInput& r, FormInputs&) { r.latiaonum = 2; },
                        {at(6, "强轴平面外计算长度为Ly=0.33*7200=2376mm"),
                         at(6, "檩条弯矩作用平面外的长细比λy=Ly/Sqr(Iy/A)=2376/Sqr(713912/1048.17)=91.04<=[220],满足要求!")}},
         DeflectionCase{"LimitOf360",
-                       [](DesignInput&, FakeHost& h) { h.form.Combo2 = 2; },
+                       [](DesignInput&, FormInputs& f) { f.Combo2 = 2; },
                        {at(9, "f/L=11.02/7200=1/653<=1/360,挠度满足要求!"),
                         at(9, "f/L=-24.9/7200=1/289.3>1/360,挠度不满足要求!(*************)")}},
         // Dead load exactly balanced by the wind: no deflection, no division.
         DeflectionCase{"ZeroDeflection",
-                       [](DesignInput& r, FakeHost&) {
+                       [](DesignInput& r, FormInputs&) {
                            r.kdeadload = 0;
                            r.kwindload = 0;
                        },
@@ -381,7 +389,7 @@ INSTANTIATE_TEST_SUITE_P(
                         at(9, "f/L=0/7200=0<=1/150,挠度满足要求!")}},
         // A dust load so small that span/deflection has no finite value reads as no deflection.
         DeflectionCase{"DeflectionTooSmallForARatio",
-                       [](DesignInput& r, FakeHost&) {
+                       [](DesignInput& r, FormInputs&) {
                            r.kdeadload = 1e-310;
                            r.kliveload = 0;
                            r.kdurtload = 1e-310;
@@ -389,7 +397,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {at(3, "<二>在恒载、活载、积灰荷载作用下的变形计算"), at(9, "f/L=0/7200=0<=1/150,挠度满足要求!")}},
         // Wind pressure: a downward dead-and-wind deflection is judged like the gravity case.
         DeflectionCase{"DownwardDeadAndWind",
-                       [](DesignInput& r, FakeHost&) { r.windstyle = 0.5; },
+                       [](DesignInput& r, FormInputs&) { r.windstyle = 0.5; },
                        {at(9, "qk=qD*a*cos(α)+μs*μz*qW*a=0.12*1.5*cos(3.43)0.5*1*0.75*1.5=0.74KN/m"),
                         at(9, "f/L=13.15/7200=1/547.1<=1/150,挠度满足要求!")}}),
     [](const ::testing::TestParamInfo<DeflectionCase>& info) { return std::string(info.param.name); });

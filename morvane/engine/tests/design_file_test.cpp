@@ -1,6 +1,7 @@
 #include "morvane/engine/design_file.h"
 
 #include "common/gbk.h"
+#include "morvane/engine/input_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -45,10 +46,10 @@ protected:
         f.Combo1 = f.Combo2 = f.Combo3 = 0;
         return f;
     }
-    static DesignFile saved(const FormInputs& f, bool code1 = true, bool check1 = false) {
+    static DesignFile saved(const FormInputs& f) {
         DesignInput rec;
         DesignFile out;
-        EXPECT_EQ(prepareSave(rec, f, code1, check1, out), "");
+        EXPECT_EQ(prepareSave(rec, f, out), "");
         return out;
     }
     std::vector<std::string> entries() const {
@@ -81,8 +82,9 @@ TEST_F(DesignFileTest, default_design_round_trip_gives_back_the_controls) {
 
     DesignInput rec;
     FormInputs form;  // every list without a choice, empty texts
-    bool code1 = false, check1 = true;
-    applyDesignFile(*r.file, rec, form, code1, check1);
+    form.Optcode1 = false;
+    form.Check1 = true;
+    applyDesignFile(*r.file, rec, form);
     FormInputs expected = defaultForm();
     // Numbers come back in the number-to-text form of their width.
     expected.text9 = "1";
@@ -90,22 +92,12 @@ TEST_F(DesignFileTest, default_design_round_trip_gives_back_the_controls) {
     expected.text12 = "1.5";
     expected.Text15 = "0.3";
     expected.Text18 = "1";
-    EXPECT_EQ(form.text1, expected.text1);
-    EXPECT_EQ(form.text2, expected.text2);
-    EXPECT_EQ(form.text3, expected.text3);
-    const std::string got[] = {form.text4, form.text5, form.text6, form.text7, form.text8, form.text9,
-                               form.text10, form.text11, form.text12, form.text13, form.Text14, form.Text15,
-                               form.Text16, form.Text17, form.Text18};
-    const std::string want[] = {expected.text4, expected.text5, expected.text6, expected.text7, expected.text8,
-                                expected.text9, expected.text10, expected.text11, expected.text12, expected.text13,
-                                expected.Text14, expected.Text15, expected.Text16, expected.Text17,
-                                expected.Text18};
-    for (int k = 0; k < 15; ++k) EXPECT_EQ(got[k], want[k]) << "field " << k;
+    for (const InputField& f : kInputFields) EXPECT_EQ(form.*f.formText, expected.*f.formText) << f.control;
     EXPECT_EQ(form.Combo1, 0);
     EXPECT_EQ(form.Combo2, 0);
     EXPECT_EQ(form.Combo3, 0);
-    EXPECT_TRUE(code1);
-    EXPECT_FALSE(check1);
+    EXPECT_TRUE(form.Optcode1);
+    EXPECT_FALSE(form.Check1);
     EXPECT_EQ(rec.mub, 1.0);
     EXPECT_EQ(rec.Morvanelength, 7.2f);
     EXPECT_EQ(rec.kdeadload, 0.12);
@@ -118,52 +110,51 @@ TEST_F(DesignFileTest, every_code_and_a_comma_in_a_text_round_trip) {
     f.Combo1 = 1;
     f.Combo2 = 1;
     f.Combo3 = 2;
+    f.Optcode1 = false;
+    f.Check1 = true;
     fs::path p = dir / "codes.in";
-    ASSERT_TRUE(writeDesignFile(p.string(), saved(f, false, true)).ok);
+    ASSERT_TRUE(writeDesignFile(p.string(), saved(f)).ok);
     EXPECT_NE(slurp(p).find(gbk("\"16Mn\",\"1/240\",\"2\",\"冷弯薄壁型钢结构技术规范GBJ18-87\",\"屋面板能阻止檩条的侧向失稳\"\r\n")),
               std::string::npos);
     ReadOutcome r = readDesignFile(p.string());
     ASSERT_TRUE(r.file.has_value()) << r.message;
     DesignInput rec;
     FormInputs form;
-    bool code1 = true, check1 = false;
-    applyDesignFile(*r.file, rec, form, code1, check1);
+    applyDesignFile(*r.file, rec, form);
     EXPECT_EQ(form.text1, "****北京,某仓库 屋面檩条");
     EXPECT_EQ(form.text2, " 2024,017 ");
     EXPECT_EQ(form.Combo1, 1);
     EXPECT_EQ(form.Combo2, 1);
     EXPECT_EQ(form.Combo3, 2);
     EXPECT_EQ(rec.mub, 0.33);
-    EXPECT_FALSE(code1);
-    EXPECT_TRUE(check1);
+    EXPECT_FALSE(form.Optcode1);
+    EXPECT_TRUE(form.Check1);
 }
 
 TEST_F(DesignFileTest, a_file_written_by_another_program) {
-    const char* src = std::getenv("SUITE_SOURCE_DIR");
-    fs::path p = fs::path(src ? src : "/work/main") / "morvane/engine/tests/data/other_tool.in";
+    fs::path p = fs::path(MORVANE_ENGINE_TEST_DATA) / "other_tool.in";
     ReadOutcome r = readDesignFile(p.string());
     ASSERT_TRUE(r.file.has_value()) << r.message;
     const DesignFile& d = *r.file;
-    EXPECT_EQ(d.projectname, "北京,某仓库屋面檩条");
-    EXPECT_EQ(d.projectcode, "2024-017");
-    EXPECT_EQ(d.h, 200.0f);
-    EXPECT_EQ(d.t, 2.2f);
-    EXPECT_EQ(d.degree, 0.1f);        // ".1"
-    EXPECT_EQ(d.kdeadload, 0.25);     // ".25"
-    EXPECT_EQ(d.windhigh, 1.14f);
-    EXPECT_EQ(d.windstyle, -1.3);
-    EXPECT_EQ(d.Morvanebay, 1.2);
+    EXPECT_EQ(d.values.projectname, "北京,某仓库屋面檩条");
+    EXPECT_EQ(d.values.projectcode, "2024-017");
+    EXPECT_EQ(d.values.h, 200.0f);
+    EXPECT_EQ(d.values.t, 2.2f);
+    EXPECT_EQ(d.values.degree, 0.1f);        // ".1"
+    EXPECT_EQ(d.values.kdeadload, 0.25);     // ".25"
+    EXPECT_EQ(d.values.windhigh, 1.14f);
+    EXPECT_EQ(d.values.windstyle, -1.3);
+    EXPECT_EQ(d.values.Morvanebay, 1.2);
 
     DesignInput rec;
     FormInputs form;
     form.Combo2 = 2;  // "1/200" is no code of the list: the choice stays
-    bool code1 = true, check1 = false;
-    applyDesignFile(d, rec, form, code1, check1);
+    applyDesignFile(d, rec, form);
     EXPECT_EQ(form.Combo1, 1);
     EXPECT_EQ(form.Combo2, 2);
     EXPECT_EQ(form.Combo3, 2);
-    EXPECT_FALSE(code1);
-    EXPECT_TRUE(check1);
+    EXPECT_FALSE(form.Optcode1);
+    EXPECT_TRUE(form.Check1);
     EXPECT_EQ(form.text13, "0.1");
     EXPECT_EQ(form.Text14, "0.25");
 }
@@ -176,14 +167,15 @@ TEST(DesignFileCodes, unknown_codes) {
     FormInputs form;
     form.Combo2 = 1;
     form.Combo3 = 1;
-    bool code1 = false, check1 = true;
-    applyDesignFile(d, rec, form, code1, check1);
+    form.Optcode1 = false;
+    form.Check1 = true;
+    applyDesignFile(d, rec, form);
     EXPECT_EQ(form.Combo1, 1);  // anything but "A3" is the second grade
     EXPECT_EQ(form.Combo2, 1);
     EXPECT_EQ(form.Combo3, 1);
     EXPECT_EQ(rec.mub, 0.5);
-    EXPECT_FALSE(code1);
-    EXPECT_FALSE(check1);
+    EXPECT_FALSE(form.Optcode1);
+    EXPECT_FALSE(form.Check1);
 }
 
 TEST(DesignFileName, stars_are_dropped_only_in_front) {
@@ -208,10 +200,10 @@ TEST_P(SaveLists, first_missing_list_stops_the_save) {
     f.Combo3 = c.rods;
     DesignInput rec;
     DesignFile out;
-    out.projectname = "untouched";
-    EXPECT_EQ(prepareSave(rec, f, true, false, out), c.message);
+    out.values.projectname = "untouched";
+    EXPECT_EQ(prepareSave(rec, f, out), c.message);
     EXPECT_EQ(rec.errstr, "");
-    EXPECT_EQ(out.projectname, "untouched");
+    EXPECT_EQ(out.values.projectname, "untouched");
     EXPECT_EQ(rec.h, 250.0f);  // the controls were copied all the same
 }
 
@@ -229,11 +221,7 @@ class QuoteRefused : public DesignFileTest, public ::testing::WithParamInterface
 
 TEST_P(QuoteRefused, names_the_field_and_leaves_the_file_alone) {
     FormInputs f = defaultForm();
-    std::string name = GetParam().field;
-    std::string withQuote = "A \"B\" C";
-    if (name == "text1") f.text1 = withQuote;
-    if (name == "text2") f.text2 = withQuote;
-    if (name == "text3") f.text3 = withQuote;
+    f.*findInputField(GetParam().field)->formText = "A \"B\" C";
     fs::path p = dir / "old.in";
     spit(p, "old contents");
     FileOutcome w = writeDesignFile(p.string(), saved(f));
@@ -312,6 +300,15 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"trailing_letter", kLine1 + "0.12,0.3,0,0,1,0.75,1,-1.4,7.2m,1.5\r\n" + kLine3,
                               "檩条跨度"},
                       BadFile{"empty_number", kLine1 + "0.12,,0,0,1,0.75,1,-1.4,7.2,1.5\r\n" + kLine3, "屋面活载"},
+                      // A blank inside a number: once read as 72, refused now as the Enter check refuses it.
+                      BadFile{"inner_blank", kLine1 + "0.12,0.3,0,0,1,0.75,1,-1.4,7 2,1.5\r\n" + kLine3, "檩条跨度"},
+                      BadFile{"quoted_number", kLine1 + "0.12,0.3,0,0,1,0.75,1,-1.4,\"7.2\",1.5\r\n" + kLine3,
+                              "檩条跨度"},
+                      // Two bad items: the message names the first in the file (the slope, item 8),
+                      // not the first in the window's order (the wind pressure).
+                      BadFile{"first_bad_in_file_order",
+                              gbk("\"a\",\"b\",\"c\",250,75,20,2.5,x\r\n") + "0.12,0.3,0,0,1,y,1,-1.4,7.2,1.5\r\n" + kLine3,
+                              "屋面坡度i"},
                       BadFile{"beyond_32_bits", gbk("\"a\",\"b\",\"c\",250,75,20,1e39,0.06\r\n") + kLine2 + kLine3,
                               "檩条板厚t"},
                       BadFile{"beyond_64_bits", kLine1 + "1e400,0.3,0,0,1,0.75,1,-1.4,7.2,1.5\r\n" + kLine3,
@@ -344,11 +341,11 @@ TEST(DesignFileParse, basic_input_forms) {
                            "A3,1/240,1,\"冷弯薄壁型钢结构技术规范GBJ18-87\",\"屋面板能阻止檩条的侧向失稳\"");
     ReadOutcome r = parseDesignFile(text);
     ASSERT_TRUE(r.file.has_value()) << r.message;
-    EXPECT_EQ(r.file->projectname, "名,称");
-    EXPECT_EQ(r.file->projecttime, "t");
-    EXPECT_EQ(r.file->h, 250.0f);
-    EXPECT_EQ(r.file->degree, 0.06f);
-    EXPECT_EQ(r.file->kliveload, 0.3);
+    EXPECT_EQ(r.file->values.projectname, "名,称");
+    EXPECT_EQ(r.file->values.projecttime, "t");
+    EXPECT_EQ(r.file->values.h, 250.0f);
+    EXPECT_EQ(r.file->values.degree, 0.06f);
+    EXPECT_EQ(r.file->values.kliveload, 0.3);
     EXPECT_EQ(r.file->codes[0], "A3");
     EXPECT_EQ(r.file->codes[1], "1/240");
     EXPECT_EQ(r.file->codes[2], "1");
@@ -361,8 +358,7 @@ namespace morvane {
 namespace {
 
 TEST(DesignFileExample, default_example_is_what_saving_the_default_window_writes) {
-    const char* src = std::getenv("SUITE_SOURCE_DIR");
-    fs::path p = fs::path(src ? src : "/work/main") / "examples/default.in";
+    fs::path p = fs::path(MORVANE_EXAMPLES_DIR) / "default.in";
     EXPECT_EQ(slurp(p), gbk(kDefaultFile));
 }
 

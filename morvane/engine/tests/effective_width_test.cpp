@@ -48,15 +48,14 @@ TEST_P(PlateTest, LinesPortionsAndFlag) {
     const PlateCase& c = GetParam();
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine e(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine e(rec, form, host);
     rec.h = 250;
     rec.b = c.b;
     rec.t = c.t;
     rec.steelfy = 215;
     rec.reduceflag = !c.flag;  // the call must set it either way
-    double s1 = c.s1, s2 = c.s2;
-    float& hb = c.plate == 3 ? rec.h : rec.b;
-    e.youxiaokuandu_code1(s1, s2, hb, c.plate);
+    e.youxiaokuandu_code1(c.s1, c.s2, c.plate == 3 ? rec.h : rec.b, c.plate);
 
     EXPECT_EQ(reportLines(rec.filestring), c.lines);
     EXPECT_EQ(rec.reduceflag, c.flag);
@@ -187,7 +186,8 @@ TEST(PlateCode, OutsideOneToThreeDoesNothing) {
         for (bool flagBefore : {false, true}) {
             DesignInput rec;
             testing::FakeHost host;
-            DesignEngine e(rec, host);
+            FormInputs form = testing::defaultForm();
+            DesignEngine e(rec, form, host);
             rec.h = 250;
             rec.b = 75;
             rec.t = 2.5f;
@@ -221,14 +221,14 @@ TEST_P(BrokenPlateTest, StopsWithAClearReason) {
     const BrokenPlate& c = GetParam();
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine e(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine e(rec, form, host);
     rec.h = 250;
     rec.b = 75;
     rec.t = 2.5f;
     rec.steelfy = 215;
-    double s1 = c.s1, s2 = c.s2;
     try {
-        e.youxiaokuandu_code1(s1, s2, c.plate == 3 ? rec.h : rec.b, c.plate);
+        e.youxiaokuandu_code1(c.s1, c.s2, c.plate == 3 ? rec.h : rec.b, c.plate);
         FAIL() << "no stop";
     } catch (const RunStopped& stop) {
         EXPECT_NE(std::string(stop.what()).find(c.mustName), std::string::npos) << stop.what();

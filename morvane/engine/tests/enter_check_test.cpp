@@ -1,5 +1,6 @@
 #include "morvane/engine/design_input.h"
 #include "morvane/engine/engine.h"
+#include "morvane/engine/input_fields.h"
 #include "morvane/engine/tests/fake_host.h"
 
 #include <gtest/gtest.h>
@@ -25,8 +26,9 @@ class EnterCheckTable : public ::testing::TestWithParam<EnterCase> {};
 
 TEST_P(EnterCheckTable, verdict_and_message) {
     EnterCase c = GetParam();
-    auto field = numericFieldByName(c.field);
-    ASSERT_TRUE(field.has_value());
+    const InputField* field = findInputField(c.field);
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(field->numeric());
     EnterVerdict v = enterCheck(*field, c.text);
     EXPECT_EQ(v.accepted, c.accepted) << c.field << " \"" << c.text << "\"";
     EXPECT_EQ(v.message, c.accepted ? "" : c.message);
@@ -55,9 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"text11", " 7.2\t", true, kPos},      // blanks around it
         EnterCase{"text11", "", false, kPos},           // empty
         EnterCase{"text11", "   ", false, kPos},        // blanks only
-        EnterCase{"text11", "1,500", false, kPos},      // no thousands separators
+        EnterCase{"text11", "1,500", false, kPos},      // a number, but the run would read its leading 1
+        EnterCase{"text11", "12,345.5", false, kPos},   // the same with a fraction: the run would read 12
         EnterCase{"text11", "7,2", false, kPos},        // no decimal comma
-        EnterCase{"text11", "7 2", true, kPos},         // inner blanks are skipped: 72, as the run reads it
+        // A blank inside makes no number: "7 2" was once accepted as 72 (the run skips inner
+        // blanks) and is refused now, as every window of the suite refuses it.
+        EnterCase{"text11", "7 2", false, kPos},
+        EnterCase{"text11", "7\t2", false, kPos},
         EnterCase{"text13", ".06", true, kPos},         // no zero before the point
         EnterCase{"text13", "+0.06", true, kPos},       // sign
         EnterCase{"text13", "6E-2", true, kPos},        // exponent
@@ -75,15 +81,21 @@ INSTANTIATE_TEST_SUITE_P(
         EnterCase{"text7", "1e-50", false, kPos},       // its 32-bit form is 0
         EnterCase{"text8", "1e39", true, kNonNeg}));    // a 64-bit field holds it
 
-TEST(EnterCheckNames, every_control_name_round_trips) {
+TEST(EnterCheckNames, the_window_finds_each_field_by_its_control_name) {
     for (const char* name : {"text4", "text5", "text6", "text7", "text8", "text9", "text10", "text11", "text12",
                              "text13", "Text14", "Text15", "Text16", "Text17", "Text18"}) {
-        auto f = numericFieldByName(name);
-        ASSERT_TRUE(f.has_value()) << name;
-        EXPECT_STREQ(controlName(*f), name);
+        const InputField* f = findInputField(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_STREQ(f->control, name);
+        EXPECT_TRUE(f->numeric()) << name;
     }
-    EXPECT_FALSE(numericFieldByName("text1").has_value());
-    EXPECT_FALSE(numericFieldByName("text14").has_value());  // the load fields are spelt Text14...
+    for (const char* name : {"text1", "text2", "text3"}) {
+        const InputField* f = findInputField(name);
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_FALSE(f->numeric()) << name << " has no Enter check";
+    }
+    EXPECT_EQ(findInputField("text14"), nullptr);  // the load fields are spelt Text14...
+    EXPECT_EQ(findInputField("Combo1"), nullptr);
 }
 
 // ---- digitalinput ----
@@ -92,13 +104,15 @@ class DigitalInput : public ::testing::Test {
 protected:
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine eng{rec, host};
+    FormInputs form = testing::defaultForm();
+    // digitalinput of an engine started on the window as `form` holds it now.
+    void digitalinput() { DesignEngine(rec, form, host).digitalinput(); }
 };
 
 TEST_F(DigitalInput, defaults_with_no_list_choice_store_every_number_and_name_the_last_list) {
     rec.steelfy = 7;
     rec.latiaonum = 2;
-    eng.digitalinput();
+    digitalinput();
     EXPECT_EQ(rec.errstr, "请输入拉条数量!");
     EXPECT_EQ(rec.projectname, "****工程墙(屋)面檁条计算");
     EXPECT_EQ(rec.projectcode, "20022308");
@@ -127,9 +141,9 @@ TEST_F(DigitalInput, defaults_with_no_list_choice_store_every_number_and_name_th
 }
 
 TEST_F(DigitalInput, only_the_deflection_list_empty) {
-    host.form.Combo1 = 1;
-    host.form.Combo3 = 2;
-    eng.digitalinput();
+    form.Combo1 = 1;
+    form.Combo3 = 2;
+    digitalinput();
     EXPECT_EQ(rec.errstr, "请输入挠度限值!");
     EXPECT_EQ(rec.steelfy, 315);
     EXPECT_EQ(rec.steelfv, 185.0f);
@@ -137,9 +151,9 @@ TEST_F(DigitalInput, only_the_deflection_list_empty) {
 }
 
 TEST_F(DigitalInput, complete_lists_leave_errstr_as_it_was) {
-    host = testing::FakeHost::withChoices(0, 1, 1);
+    form = testing::formWithChoices(0, 1, 1);
     rec.errstr = "earlier";
-    eng.digitalinput();
+    digitalinput();
     EXPECT_EQ(rec.errstr, "earlier");
     EXPECT_EQ(rec.steelfy, 215);
     EXPECT_EQ(rec.steelfv, 125.0f);
@@ -147,12 +161,12 @@ TEST_F(DigitalInput, complete_lists_leave_errstr_as_it_was) {
 }
 
 TEST_F(DigitalInput, numbers_are_read_by_their_leading_number_without_range_check) {
-    host.form.text11 = "7.2m";
-    host.form.Text18 = "0";
-    host.form.text4 = "abc";
-    host.form.text12 = "&H10";
-    host.form.text13 = " .06";
-    eng.digitalinput();
+    form.text11 = "7.2m";
+    form.Text18 = "0";
+    form.text4 = "abc";
+    form.text12 = "&H10";
+    form.text13 = " .06";
+    digitalinput();
     EXPECT_EQ(rec.Morvanelength, 7.2f);
     EXPECT_EQ(rec.kshigongload, 0.0);
     EXPECT_EQ(rec.h, 0.0f);

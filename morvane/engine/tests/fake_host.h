@@ -1,7 +1,9 @@
-// A Host over plain values for engine tests: the form starts as the main window's defaults,
-// every box and prompt is recorded, prompts are answered from a script.
+// What engine tests give a run: a window snapshot that starts as the main window's defaults,
+// and a Host over plain values that records every box and prompt and answers prompts from a
+// script.
 #pragma once
 
+#include "morvane/engine/design_input.h"
 #include "morvane/engine/host.h"
 
 #include <deque>
@@ -10,6 +12,19 @@
 #include <vector>
 
 namespace morvane::testing {
+
+// The main window as it opens on the design default's date (no list choice, Optcode1 selected,
+// Check1 cleared).
+inline FormInputs defaultForm() { return FormInputs::defaults("02-07-30 20:08:07"); }
+
+// The defaults with a choice in every list (by default "Q235", "1/150", "0").
+inline FormInputs formWithChoices(int steel = 0, int limit = 0, int rods = 0) {
+    FormInputs f = defaultForm();
+    f.Combo1 = steel;
+    f.Combo2 = limit;
+    f.Combo3 = rods;
+    return f;
+}
 
 struct FakeHost : Host {
     struct Box {
@@ -22,27 +37,12 @@ struct FakeHost : Host {
         std::string title;
     };
 
-    FormInputs form = FormInputs::defaults("02-07-30 20:08:07");
-    bool code1 = true;       // Optcode1 selected
-    bool restrained = false; // Check1
     std::vector<Box> boxes;
     std::vector<Prompt> prompts;
     std::deque<std::optional<std::string>> answers;  // none left: cancelled
     std::string labout;
     int laboutSets = 0;
 
-    // The defaults with a choice in every list ("Q235", "1/150", "0").
-    static FakeHost withChoices(int steel = 0, int limit = 0, int rods = 0) {
-        FakeHost h;
-        h.form.Combo1 = steel;
-        h.form.Combo2 = limit;
-        h.form.Combo3 = rods;
-        return h;
-    }
-
-    FormInputs controls() const override { return form; }
-    bool optcode1() const override { return code1; }
-    bool check1() const override { return restrained; }
     void message(const std::string& text, const std::string& title, bool exclamation) override {
         boxes.push_back({text, title, exclamation});
     }

@@ -51,8 +51,7 @@ public:
     std::mt19937 rng;
 };
 
-void fillForm(FakeHost& h, Draw& d, double absurd) {
-    FormInputs& f = h.form;
+void fillForm(FormInputs& f, FakeHost& h, Draw& d, double absurd) {
     f.text4 = d.field(120.01, 400, absurd);
     f.text5 = d.field(40, 150, absurd);
     f.text6 = d.field(5, 100, absurd);
@@ -71,8 +70,8 @@ void fillForm(FakeHost& h, Draw& d, double absurd) {
     f.Combo1 = d.pick(2);
     f.Combo2 = d.pick(3);
     f.Combo3 = d.pick(3);
-    h.code1 = d.chance(0.5);
-    h.restrained = d.chance(0.3);
+    f.Optcode1 = d.chance(0.5);
+    f.Check1 = d.chance(0.3);
     for (int i = 0; i < 2; ++i) {
         switch (d.pick(5)) {
         case 0: h.answers.push_back(std::nullopt); break;
@@ -88,14 +87,15 @@ void runMany(unsigned seed, int count, double absurd, int& reports, int& stops) 
     Draw d(seed);
     for (int i = 0; i < count; ++i) {
         FakeHost host;
-        fillForm(host, d, absurd);
+        FormInputs form = testing::defaultForm();
+        fillForm(form, host, d, absurd);
         DesignInput rec;
         rec.filestring = "earlier\r\n";
-        DesignEngine e(rec, host);
+        DesignEngine e(rec, form, host);
         const RunResult result = e.run();
         const std::string where = "seed " + std::to_string(seed) + " design " + std::to_string(i) + " h=" +
-                                  host.form.text4 + " b=" + host.form.text5 + " a=" + host.form.text6 +
-                                  " t=" + host.form.text7 + " L=" + host.form.text11;
+                                  form.text4 + " b=" + form.text5 + " a=" + form.text6 +
+                                  " t=" + form.text7 + " L=" + form.text11;
         ASSERT_NE(result, RunResult::incomplete) << where;
         if (result == RunResult::report) {
             ++reports;

@@ -47,7 +47,7 @@ inline std::vector<std::string> linesAt(const std::vector<std::string>& lines, i
 
 // The hand-worked report lines kept in tests/data/<name>.txt, one line each, without CR LF.
 inline std::vector<std::string> expectedLines(const std::string& name) {
-    const auto path = std::filesystem::path(__FILE__).parent_path() / "data" / (name + ".txt");
+    const auto path = std::filesystem::path(MORVANE_ENGINE_TEST_DATA) / (name + ".txt");
     std::ifstream in(path);
     EXPECT_TRUE(in.good()) << path;
     std::vector<std::string> lines;

@@ -1,4 +1,5 @@
 #include "morvane/engine/engine.h"
+#include "morvane/engine/input_fields.h"
 #include "morvane/engine/tests/fake_host.h"
 #include "morvane/engine/tests/report_lines.h"
 
@@ -126,8 +127,9 @@ const Lines kDefaultHead = {
 class DefaultRun : public ::testing::Test {
 protected:
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    DesignEngine eng{rec, host};
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    DesignEngine eng{rec, form, host};
 };
 
 TEST_F(DefaultRun, sections_one_and_two_and_the_first_moments_line_by_line) {
@@ -136,8 +138,8 @@ TEST_F(DefaultRun, sections_one_and_two_and_the_first_moments_line_by_line) {
     EXPECT_EQ(linesAt(lines, 0, static_cast<int>(kDefaultHead.size())), kDefaultHead);
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_DOUBLE_EQ(rec.adjustfactor, 1.1);
-    EXPECT_DOUBLE_EQ(eng.alpha, 3.43);
-    EXPECT_DOUBLE_EQ(eng.alpha3, 0.059);
+    EXPECT_DOUBLE_EQ(eng.alpha(), 3.43);
+    EXPECT_DOUBLE_EQ(eng.alpha3(), 0.059);
 }
 
 TEST_F(DefaultRun, combination_six_strength_and_the_stability_selection) {
@@ -168,8 +170,9 @@ TEST_F(DefaultRun, combination_six_strength_and_the_stability_selection) {
 }
 
 TEST_F(DefaultRun, closing_rules_and_banner_with_text3_as_it_stands) {
-    host.form.text3 = "26-12-15 09:30:00";
-    ASSERT_EQ(eng.run(), RunResult::report);
+    form.text3 = "26-12-15 09:30:00";
+    DesignEngine edited(rec, form, host);
+    ASSERT_EQ(edited.run(), RunResult::report);
     Lines lines = reportLines(rec.filestring);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(linesAt(lines, static_cast<int>(lines.size()) - 4, 4),
@@ -192,10 +195,11 @@ TEST_F(DefaultRun, a_second_run_starts_the_report_afresh) {
 
 TEST(RunCode2, known_conditions_18_and_19_and_the_wind_factor) {
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices(1, 2, 1);
-    host.code1 = false;
+    FakeHost host;
+    FormInputs form = testing::formWithChoices(1, 2, 1);
+    form.Optcode1 = false;
     host.answers = {"200", "200"};  // the web is fully effective (h/t = 100)
-    DesignEngine eng(rec, host);
+    DesignEngine eng(rec, form, host);
     ASSERT_EQ(eng.run(), RunResult::report);
     Lines lines = reportLines(rec.filestring);
     EXPECT_EQ(linesAt(lines, 16, 4), (Lines{"   13.檁条抗拉强度设计值为:fy=315MPa", "   14.檁条抗剪强度设计值为:fv=185MPa",
@@ -228,8 +232,9 @@ TEST_P(MissingList, one_box_and_nothing_else) {
     DesignInput rec;
     rec.filestring = "earlier report\r\n";
     rec.area = 123;
-    FakeHost host = FakeHost::withChoices(c.steel, c.limit, c.rods);
-    DesignEngine eng(rec, host);
+    FakeHost host;
+    FormInputs form = testing::formWithChoices(c.steel, c.limit, c.rods);
+    DesignEngine eng(rec, form, host);
     EXPECT_EQ(eng.run(), RunResult::incomplete);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, c.message);
@@ -264,12 +269,10 @@ TEST_P(StoppedRun, one_clear_box_and_no_report) {
     StopCase c = GetParam();
     DesignInput rec;
     rec.filestring = "earlier report\r\n";
-    FakeHost host = FakeHost::withChoices();
-    if (std::string(c.field) == "text7") host.form.text7 = c.text;
-    if (std::string(c.field) == "text11") host.form.text11 = c.text;
-    if (std::string(c.field) == "Text18") host.form.Text18 = c.text;
-    if (std::string(c.field) == "text4") host.form.text4 = c.text;
-    DesignEngine eng(rec, host);
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    form.*findInputField(c.field)->formText = c.text;
+    DesignEngine eng(rec, form, host);
     EXPECT_EQ(eng.run(), RunResult::stopped);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, kStoppedTitle);

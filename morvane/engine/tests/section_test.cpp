@@ -19,7 +19,8 @@ class GrossSection : public ::testing::TestWithParam<SectionCase> {
 protected:
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine eng{rec, host};
+    FormInputs form = testing::defaultForm();
+    DesignEngine eng{rec, form, host};
 };
 
 void expectValues(const DesignInput& r, const SectionCase& c) {
@@ -37,16 +38,15 @@ void expectValues(const DesignInput& r, const SectionCase& c) {
 }
 
 TEST_P(GrossSection, code1_with_half_widths) {
-    SectionCase c = GetParam();
-    float hh = c.h / 2, bh = c.b / 2, b1 = bh, b2 = bh, b3 = bh, h2 = hh;
-    eng.jiemiantx_code1(c.h, c.b, c.a, c.t, hh, h2, bh, b1, b2, b3);
+    const SectionCase& c = GetParam();
+    const float hh = c.h / 2, bh = c.b / 2;
+    eng.jiemiantx_code1(c.h, c.b, c.a, c.t, hh, hh, bh, bh, bh, bh);
     expectValues(rec, c);
 }
 
 TEST_P(GrossSection, code2_with_full_widths) {
-    SectionCase c = GetParam();
-    float he = c.h, be1 = c.b, be2 = c.b;
-    eng.jiemiantx_code2(c.h, c.b, c.a, c.t, he, be1, be2);
+    const SectionCase& c = GetParam();
+    eng.jiemiantx_code2(c.h, c.b, c.a, c.t, c.h, c.b, c.b);
     expectValues(rec, c);
 }
 
@@ -67,7 +67,8 @@ namespace {
 TEST(GrossSectionCentroid, centerx_of_the_default_section) {
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine eng(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine eng(rec, form, host);
     float h = 250, b = 75, a = 20, t = 2.5f, he = 250, be1 = 75, be2 = 75;
     eng.jiemiantx_code2(h, b, a, t, he, be1, be2);
     EXPECT_NEAR(rec.centerx, 18.0934, 0.0001);
@@ -91,11 +92,12 @@ struct EffectiveCase {
 class EffectiveSection : public ::testing::TestWithParam<EffectiveCase> {};
 
 TEST_P(EffectiveSection, every_property) {
-    EffectiveCase c = GetParam();
+    const EffectiveCase& c = GetParam();
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine eng(rec, host);
-    float* w = c.w;
+    FormInputs form = testing::defaultForm();
+    DesignEngine eng(rec, form, host);
+    const float* w = c.w;
     if (c.code == 1) {
         eng.jiemiantx_code1(c.h, c.b, c.a, c.t, w[0], w[1], w[2], w[3], w[4], w[5]);
     } else {
@@ -143,7 +145,8 @@ TEST(SectionFunctions, rectangle_moments) {
 TEST(SectionFailure, zero_thickness_stops_with_a_message) {
     DesignInput rec;
     testing::FakeHost host;
-    DesignEngine eng(rec, host);
+    FormInputs form = testing::defaultForm();
+    DesignEngine eng(rec, form, host);
     float h = 250, b = 75, a = 20, t = 0, he = 250, be1 = 75, be2 = 75;
     EXPECT_THROW(eng.jiemiantx_code2(h, b, a, t, he, be1, be2), RunStopped);
 }

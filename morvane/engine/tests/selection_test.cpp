@@ -37,13 +37,14 @@ class Selection : public ::testing::TestWithParam<SelectionCase> {};
 TEST_P(Selection, choice_texts_and_sub_headings) {
     const SelectionCase& c = GetParam();
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    host.form.Text16 = c.snow;
-    host.form.Text17 = c.dust;
-    host.form.text8 = c.wind;
-    host.form.Text18 = c.Qc;
-    host.restrained = c.restrained;
-    DesignEngine eng(rec, host);
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    form.Text16 = c.snow;
+    form.Text17 = c.dust;
+    form.text8 = c.wind;
+    form.Text18 = c.Qc;
+    form.Check1 = c.restrained;
+    DesignEngine eng(rec, form, host);
     ASSERT_EQ(eng.run(), RunResult::report) << (host.boxes.empty() ? "" : host.boxes[0].text);
     Lines lines = reportLines(rec.filestring);
 
@@ -138,14 +139,14 @@ struct MomentCase {
 class Moments : public ::testing::TestWithParam<MomentCase> {};
 
 TEST_P(Moments, lines_of_neili) {
-    MomentCase c = GetParam();
+    const MomentCase& c = GetParam();
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    DesignEngine eng(rec, host);
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    DesignEngine eng(rec, form, host);
     ASSERT_EQ(eng.run(), RunResult::report);  // a section to check the moments against
     rec.filestring.clear();
-    float L = rec.Morvanelength;
-    eng.neili(c.qx, c.qy, c.Q, L, c.rods);
+    eng.neili(c.qx, c.qy, c.Q, rec.Morvanelength, c.rods);
     Lines lines = reportLines(rec.filestring);
     EXPECT_EQ(linesAt(lines, 0, 4), (Lines{"       强轴弯矩设计值为:", std::string(11, ' ') + c.mx,
                                           "       弱轴弯矩设计值为:", std::string(11, ' ') + c.my}));
@@ -179,16 +180,16 @@ TEST_P(DeadLoadFactor, equality_counts_for_1_2) {
     // Level roof (α3 = 0, cos = 1), μz = 1, qW = 0.5, fcw = 1.0: the test compares qD with |μs|·0.5.
     FactorCase c = GetParam();
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    host.form.text13 = "0";
-    host.form.text8 = "0.5";
-    host.form.text10 = c.style;
-    host.form.Text14 = c.dead;
-    DesignEngine eng(rec, host);
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    form.text13 = "0";
+    form.text8 = "0.5";
+    form.text10 = c.style;
+    form.Text14 = c.dead;
+    DesignEngine eng(rec, form, host);
     eng.digitalinput();
     rec.adjustfactor = 1.0;
-    eng.alpha = 0;
-    eng.alpha3 = 0;
+    eng.roofAngles();
     eng.combinations();
     Lines lines = reportLines(rec.filestring);
     int c3 = findLine(lines, c.lines[0]);
@@ -212,22 +213,24 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Combinations, pressure_makes_qy3_grow) {
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    host.form.text10 = "1.4";
-    DesignEngine eng(rec, host);
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    form.text10 = "1.4";
+    DesignEngine eng(rec, form, host);
     ASSERT_EQ(eng.run(), RunResult::report);
     // 0.18·cos(0.059) + 2.4255 = 2.6052 -> 2.6
-    EXPECT_EQ(eng.loads.qy[3], 2.6f);
+    EXPECT_EQ(eng.loads().qy[3], 2.6f);
     Lines lines = reportLines(rec.filestring);
     EXPECT_NE(findLine(lines, "         qy=q0*cos(α)+q1=0.18*cos(3.43)+(2.4255)=2.6KN/m"), -1);
 }
 
 TEST(Combinations, default_loads) {
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    DesignEngine eng(rec, host);
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    DesignEngine eng(rec, form, host);
     ASSERT_EQ(eng.run(), RunResult::report);
-    const CombinationLoads& l = eng.loads;
+    const CombinationLoads& l = eng.loads();
     EXPECT_EQ(l.qx[1], 0.04f);
     EXPECT_EQ(l.qy[1], 0.84f);
     EXPECT_EQ(l.qx[2], 0.04f);

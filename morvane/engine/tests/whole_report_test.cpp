@@ -26,7 +26,7 @@ std::vector<std::string> reportTail(const std::string& report) {
 
 struct Scenario {
     const char* name;
-    std::function<void(FakeHost&)> set;
+    std::function<void(FormInputs&, FakeHost&)> set;
     std::size_t boxes = 0;
     std::size_t prompts = 0;
 };
@@ -38,9 +38,10 @@ class WholeReport : public ::testing::TestWithParam<Scenario> {};
 TEST_P(WholeReport, SectionsThreeToFiveLineByLine) {
     const Scenario& s = GetParam();
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    s.set(host);
-    DesignEngine e(rec, host);
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    s.set(form, host);
+    DesignEngine e(rec, form, host);
     ASSERT_EQ(e.run(), RunResult::report) << (host.boxes.empty() ? "" : host.boxes[0].text);
     const auto got = reportTail(rec.filestring);
     const auto want = testing::expectedLines(s.name);
@@ -61,32 +62,32 @@ void answer(FakeHost& h, std::initializer_list<const char*> texts) {
 INSTANTIATE_TEST_SUITE_P(
     Designs, WholeReport,
     ::testing::Values(
-        Scenario{"default_cecs", [](FakeHost&) {}},
-        Scenario{"default_gbj", [](FakeHost& h) { h.code1 = false; answer(h, {"100", "100"}); }, 0, 2},
-        Scenario{"no_construction_load", [](FakeHost& h) { h.form.Text18 = "0"; }},
-        Scenario{"sheeting_restrains", [](FakeHost& h) { h.restrained = true; }},
-        Scenario{"one_sag_rod", [](FakeHost& h) { h.form.Combo3 = 1; }},
-        Scenario{"two_sag_rods", [](FakeHost& h) { h.form.Combo3 = 2; }},
-        Scenario{"dust_above_snow", [](FakeHost& h) { h.form.Text16 = "0.2"; h.form.Text17 = "0.5"; }},
+        Scenario{"default_cecs", [](FormInputs&, FakeHost&) {}},
+        Scenario{"default_gbj", [](FormInputs& f, FakeHost& h) { f.Optcode1 = false; answer(h, {"100", "100"}); }, 0, 2},
+        Scenario{"no_construction_load", [](FormInputs& f, FakeHost&) { f.Text18 = "0"; }},
+        Scenario{"sheeting_restrains", [](FormInputs& f, FakeHost&) { f.Check1 = true; }},
+        Scenario{"one_sag_rod", [](FormInputs& f, FakeHost&) { f.Combo3 = 1; }},
+        Scenario{"two_sag_rods", [](FormInputs& f, FakeHost&) { f.Combo3 = 2; }},
+        Scenario{"dust_above_snow", [](FormInputs& f, FakeHost&) { f.Text16 = "0.2"; f.Text17 = "0.5"; }},
         // Both strength checks reduce the web: the second one reads the recomputed section
         // (lever arms h/2 ∓ yc with yc ≠ 0) and the run recomputes once more afterwards.
-        Scenario{"reduced_section_cecs", [](FakeHost& h) { h.form.text5 = "100"; h.form.text7 = "1.6"; }},
+        Scenario{"reduced_section_cecs", [](FormInputs& f, FakeHost&) { f.text5 = "100"; f.text7 = "1.6"; }},
         // A reduced flange with an effective web: the closing line is written, nothing recomputed.
-        Scenario{"reduced_flange_web_effective", [](FakeHost& h) { h.form.text5 = "100"; h.form.text7 = "2.0"; }},
-        Scenario{"heavy_live_cecs", [](FakeHost& h) { h.form.Text15 = "1.5"; }},
-        Scenario{"heavy_live_gbj", [](FakeHost& h) { h.code1 = false; h.form.Text15 = "1.5"; answer(h, {"100", "100"}); },
+        Scenario{"reduced_flange_web_effective", [](FormInputs& f, FakeHost&) { f.text5 = "100"; f.text7 = "2.0"; }},
+        Scenario{"heavy_live_cecs", [](FormInputs& f, FakeHost&) { f.Text15 = "1.5"; }},
+        Scenario{"heavy_live_gbj", [](FormInputs& f, FakeHost& h) { f.Optcode1 = false; f.Text15 = "1.5"; answer(h, {"100", "100"}); },
                  4, 2},
-        Scenario{"strong_suction_cecs", [](FakeHost& h) { h.form.text8 = "1.5"; }},
+        Scenario{"strong_suction_cecs", [](FormInputs& f, FakeHost&) { f.text8 = "1.5"; }},
         // Wind pressure: the dead-and-wind deflection points down and is judged as the gravity case.
-        Scenario{"wind_pressure_cecs", [](FakeHost& h) { h.form.text10 = "0.5"; }},
+        Scenario{"wind_pressure_cecs", [](FormInputs& f, FakeHost&) { f.text10 = "0.5"; }},
         // No dead load and no wind: the dead-and-wind deflection is zero and satisfies the limit.
-        Scenario{"no_dead_no_wind_cecs", [](FakeHost& h) { h.form.Text14 = "0"; h.form.text8 = "0"; }},
+        Scenario{"no_dead_no_wind_cecs", [](FormInputs& f, FakeHost&) { f.Text14 = "0"; f.text8 = "0"; }},
         Scenario{"gbj_q345_two_rods_limit_360",
-                 [](FakeHost& h) {
-                     h.code1 = false;
-                     h.form.Combo1 = 1;
-                     h.form.Combo2 = 2;
-                     h.form.Combo3 = 2;
+                 [](FormInputs& f, FakeHost& h) {
+                     f.Optcode1 = false;
+                     f.Combo1 = 1;
+                     f.Combo2 = 2;
+                     f.Combo3 = 2;
                      answer(h, {"50", "120"});
                  },
                  0, 2}),
@@ -96,10 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WholeReportSignals, GbjPromptsCarryThePointStressesAndTheActualRatio) {
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    host.code1 = false;
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    form.Optcode1 = false;
     answer(host, {"100", "100"});
-    DesignEngine e(rec, host);
+    DesignEngine e(rec, form, host);
     ASSERT_EQ(e.run(), RunResult::report);
     ASSERT_EQ(host.prompts.size(), 2u);
     EXPECT_EQ(host.prompts[0].text,
@@ -114,11 +116,12 @@ TEST(WholeReportSignals, GbjPromptsCarryThePointStressesAndTheActualRatio) {
 
 TEST(WholeReportSignals, GbjOverstressShowsOneWarningPerPlateAndGoesOn) {
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    host.code1 = false;
-    host.form.Text15 = "1.5";
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    form.Optcode1 = false;
+    form.Text15 = "1.5";
     answer(host, {"100", "100"});
-    DesignEngine e(rec, host);
+    DesignEngine e(rec, form, host);
     ASSERT_EQ(e.run(), RunResult::report);
     ASSERT_EQ(host.boxes.size(), 4u);
     const std::string title = "应力超过设计强度,请重新输入数据!";
@@ -133,9 +136,10 @@ TEST(WholeReportSignals, GbjOverstressShowsOneWarningPerPlateAndGoesOn) {
 
 TEST(WholeReportSignals, CecsOverstressedBottomFlangeIsNamedInTheQuickResult) {
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    host.form.Text15 = "1.5";
-    DesignEngine e(rec, host);
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    form.Text15 = "1.5";
+    DesignEngine e(rec, form, host);
     ASSERT_EQ(e.run(), RunResult::report);
     const std::string progress = std::string("数据输入正确!") + std::string(18, ' ') + "截面特性计算完毕!" +
                                  std::string(14, ' ') + "荷载组合计算完毕!" + std::string(14, ' ');
@@ -146,9 +150,10 @@ TEST(WholeReportSignals, CecsOverstressedBottomFlangeIsNamedInTheQuickResult) {
 
 TEST(WholeReportSignals, CecsSuctionOverstressLeavesTheQuickResultAlone) {
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    host.form.text8 = "1.5";
-    DesignEngine e(rec, host);
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    form.text8 = "1.5";
+    DesignEngine e(rec, form, host);
     ASSERT_EQ(e.run(), RunResult::report);
     EXPECT_NE(rec.filestring.find("檩条上翼缘最大应力σ7>fy=215MPa,上翼缘不满足要求!(************)"), std::string::npos);
     EXPECT_EQ(host.labout.find("超标"), std::string::npos);
@@ -158,10 +163,11 @@ TEST(WholeReportSignals, CecsSuctionOverstressLeavesTheQuickResultAlone) {
 // the effective section without a usable warping constant; the run stops with one clear box.
 TEST(WholeReportSignals, CancelledWebPromptsEndInOneClearStop) {
     DesignInput rec;
-    FakeHost host = FakeHost::withChoices();
-    host.code1 = false;
+    FakeHost host;
+    FormInputs form = testing::formWithChoices();
+    form.Optcode1 = false;
     rec.filestring = "earlier report\r\n";
-    DesignEngine e(rec, host);
+    DesignEngine e(rec, form, host);
     EXPECT_EQ(e.run(), RunResult::stopped);
     ASSERT_EQ(host.prompts.size(), 2u);
     ASSERT_EQ(host.boxes.size(), 1u);

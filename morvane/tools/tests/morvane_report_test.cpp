@@ -107,6 +107,10 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"unknown_option", "--fast a.in", "未知选项"},
                       UsageCase{"ratio_not_a_number", "--web-ratio abc a.in", "不是数值"},
                       UsageCase{"ratio_with_letters", "--web-ratio=80x a.in", "不是数值"},
+                      // The run reads an answer by its leading number: a text that shows another
+                      // value is refused ("8 0" was once taken as 80, "1,500" would be read as 1).
+                      UsageCase{"ratio_with_inner_blank", "--web-ratio '8 0' a.in", "不是数值"},
+                      UsageCase{"ratio_with_thousands", "--web-ratio 1,500 a.in", "不是数值"},
                       UsageCase{"ratio_missing", "a.in --web-ratio", "缺少数值"},
                       UsageCase{"missing_file", "@DIR/none.in", "无法读取设计文件"}),
     [](const ::testing::TestParamInfo<UsageCase>& i) { return std::string(i.param.name); });
