@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using unit::ui::frmJinzhi;
+using unit::ui::frmJS;
+using unit::ui::frmMain;
+
 namespace {
 
 QByteArray fileBytes(const QString& path) {
@@ -59,7 +63,7 @@ private slots:
 
 void UnitWindows::modeSwitchStoresItAndEnablesTheQuantities() {
     QTemporaryDir dir;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     const QString file = w.settingsPath();
     // no file: scientific, and the load itself stores 00 00
     QVERIFY(w.optSci->isChecked());
@@ -77,7 +81,7 @@ void UnitWindows::modeSwitchStoresItAndEnablesTheQuantities() {
     QVERIFY(w.cmdSys->geometry().bottom() < w.height());
     QVERIFY(w.findChild<QWidget*>("famForce")->geometry().top() >= w.height());
 
-    FrmMain next(dir.path());
+    frmMain next(dir.path());
     QVERIFY(next.optSta->isChecked());
     QVERIFY(!next.cmdUnit[31]->isEnabled());
 
@@ -102,7 +106,7 @@ void UnitWindows::loadRuleForEveryStoredValue() {
     QFETCH(QByteArray, after);
     QTemporaryDir dir;
     putBytes(dir.filePath("Uset.sz"), stored);
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     QCOMPARE(w.optSta->isChecked(), standard);
     QCOMPARE(w.optSci->isChecked(), !standard);
     QCOMPARE(w.cmdUnit[4]->isEnabled(), !standard);
@@ -114,7 +118,7 @@ void UnitWindows::modeStillSwitchesWhenTheFileCannotBeWritten() {
     // the program's "folder" is a plain file: nothing can be written below it
     const QString notAFolder = dir.filePath("program");
     putBytes(notAFolder, "x");
-    FrmMain w(notAFolder);
+    frmMain w(notAFolder);
     QVERIFY(w.optSci->isChecked());
     w.show();
     QTest::mouseClick(w.optSta, Qt::LeftButton);
@@ -125,10 +129,10 @@ void UnitWindows::modeStillSwitchesWhenTheFileCannotBeWritten() {
 
 void UnitWindows::typingAndListClicksConvert() {
     QTemporaryDir dir;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     w.show();
     QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
-    FrmJS* js = w.frmJS();
+    frmJS* js = w.conversionWindow();
     QVERIFY(js && js->isVisible());
     QCOMPARE(js->windowTitle(), QStringLiteral("单位换算：长度"));
     QCOMPARE(js->lstInput->count(), 16);
@@ -175,17 +179,17 @@ void UnitWindows::typingAndListClicksConvert() {
     // 退出 hides and keeps everything
     QTest::mouseClick(js->cmdExit, Qt::LeftButton);
     QVERIFY(!js->isVisible());
-    QCOMPARE(w.frmJS(), js);
+    QCOMPARE(w.conversionWindow(), js);
     QCOMPARE(js->txtOutput->text(), QStringLiteral("365"));
     QCOMPARE(js->baseValue(), 8760.0);
 }
 
 void UnitWindows::closeBoxUnloadsTheConversionWindow() {
     QTemporaryDir dir;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     w.show();
     QTest::mouseClick(w.cmdUnit[31], Qt::LeftButton);
-    QPointer<FrmJS> js = w.frmJS();
+    QPointer<frmJS> js = w.conversionWindow();
     QTest::keyClicks(js->txtInput, "100");
     clickRow(js->lstInput, 1);  // 千米每时(km/h)
     QCOMPARE(js->txtOutput->text(), QStringLiteral("27.7777777777778"));
@@ -193,17 +197,17 @@ void UnitWindows::closeBoxUnloadsTheConversionWindow() {
     js->close();
     QTRY_VERIFY(js.isNull());
     QTest::mouseClick(w.cmdUnit[31], Qt::LeftButton);
-    QVERIFY(w.frmJS());
-    QCOMPARE(w.frmJS()->baseValue(), 0.0);
-    QCOMPARE(w.frmJS()->lstInput->count(), 3);
+    QVERIFY(w.conversionWindow());
+    QCOMPARE(w.conversionWindow()->baseValue(), 0.0);
+    QCOMPARE(w.conversionWindow()->lstInput->count(), 3);
 }
 
 void UnitWindows::numberBaseWindow() {
     QTemporaryDir dir;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     w.show();
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    FrmJinzhi* jz = w.frmJinzhi();
+    frmJinzhi* jz = w.numberBaseWindow();
     QVERIFY(jz && jz->isVisible());
     QCOMPARE(jz->windowTitle(), QStringLiteral("进制转换"));
     QVERIFY(jz->optInput[0]->isChecked() && jz->optOutput[0]->isChecked());
@@ -245,22 +249,22 @@ void UnitWindows::numberBaseWindow() {
     QTest::mouseClick(jz->cmdClose, Qt::LeftButton);
     QVERIFY(!jz->isVisible());
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    QCOMPARE(w.frmJinzhi(), jz);
+    QCOMPARE(w.numberBaseWindow(), jz);
     QCOMPARE(jz->state().outBase, 2);
-    QPointer<FrmJinzhi> old = jz;
+    QPointer<frmJinzhi> old = jz;
     jz->close();
     QTRY_VERIFY(old.isNull());
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    QVERIFY(w.frmJinzhi());
-    QCOMPARE(w.frmJinzhi()->state().inBase, 10);
-    QCOMPARE(w.frmJinzhi()->state().outBase, 10);
-    QCOMPARE(w.frmJinzhi()->txtInput->text(), QString());
+    QVERIFY(w.numberBaseWindow());
+    QCOMPARE(w.numberBaseWindow()->state().inBase, 10);
+    QCOMPARE(w.numberBaseWindow()->state().outBase, 10);
+    QCOMPARE(w.numberBaseWindow()->txtInput->text(), QString());
 }
 
 void UnitWindows::helpStartsAViewerOrSaysWhyNot() {
     QTemporaryDir dir;
     common::ui::RecordingBoxes rec;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     w.show();
     // no help file beside the program
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
@@ -282,12 +286,12 @@ void UnitWindows::helpStartsAViewerOrSaysWhyNot() {
 
 void UnitWindows::exitClosesEveryWindow() {
     QTemporaryDir dir;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     w.show();
     QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    QPointer<FrmJS> js = w.frmJS();
-    QPointer<FrmJinzhi> jz = w.frmJinzhi();
+    QPointer<frmJS> js = w.conversionWindow();
+    QPointer<frmJinzhi> jz = w.numberBaseWindow();
     QTest::mouseClick(w.cmdExit, Qt::LeftButton);
     QVERIFY(!w.isVisible());
     QTRY_VERIFY(js.isNull() && jz.isNull());
