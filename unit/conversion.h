@@ -10,13 +10,14 @@
 
 namespace unit {
 
-// Step A: baseValue = number(inputText) × factor(inPos); returns the text of
-// baseValue ÷ factor(outPos). A number or product beyond the 64-bit range leaves baseValue as
+// The typed value into the reference unit and on into the output unit:
+// baseValue = number(inputText) × factor(inPos); returns the text of baseValue ÷ factor(outPos). A number or product beyond the 64-bit range leaves baseValue as
 // it was and returns "超出范围".
 std::string recompute(const Converter& converter, std::string_view inputText, int inPos, int outPos,
                       double& baseValue);
 
-// Step B: the text of baseValue ÷ factor(outPos); the input is not read again.
+// Another output unit for the value already converted: the text of baseValue ÷ factor(outPos);
+// the input is not read again.
 std::string showResult(const Converter& converter, double baseValue, int outPos);
 
 // The conversion window's texts, unit lists and baseValue. It converts with the factors of the

@@ -106,9 +106,10 @@ void JinzhiForm::ReadInput() {
     std::optional<std::int32_t> value = readInBase(text, state.inBase);
     if (!value) {
         // Recovery: the "0" is itself a change of the input, so it is read (and shown) again.
+        const std::string zero(1, '0');  // not a literal: g++ 12 warns wrongly on assigning one here
         state.numValue = 0;
-        setInputText("0");
-        txtOutput = "0";
+        setInputText(zero);
+        txtOutput = zero;
         return;
     }
     state.numValue = *value;

@@ -43,8 +43,6 @@ public:
     // unitFactors[position]; a position outside 0–25 throws std::out_of_range.
     double factorAt(int position) const;
 
-    const std::array<double, kFactorSlots>& factors() const { return unitFactors; }
-
 private:
     // Slot i holds the factor of list position i of the quantity chosen last. Slots beyond its
     // entry count keep what an earlier quantity left there; all are 0 before the first choice.

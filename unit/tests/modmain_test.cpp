@@ -26,7 +26,14 @@ int positionOf(std::int16_t index, const std::string& text) {
 
 double factorOf(std::int16_t index, const std::string& text) {
     Converter converter;
-    return converter.factors()[positionOf(converter, index, text)];
+    return converter.factorAt(positionOf(converter, index, text));
+}
+
+// The whole factor table, slot by slot.
+std::array<double, unit::kFactorSlots> table(const Converter& converter) {
+    std::array<double, unit::kFactorSlots> slots{};
+    for (int i = 0; i < unit::kFactorSlots; ++i) slots[i] = converter.factorAt(i);
+    return slots;
 }
 
 }  // namespace
@@ -109,7 +116,7 @@ TEST(SelectCategory, LeavesSlotsBeyondTheListAsAnEarlierQuantitySetThem) {
     auto texts = converter.SelectCategory(18);  // 电导, 2 entries
     ASSERT_TRUE(texts);
     EXPECT_EQ(*texts, (std::vector<std::string>{"西门子(S)", "静电西门子(sS)"}));
-    const auto& unitFactors = converter.factors();
+    const auto unitFactors = table(converter);
     EXPECT_EQ(unitFactors[0], 1.0);
     EXPECT_EQ(unitFactors[1], 1.11265e-12);
     EXPECT_EQ(unitFactors[2], 1000000.0);  // 吨(t)
@@ -120,7 +127,7 @@ TEST(SelectCategory, LeavesSlotsBeyondTheListAsAnEarlierQuantitySetThem) {
 
 TEST(SelectCategory, EachConverterHasATableOfItsOwn) {
     Converter window, tool;
-    EXPECT_EQ(window.factors(), (std::array<double, unit::kFactorSlots>{}));  // all 0 before the first choice
+    EXPECT_EQ(table(window), (std::array<double, unit::kFactorSlots>{}));  // all 0 before the first choice
     ASSERT_TRUE(window.SelectCategory(6));
     ASSERT_TRUE(tool.SelectCategory(18));
     EXPECT_EQ(window.factorAt(1), 1000.0);  // 千克(kg), untouched by the other's choice
@@ -131,12 +138,12 @@ TEST(SelectCategory, EachConverterHasATableOfItsOwn) {
 TEST(SelectCategory, IndexOutsideTheCatalogueChangesNothing) {
     Converter converter;
     ASSERT_TRUE(converter.SelectCategory(1));
-    const auto before = converter.factors();
+    const auto before = table(converter);
     for (std::int16_t index : {std::int16_t(32), std::int16_t(-1), std::int16_t(-32768), std::int16_t(32767)}) {
         const std::int16_t passed = index;
         EXPECT_FALSE(converter.SelectCategory(index).has_value()) << index;
         EXPECT_EQ(index, passed);
-        EXPECT_EQ(converter.factors(), before) << index;
+        EXPECT_EQ(table(converter), before) << index;
     }
 }
 

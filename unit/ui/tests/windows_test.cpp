@@ -57,6 +57,8 @@ private slots:
     void typingAndListClicksConvert();
     void closeBoxUnloadsTheConversionWindow();
     void numberBaseWindow();
+    void numberBaseWindowReadsTheTextAsAWhole_data();
+    void numberBaseWindowReadsTheTextAsAWhole();
     void helpStartsAViewerOrSaysWhyNot();
     void exitClosesEveryWindow();
 };
@@ -259,6 +261,42 @@ void UnitWindows::numberBaseWindow() {
     QCOMPARE(w.numberBaseWindow()->state().inBase, 10);
     QCOMPARE(w.numberBaseWindow()->state().outBase, 10);
     QCOMPARE(w.numberBaseWindow()->txtInput->text(), QString());
+}
+
+void UnitWindows::numberBaseWindowReadsTheTextAsAWhole_data() {
+    QTest::addColumn<int>("inOption");
+    QTest::addColumn<int>("outOption");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("inputAfter");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("1,500 is 1500") << 0 << 2 << "1,500" << "1,500" << "5DC";
+    QTest::newRow("12,345.5 rounds to even") << 0 << 0 << "12,345.5" << "12,345.5" << "12346";
+    QTest::newRow("binary 1,010 is 1010") << 3 << 0 << "1,010" << "1,010" << "10";
+    QTest::newRow("&H10 is 16 (refused before)") << 0 << 0 << "&H10" << "&H10" << "16";
+    QTest::newRow("1,5 is refused (was 15)") << 0 << 0 << "1,5" << "0" << "0";
+    QTest::newRow("1,50 is refused (was 150)") << 0 << 2 << "1,50" << "0" << "0";
+    QTest::newRow("binary 1,01 is refused (was 5)") << 3 << 0 << "1,01" << "0" << "0";
+    QTest::newRow("25 0 is refused") << 0 << 0 << "25 0" << "0" << "0";
+}
+
+void UnitWindows::numberBaseWindowReadsTheTextAsAWhole() {
+    QFETCH(int, inOption);
+    QFETCH(int, outOption);
+    QFETCH(QString, pasted);
+    QFETCH(QString, inputAfter);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    frmMain w(dir.path());
+    w.show();
+    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
+    frmJinzhi* jz = w.numberBaseWindow();
+    QVERIFY(jz);
+    QTest::mouseClick(jz->optInput[inOption], Qt::LeftButton);
+    QTest::mouseClick(jz->optOutput[outOption], Qt::LeftButton);
+    // the whole text at once, as pasted: typed key by key, "1," is already no number
+    jz->txtInput->setText(pasted);
+    QCOMPARE(jz->txtInput->text(), inputAfter);
+    QCOMPARE(jz->txtOutput->text(), output);
 }
 
 void UnitWindows::helpStartsAViewerOrSaysWhyNot() {
