@@ -1,5 +1,5 @@
-// The number-base window's ReadInput on any text, under every pair of input and output bases,
-// with a window fake that runs ReadInput again when the text is set (as the real one does).
+// The number-base window's record on any text, under every pair of input and output bases: its
+// change handler ends (the recovery reads its "0" once more and stops) and shows digits only.
 #include "fuzz_check.h"
 #include "unit/jinzhi.h"
 
@@ -9,25 +9,6 @@
 #include <string>
 
 namespace {
-
-class Window : public unit::JinzhiView {
-public:
-    unit::JinzhiState state;
-    std::string input, output = "untouched";
-    int depth = 0, maxDepth = 0;
-    std::string inputText() const override { return input; }
-    void setInputText(const std::string& text) override {
-        if (text == input) return;  // no change, no event
-        input = text;
-        ++depth;
-        maxDepth = depth > maxDepth ? depth : maxDepth;
-        FUZZ_CHECK(depth < 4);
-        unit::ReadInput(state, *this);
-        --depth;
-    }
-    void setOutputText(const std::string& text) override { output = text; }
-    void setInputMaxLength(int length) override { FUZZ_CHECK(length >= 0); }
-};
 
 bool baseDigitsOnly(const std::string& s) {
     if (s.empty()) return false;
@@ -53,19 +34,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     for (int in = 0; in < 4; ++in) {
         for (int out = 0; out < 4; ++out) {
-            Window w;
+            unit::JinzhiForm w;
             w.state.inBase = unit::baseOfIndex(in);
             w.state.outBase = unit::baseOfIndex(out);
-            w.input = text;
-            unit::ReadInput(w.state, w);
-            FUZZ_CHECK(baseDigitsOnly(w.output));
-            FUZZ_CHECK(w.output == unit::writeInBase(w.state.numValue, w.state.outBase));
+            w.txtInput = text;
+            w.txtInput_Change();
+            FUZZ_CHECK(baseDigitsOnly(w.txtOutput));
+            FUZZ_CHECK(w.txtOutput == unit::writeInBase(w.state.numValue, w.state.outBase));
+            FUZZ_CHECK(w.inputMaxLength == unit::inputMaxLength(w.state.inBase));
             std::optional<std::int32_t> read = unit::readInBase(text, w.state.inBase);
             if (read) {
-                FUZZ_CHECK(w.state.numValue == *read && w.input == text && w.maxDepth == 0);
+                FUZZ_CHECK(w.state.numValue == *read && w.txtInput == text);
             } else {
-                // the recovery: both fields "0", read once more, and no loop
-                FUZZ_CHECK(w.state.numValue == 0 && w.input == "0" && w.output == "0" && w.maxDepth == 1);
+                // the recovery: both fields "0", which reads as itself, so it stops there
+                FUZZ_CHECK(w.state.numValue == 0 && w.txtInput == "0" && w.txtOutput == "0");
+                FUZZ_CHECK(unit::readInBase(w.txtInput, w.state.inBase) == 0);
             }
         }
     }

@@ -190,10 +190,11 @@ int convertUnits(const std::string& value, const UnitName& from, const UnitName&
             return kExitUsage;
         }
     }
-    std::int16_t index = static_cast<std::int16_t>(m.category);
-    SelectCategory(index);
+    Converter converter;
+    const std::int16_t index = static_cast<std::int16_t>(m.category);
+    converter.SelectCategory(index);
     double baseValue = 0;
-    std::string text = recompute(value, m.from.front(), m.to.front(), baseValue);
+    std::string text = recompute(converter, value, m.from.front(), m.to.front(), baseValue);
     out << text << "\n";
     return text == common::kOutOfRange ? kExitNoNumber : kExitOk;
 }
@@ -223,24 +224,6 @@ std::optional<std::int16_t> baseOf(const std::string& text) {
     return std::nullopt;
 }
 
-// The number-base window, its input holding the text as if it had been there before the base
-// was chosen (the typing limit does not cut it).
-class TextView : public JinzhiView {
-public:
-    JinzhiState state;
-    std::string input, output;
-    bool reset = false;
-    std::string inputText() const override { return input; }
-    void setInputText(const std::string& text) override {
-        if (text == input) return;
-        input = text;
-        reset = true;
-        ReadInput(state, *this);
-    }
-    void setOutputText(const std::string& text) override { output = text; }
-    void setInputMaxLength(int) override {}
-};
-
 int convertBase(const std::vector<std::string>& positional, std::ostream& out, std::ostream& err) {
     if (positional.size() != 3) {
         err << kUsage;
@@ -253,13 +236,16 @@ int convertBase(const std::vector<std::string>& positional, std::ostream& out, s
             return kExitUsage;
         }
     }
-    TextView view;
-    view.state.inBase = *from;
-    view.state.outBase = *to;
-    view.input = positional[2];
-    ReadInput(view.state, view);
-    out << view.output << "\n";
-    if (view.reset) {
+    // The number-base window with the text in its input as if typed before the bases were
+    // chosen (its typing limit never cuts a text already there).
+    JinzhiForm form;
+    form.state.inBase = *from;
+    form.state.outBase = *to;
+    form.txtInput = positional[2];
+    form.ReadInput();
+    out << form.txtOutput << "\n";
+    // The window resets a text it cannot read to "0"; "0" itself always reads.
+    if (form.txtInput != positional[2]) {
         err << "unit-convert：" << quoted(positional[2]) << " 不是 " << *from << " 进制的 32 位整数，按 0 处理。\n";
         return kExitNoNumber;
     }

@@ -86,24 +86,42 @@ std::string writeInBase(std::int32_t value, std::int16_t outBase) {
     }
 }
 
-void ReadInput(JinzhiState& state, JinzhiView& view) {
-    const std::string text = view.inputText();
-    if (text.empty()) view.setOutputText("");
-    view.setInputMaxLength(inputMaxLength(state.inBase));
+void JinzhiForm::optInput_Click(int index) {
+    for (int i = 0; i < 4; ++i) optInput[i] = i == index;
+    state.inBase = baseOfIndex(index);
+    ReadInput();
+}
+
+void JinzhiForm::optOutput_Click(int index) {
+    for (int i = 0; i < 4; ++i) optOutput[i] = i == index;
+    state.outBase = baseOfIndex(index);
+    ReadInput();
+}
+
+void JinzhiForm::ReadInput() {
+    // A copy: the recovery below replaces the text while this reading still looks at it.
+    const std::string text = txtInput;
+    if (text.empty()) txtOutput.clear();
+    inputMaxLength = unit::inputMaxLength(state.inBase);
     std::optional<std::int32_t> value = readInBase(text, state.inBase);
     if (!value) {
         // Recovery: the "0" is itself a change of the input, so it is read (and shown) again.
+        const std::string zero(1, '0');  // not a literal: g++ 12 warns wrongly on assigning one here
         state.numValue = 0;
-        view.setInputText("0");
-        view.setOutputText("0");
+        setInputText(zero);
+        txtOutput = zero;
         return;
     }
     state.numValue = *value;
-    ShowOutput(state, view);
+    ShowOutput();
 }
 
-void ShowOutput(const JinzhiState& state, JinzhiView& view) {
-    view.setOutputText(writeInBase(state.numValue, state.outBase));
+void JinzhiForm::ShowOutput() { txtOutput = writeInBase(state.numValue, state.outBase); }
+
+void JinzhiForm::setInputText(const std::string& text) {
+    if (text == txtInput) return;  // no change, no event
+    txtInput = text;
+    txtInput_Change();
 }
 
 }  // namespace unit

@@ -2,24 +2,13 @@
 // always through one signed 32-bit value.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 
 namespace unit {
-
-// What ReadInput needs from the window. Setting the input text is a change of it, so the window
-// (or a test's fake) runs ReadInput again from setInputText.
-class JinzhiView {
-public:
-    virtual ~JinzhiView() = default;
-    virtual std::string inputText() const = 0;
-    virtual void setInputText(const std::string& text) = 0;
-    virtual void setOutputText(const std::string& text) = 0;
-    // 0 removes the limit. The limit caps later typing, it never cuts the text already there.
-    virtual void setInputMaxLength(int length) = 0;
-};
 
 struct JinzhiState {
     std::int32_t numValue = 0;
@@ -41,8 +30,27 @@ std::optional<std::int32_t> readInBase(std::string_view text, std::int16_t inBas
 // digits of the 32-bit two's-complement pattern without leading zeros, 0 as "0".
 std::string writeInBase(std::int32_t value, std::int16_t outBase);
 
-// Reads the input text into numValue and shows it; an error resets both texts to "0".
-void ReadInput(JinzhiState& state, JinzhiView& view);
-void ShowOutput(const JinzhiState& state, JinzhiView& view);
+// The number-base window's texts, option states, typing limit and state, with its handlers.
+struct JinzhiForm {
+    std::string txtInput, txtOutput;
+    // Index 0 (decimal) is selected in both arrays when the window loads; loading converts nothing.
+    std::array<bool, 4> optInput{true, false, false, false};
+    std::array<bool, 4> optOutput{true, false, false, false};
+    int inputMaxLength = 0;  // the typing limit of the input base, 0 for none
+    JinzhiState state;
+
+    void optInput_Click(int index);
+    void optOutput_Click(int index);
+    // The input text changed, by typing or by the program.
+    void txtInput_Change() { ReadInput(); }
+
+    // Reads the input text into numValue and shows it; an error resets both texts to "0".
+    void ReadInput();
+    void ShowOutput();
+
+private:
+    // Setting the input text is a change of it, so its handler runs again here.
+    void setInputText(const std::string& text);
+};
 
 }  // namespace unit

@@ -4,8 +4,6 @@
 
 namespace unit {
 
-std::array<double, kFactorSlots> unitFactors{};
-
 const std::array<UnitCategory, kCategoryCount>& catalogue() {
     // Text, then the operands of the factor: a literal with divisor 1, or the division that
     // defines it (4π stands as the 16-digit literal the factors were always divided by).
@@ -259,12 +257,12 @@ const std::array<UnitCategory, kCategoryCount>& catalogue() {
     return table;
 }
 
-double factorAt(int position) {
+double Converter::factorAt(int position) const {
     if (position < 0 || position >= kFactorSlots) throw std::out_of_range("unit factor position");
     return unitFactors[position];
 }
 
-std::optional<std::vector<std::string>> SelectCategory(const std::int16_t& index) {
+std::optional<std::vector<std::string>> Converter::SelectCategory(const std::int16_t& index) {
     if (static_cast<std::uint16_t>(index) >= kCategoryCount) return std::nullopt;
     const UnitCategory& category = catalogue()[static_cast<std::size_t>(index)];
     std::vector<std::string> texts;

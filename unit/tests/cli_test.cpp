@@ -69,6 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{{"--base", "10", "2", "0"}, 0, "0\n", {}},
         Row{{"--base", "16", "10", ""}, 0, "0\n", {}},
         Row{{"--base", "10", "16", "abc"}, 1, "0\n", {"abc"}},
+        // "," only between groups of three digits, as the window reads it
+        Row{{"--base", "10", "16", "1,500"}, 0, "5DC\n", {}},
+        Row{{"--base", "10", "16", "1,5"}, 1, "0\n", {"1,5"}},
+        Row{{"--base", "10", "16", "25 0"}, 1, "0\n", {"25 0"}},
         Row{{"--base", "2", "10", "11111111111"}, 1, "0\n", {}},
         Row{{"--base", "3", "10", "1"}, 2, "", {"3", "10、8、16、2"}},
         Row{{"--base", "--list"}, 2, "", {"--list"}}));

@@ -4,28 +4,6 @@
 
 namespace {
 
-// The window as ReadInput sees it: setting the input text is a change and reads it again.
-class FakeView : public unit::JinzhiView {
-public:
-    unit::JinzhiState state;
-    std::string input, output = "untouched";
-    int maxLength = -1;
-    int reads = 0;
-
-    std::string inputText() const override { return input; }
-    void setInputText(const std::string& text) override {
-        if (text == input) return;
-        input = text;
-        read();
-    }
-    void setOutputText(const std::string& text) override { output = text; }
-    void setInputMaxLength(int length) override { maxLength = length; }
-    void read() {
-        ++reads;
-        unit::ReadInput(state, *this);
-    }
-};
-
 struct Row {
     const char* input;
     std::int16_t inBase, outBase;
@@ -45,13 +23,14 @@ const std::string kAllOnes(32, '1');
 
 TEST_P(NumberBase, ReadsInTheInputBaseAndWritesInTheOutputBase) {
     const Row& r = GetParam();
-    FakeView v;
-    v.state.inBase = r.inBase;
-    v.state.outBase = r.outBase;
-    v.input = r.input;
-    v.read();
-    EXPECT_EQ(v.input, r.inputAfter);
-    EXPECT_EQ(v.output, r.output);
+    unit::JinzhiForm f;
+    f.state.inBase = r.inBase;
+    f.state.outBase = r.outBase;
+    f.txtInput = r.input;
+    f.txtOutput = "untouched";
+    f.txtInput_Change();
+    EXPECT_EQ(f.txtInput, r.inputAfter);
+    EXPECT_EQ(f.txtOutput, r.output);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,6 +52,11 @@ INSTANTIATE_TEST_SUITE_P(
         // the whole text, rounded halves to even, the range tested after rounding
         Row{"2.5", 10, 10, "2.5", "2"}, Row{"3.5", 10, 10, "3.5", "4"}, Row{"-2.5", 10, 10, "-2.5", "-2"},
         Row{"1,000", 10, 10, "1,000", "1000"}, Row{" 12 ", 10, 10, " 12 ", "12"},
+        // "," only between thousands: "1,500" is 1500, "12,345.5" rounds to even
+        Row{"1,500", 10, 16, "1,500", "5DC"}, Row{"12,345.5", 10, 10, "12,345.5", "12346"},
+        Row{"-1,000,000", 10, 10, "-1,000,000", "-1000000"}, Row{"1,010", 2, 10, "1,010", "10"},
+        // a literal is a number as a whole too
+        Row{"&H10", 10, 10, "&H10", "16"}, Row{" &HFFFF ", 10, 16, " &HFFFF ", "FFFFFFFF"},
         Row{"2147483646.5", 10, 10, "2147483646.5", "2147483646"},
         Row{"-2147483648.5", 10, 10, "-2147483648.5", "-2147483648"},
         // errors: both fields to "0", the "0" read again in the output base
@@ -80,6 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"abc", 10, 8, "0", "0"}, Row{"3000000000", 10, 16, "0", "0"},
         Row{"2147483647.5", 10, 10, "0", "0"}, Row{"abc", 2, 10, "0", "0"},
         Row{"123456789", 16, 10, "0", "0"}, Row{"40000000000", 8, 10, "0", "0"},
+        // not numbers as a whole: a decimal comma, groups not of three, a blank inside
+        Row{"1,5", 10, 10, "0", "0"}, Row{"1,50", 10, 16, "0", "0"}, Row{"1234,567", 10, 10, "0", "0"},
+        Row{"25 0", 10, 10, "0", "0"}, Row{"1 0", 2, 10, "0", "0"}, Row{"1,01", 2, 10, "0", "0"},
+        Row{"&H 10", 10, 10, "0", "0"},
         // an empty hexadecimal or octal text reads as 0 and stays empty
         Row{"", 16, 10, "", "0"}, Row{"", 8, 2, "", "0"},
         // binary digits are not checked; a minus sign counts as 0
@@ -87,24 +75,49 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"-101", 2, 10, "-101", "5"}, Row{"101", 2, 2, "101", "101"}));
 
 TEST(NumberBase, RecoveryReadsTheZeroAgain) {
-    FakeView v;
-    v.state.outBase = 16;
-    v.state.numValue = 99;
-    v.input = "abc";
-    v.read();
-    EXPECT_EQ(v.reads, 2);
-    EXPECT_EQ(v.state.numValue, 0);
-    EXPECT_EQ(v.input, "0");
-    EXPECT_EQ(v.output, "0");
+    unit::JinzhiForm f;
+    f.state.outBase = 16;
+    f.state.numValue = 99;
+    f.txtInput = "abc";
+    f.txtInput_Change();
+    EXPECT_EQ(f.state.numValue, 0);
+    EXPECT_EQ(f.txtInput, "0");
+    EXPECT_EQ(f.txtOutput, "0");
+    // what the recovery leaves reads as itself: reading it once more changes nothing
+    const unit::JinzhiForm after = f;
+    f.txtInput_Change();
+    EXPECT_EQ(f.txtInput, after.txtInput);
+    EXPECT_EQ(f.txtOutput, after.txtOutput);
+    EXPECT_EQ(f.state.numValue, after.state.numValue);
+}
+
+TEST(NumberBase, OptionsSetTheBaseAndConvertTheTextAlreadyThere) {
+    unit::JinzhiForm f;
+    EXPECT_EQ(f.optInput, (std::array<bool, 4>{true, false, false, false}));
+    EXPECT_EQ(f.txtOutput, "");  // loading converts nothing
+    f.txtInput = "10";
+    f.txtInput_Change();
+    EXPECT_EQ(f.txtOutput, "10");
+    const std::pair<int, const char*> asRead[] = {{1, "8"}, {2, "16"}, {3, "2"}, {0, "10"}};
+    for (auto [index, shown] : asRead) {
+        f.optInput_Click(index);
+        EXPECT_EQ(f.txtOutput, shown) << index;
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(f.optInput[i], i == index) << index;
+        EXPECT_EQ(f.optOutput[0], true);
+    }
+    f.optOutput_Click(2);
+    EXPECT_EQ(f.state.outBase, 16);
+    EXPECT_EQ(f.optOutput, (std::array<bool, 4>{false, false, true, false}));
+    EXPECT_EQ(f.txtOutput, "A");
 }
 
 TEST(NumberBase, InputBaseSetsTheTypingLimit) {
-    FakeView v;
+    unit::JinzhiForm f;
     for (auto [base, limit] : {std::pair{10, 0}, std::pair{8, 8}, std::pair{16, 8}, std::pair{2, 10}}) {
-        v.state.inBase = static_cast<std::int16_t>(base);
-        v.input.assign(1, '1');
-        v.read();
-        EXPECT_EQ(v.maxLength, limit) << base;
+        f.state.inBase = static_cast<std::int16_t>(base);
+        f.txtInput.assign(1, '1');
+        f.txtInput_Change();
+        EXPECT_EQ(f.inputMaxLength, limit) << base;
     }
     EXPECT_EQ(unit::baseOfIndex(0), 10);
     EXPECT_EQ(unit::baseOfIndex(1), 8);

@@ -6,21 +6,35 @@
 #include <stdexcept>
 
 using unit::catalogue;
-using unit::SelectCategory;
-using unit::unitFactors;
+using unit::Converter;
 
 namespace {
 
 // Position of a text in the lists a quantity fills.
-int positionOf(std::int16_t index, const std::string& text) {
-    auto texts = SelectCategory(index);
+int positionOf(Converter& converter, std::int16_t index, const std::string& text) {
+    auto texts = converter.SelectCategory(index);
     EXPECT_TRUE(texts.has_value());
     auto it = std::find(texts->begin(), texts->end(), text);
     EXPECT_NE(it, texts->end()) << text;
     return static_cast<int>(it - texts->begin());
 }
 
-double factorOf(std::int16_t index, const std::string& text) { return unitFactors[positionOf(index, text)]; }
+int positionOf(std::int16_t index, const std::string& text) {
+    Converter converter;
+    return positionOf(converter, index, text);
+}
+
+double factorOf(std::int16_t index, const std::string& text) {
+    Converter converter;
+    return converter.factorAt(positionOf(converter, index, text));
+}
+
+// The whole factor table, slot by slot.
+std::array<double, unit::kFactorSlots> table(const Converter& converter) {
+    std::array<double, unit::kFactorSlots> slots{};
+    for (int i = 0; i < unit::kFactorSlots; ++i) slots[i] = converter.factorAt(i);
+    return slots;
+}
 
 }  // namespace
 
@@ -43,14 +57,15 @@ TEST(Catalogue, HoldsThirtyTwoQuantitiesAndOneHundredEightyOneUnits) {
 }
 
 TEST(Catalogue, ReferenceUnitIsFirstExceptHourInTime) {
+    Converter converter;
     for (std::int16_t i = 0; i < unit::kCategoryCount; ++i) {
-        auto texts = SelectCategory(i);
+        auto texts = converter.SelectCategory(i);
         ASSERT_TRUE(texts.has_value());
         int reference = i == 3 ? 2 : 0;
-        EXPECT_EQ(unitFactors[reference], 1.0) << catalogue()[i].caption;
+        EXPECT_EQ(converter.factorAt(reference), 1.0) << catalogue()[i].caption;
         if (i == 3) {
             EXPECT_EQ((*texts)[2], "小时(h)");
-            EXPECT_NE(unitFactors[0], 1.0);
+            EXPECT_NE(converter.factorAt(0), 1.0);
         }
     }
     // one text, the reference of two quantities
@@ -96,10 +111,12 @@ TEST(Catalogue, ComputedFactorsAreTheStatedDivisions) {
 }
 
 TEST(SelectCategory, LeavesSlotsBeyondTheListAsAnEarlierQuantitySetThem) {
-    ASSERT_TRUE(SelectCategory(6));   // 质量, 19 entries
-    auto texts = SelectCategory(18);  // 电导, 2 entries
+    Converter converter;
+    ASSERT_TRUE(converter.SelectCategory(6));   // 质量, 19 entries
+    auto texts = converter.SelectCategory(18);  // 电导, 2 entries
     ASSERT_TRUE(texts);
     EXPECT_EQ(*texts, (std::vector<std::string>{"西门子(S)", "静电西门子(sS)"}));
+    const auto unitFactors = table(converter);
     EXPECT_EQ(unitFactors[0], 1.0);
     EXPECT_EQ(unitFactors[1], 1.11265e-12);
     EXPECT_EQ(unitFactors[2], 1000000.0);  // 吨(t)
@@ -108,19 +125,31 @@ TEST(SelectCategory, LeavesSlotsBeyondTheListAsAnEarlierQuantitySetThem) {
     EXPECT_EQ(unitFactors[19], 0.0);  // no quantity reaches slot 19
 }
 
+TEST(SelectCategory, EachConverterHasATableOfItsOwn) {
+    Converter window, tool;
+    EXPECT_EQ(table(window), (std::array<double, unit::kFactorSlots>{}));  // all 0 before the first choice
+    ASSERT_TRUE(window.SelectCategory(6));
+    ASSERT_TRUE(tool.SelectCategory(18));
+    EXPECT_EQ(window.factorAt(1), 1000.0);  // 千克(kg), untouched by the other's choice
+    EXPECT_EQ(tool.factorAt(1), 1.11265e-12);
+    EXPECT_EQ(tool.factorAt(2), 0.0);
+}
+
 TEST(SelectCategory, IndexOutsideTheCatalogueChangesNothing) {
-    ASSERT_TRUE(SelectCategory(1));
-    const auto before = unitFactors;
+    Converter converter;
+    ASSERT_TRUE(converter.SelectCategory(1));
+    const auto before = table(converter);
     for (std::int16_t index : {std::int16_t(32), std::int16_t(-1), std::int16_t(-32768), std::int16_t(32767)}) {
         const std::int16_t passed = index;
-        EXPECT_FALSE(SelectCategory(index).has_value()) << index;
+        EXPECT_FALSE(converter.SelectCategory(index).has_value()) << index;
         EXPECT_EQ(index, passed);
-        EXPECT_EQ(unitFactors, before) << index;
+        EXPECT_EQ(table(converter), before) << index;
     }
 }
 
 TEST(SelectCategory, PositionOutsideTheTableIsAnError) {
-    EXPECT_THROW(unit::factorAt(26), std::out_of_range);
-    EXPECT_THROW(unit::factorAt(-1), std::out_of_range);
-    EXPECT_NO_THROW(unit::factorAt(25));
+    const Converter converter;
+    EXPECT_THROW(converter.factorAt(26), std::out_of_range);
+    EXPECT_THROW(converter.factorAt(-1), std::out_of_range);
+    EXPECT_NO_THROW(converter.factorAt(25));
 }

@@ -1,6 +1,7 @@
 #include "unit/ui/frmjinzhi.h"
 #include "unit/ui/result_field.h"
 
+#include "common/ui/form_binding.h"
 #include "common/ui/twips.h"
 #include "unit/ui/frames.h"
 
@@ -9,6 +10,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QValidator>
+
+namespace unit::ui {
 
 using common::ui::makeControl;
 
@@ -37,7 +40,7 @@ constexpr int kOptionTop[] = {960, 1320, 1680, 2040};
 
 }  // namespace
 
-FrmJinzhi::FrmJinzhi(QWidget* parent)
+frmJinzhi::frmJinzhi(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName("frmJinzhi");
     setAttribute(Qt::WA_DeleteOnClose);  // the close box unloads; cmdClose only hides
@@ -62,39 +65,43 @@ FrmJinzhi::FrmJinzhi(QWidget* parent)
 
     cap_ = new LengthCap(txtInput);
     txtInput->setValidator(cap_);
-    // Selected before the handlers are connected: loading converts nothing.
-    optInput[0]->setChecked(true);
-    optOutput[0]->setChecked(true);
 
     for (int i = 0; i < 4; ++i) {
         connect(optInput[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (!on) return;
-            state_.inBase = unit::baseOfIndex(i);
-            unit::ReadInput(state_, *this);
+            if (on) handle([this, i] { form_.optInput_Click(i); });
         });
         connect(optOutput[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (!on) return;
-            state_.outBase = unit::baseOfIndex(i);
-            unit::ReadInput(state_, *this);
+            if (on) handle([this, i] { form_.optOutput_Click(i); });
         });
     }
-    connect(txtInput, &QLineEdit::textChanged, this, [this] { unit::ReadInput(state_, *this); });
+    connect(txtInput, &QLineEdit::textChanged, this, [this] { handle([this] { form_.txtInput_Change(); }); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
+    // The options the record starts with; loading converts nothing.
+    push();
 }
 
-std::string FrmJinzhi::inputText() const { return txtInput->text().toStdString(); }
-
-// A change of the text, so textChanged reads it again.
-void FrmJinzhi::setInputText(const std::string& text) { txtInput->setText(QString::fromStdString(text)); }
-
-void FrmJinzhi::setOutputText(const std::string& text) { txtOutput->setText(QString::fromStdString(text)); }
-
-void FrmJinzhi::setInputMaxLength(int length) { cap_->setLimit(length); }
-
-void FrmJinzhi::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!centred_) {
-        common::ui::centreOnScreen(this);
-        centred_ = true;
-    }
+void frmJinzhi::pull() {
+    common::ui::pullTexts({{txtInput, &form_.txtInput}, {txtOutput, &form_.txtOutput}});
+    for (int i = 0; i < 4; ++i)
+        common::ui::pullChecks({{optInput[i], &form_.optInput[i]}, {optOutput[i], &form_.optOutput[i]}});
 }
+
+void frmJinzhi::push() {
+    pushing_ = true;
+    cap_->setLimit(form_.inputMaxLength);
+    common::ui::pushTexts({{txtInput, &form_.txtInput}, {txtOutput, &form_.txtOutput}});
+    for (int i = 0; i < 4; ++i)
+        common::ui::pushChecks({{optInput[i], &form_.optInput[i]}, {optOutput[i], &form_.optOutput[i]}});
+    pushing_ = false;
+}
+
+template <class Handler>
+void frmJinzhi::handle(Handler h) {
+    // The record has already run the handlers of the changes it makes itself.
+    if (pushing_) return;
+    pull();
+    h();
+    push();
+}
+
+}  // namespace unit::ui

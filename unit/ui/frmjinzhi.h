@@ -10,14 +10,17 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace unit::ui {
+
 class LengthCap;
 
-class FrmJinzhi : public QWidget, public unit::JinzhiView {
+class frmJinzhi : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmJinzhi(QWidget* parent = nullptr);
+    explicit frmJinzhi(QWidget* parent = nullptr);
 
-    const unit::JinzhiState& state() const { return state_; }
+    const JinzhiState& state() const { return form_.state; }
 
     QLineEdit* txtInput;
     QLineEdit* txtOutput;
@@ -25,17 +28,15 @@ public:
     std::array<QRadioButton*, 4> optOutput;
     QPushButton* cmdClose;
 
-    // unit::JinzhiView
-    std::string inputText() const override;
-    void setInputText(const std::string& text) override;
-    void setOutputText(const std::string& text) override;
-    void setInputMaxLength(int length) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    unit::JinzhiState state_;
+    void pull();
+    void push();
+    template <class Handler>
+    void handle(Handler h);
+
+    JinzhiForm form_;
+    bool pushing_ = false;
     LengthCap* cap_;
-    bool centred_ = false;
 };
+
+}  // namespace unit::ui

@@ -1,8 +1,8 @@
 #include "unit/ui/frmjs.h"
 #include "unit/ui/result_field.h"
 
+#include "common/ui/form_binding.h"
 #include "common/ui/twips.h"
-#include "unit/conversion.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -10,7 +10,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
-#include <QSignalBlocker>
+
+namespace unit::ui {
 
 using common::ui::makeControl;
 
@@ -42,11 +43,12 @@ constexpr int kDividerTop = 360, kDividerBottom = 3360;
 
 }  // namespace
 
-FrmJS::FrmJS(QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+frmJS::frmJS(const Converter& converter, QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      form_(converter) {
     setObjectName("frmJS");
     setAttribute(Qt::WA_DeleteOnClose);  // the close box unloads; cmdExit only hides
-    setWindowTitle(QStringLiteral("单位换算："));
+    setWindowTitle(QString::fromStdString(form_.caption));
     common::ui::fixWindowSize(this, 5055, 3975);
 
     auto* label10 = makeControl<QLabel>(this, "Label10", 240, 360, 1335, 255, QStringLiteral("请输入数值："));
@@ -68,23 +70,49 @@ FrmJS::FrmJS(QWidget* parent)
     label12->setBuddy(lstOutput);
     for (QListWidget* list : {lstInput, lstOutput}) list->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    connect(txtInput, &QLineEdit::textChanged, this, &FrmJS::txtInput_Change);
-    connect(lstInput, &QListWidget::itemSelectionChanged, this, &FrmJS::lstInput_Click);
-    connect(lstOutput, &QListWidget::itemSelectionChanged, this, &FrmJS::lstOutput_Click);
+    connect(txtInput, &QLineEdit::textChanged, this, [this] { handle([this] { form_.txtInput_Change(); }); });
+    connect(lstInput, &QListWidget::itemSelectionChanged, this, [this] { handle([this] { form_.lstInput_Click(); }); });
+    connect(lstOutput, &QListWidget::itemSelectionChanged, this,
+            [this] { handle([this] { form_.lstOutput_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::hide);
 }
 
-void FrmJS::fillLists(const std::vector<std::string>& texts) {
-    for (QListWidget* list : {lstInput, lstOutput}) {
-        const QSignalBlocker quiet(list);
-        const QSignalBlocker quietSelection(list->selectionModel());
-        list->clear();
-        for (const std::string& t : texts) list->addItem(QString::fromStdString(t));
-        list->setCurrentRow(-1);
-    }
+void frmJS::quantityChosen(const QString& caption, std::vector<std::string> texts) {
+    pull();
+    form_.quantityChosen(caption.toStdString(), std::move(texts));
+    push(true);
 }
 
-void FrmJS::paintEvent(QPaintEvent*) {
+void frmJS::pull() {
+    common::ui::pullTexts({{txtInput, &form_.txtInput}, {txtOutput, &form_.txtOutput}});
+    form_.lstInput = position(lstInput);
+    form_.lstOutput = position(lstOutput);
+}
+
+void frmJS::push(bool refillLists) {
+    pushing_ = true;
+    setWindowTitle(QString::fromStdString(form_.caption));
+    for (auto [list, chosen] : {std::pair{lstInput, form_.lstInput}, std::pair{lstOutput, form_.lstOutput}}) {
+        if (refillLists) {
+            list->clear();
+            for (const std::string& t : form_.units) list->addItem(QString::fromStdString(t));
+        }
+        if (position(list) != chosen) list->setCurrentRow(chosen);
+    }
+    common::ui::pushTexts({{txtInput, &form_.txtInput}, {txtOutput, &form_.txtOutput}});
+    pushing_ = false;
+}
+
+template <class Handler>
+void frmJS::handle(Handler h) {
+    // The record has already run the handlers of the changes it makes itself.
+    if (pushing_) return;
+    pull();
+    h();
+    push();
+}
+
+void frmJS::paintEvent(QPaintEvent*) {
     QPainter p(this);
     for (const Divider& d : kDividers) {
         p.setPen(palette().color(d.role));
@@ -93,40 +121,4 @@ void FrmJS::paintEvent(QPaintEvent*) {
     }
 }
 
-void FrmJS::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!centred_) {
-        common::ui::centreOnScreen(this);
-        centred_ = true;
-    }
-}
-
-// Selecting a position from here counts as a click on that list: its handler runs at once.
-void FrmJS::txtInput_Change() {
-    if (position(lstOutput) < 0) lstOutput->setCurrentRow(0);
-    if (position(lstInput) < 0) lstInput->setCurrentRow(0);
-    recompute();
-}
-
-void FrmJS::lstInput_Click() {
-    if (position(lstInput) < 0) return;  // cleared, not clicked
-    if (position(lstOutput) < 0) lstOutput->setCurrentRow(0);
-    recompute();
-}
-
-void FrmJS::lstOutput_Click() {
-    if (position(lstOutput) < 0) return;
-    showResult();
-}
-
-void FrmJS::recompute() {
-    const int in = position(lstInput), out = position(lstOutput);
-    if (in < 0 || out < 0) return;  // empty lists: no quantity chosen yet
-    txtOutput->setText(QString::fromStdString(unit::recompute(txtInput->text().toStdString(), in, out, baseValue_)));
-}
-
-void FrmJS::showResult() {
-    const int out = position(lstOutput);
-    if (out < 0) return;
-    txtOutput->setText(QString::fromStdString(unit::showResult(baseValue_, out)));
-}
+}  // namespace unit::ui

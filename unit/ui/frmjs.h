@@ -1,6 +1,8 @@
 // The conversion window: a value typed in one unit, shown in another, converting while typing.
 #pragma once
 
+#include "unit/conversion.h"
+
 #include <QWidget>
 
 #include <string>
@@ -10,15 +12,19 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 
-class FrmJS : public QWidget {
+namespace unit::ui {
+
+class frmJS : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmJS(QWidget* parent = nullptr);
+    // Converts with the factors of `converter`, which the main window owns and keeps.
+    explicit frmJS(const Converter& converter, QWidget* parent = nullptr);
 
-    // Both unit lists, cleared and refilled with the same texts; nothing selected afterwards.
-    void fillLists(const std::vector<std::string>& texts);
+    // A quantity button of the main window: both lists refilled with its unit texts and nothing
+    // selected, the caption naming the quantity, both texts emptied.
+    void quantityChosen(const QString& caption, std::vector<std::string> texts);
 
-    double baseValue() const { return baseValue_; }
+    double baseValue() const { return form_.baseValue; }
 
     QLineEdit* txtInput;
     QLineEdit* txtOutput;
@@ -28,15 +34,16 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
-    void txtInput_Change();
-    void lstInput_Click();
-    void lstOutput_Click();
-    void recompute();
-    void showResult();
+    void pull();
+    // refillLists: clear both lists and add the record's units again, even the same ones.
+    void push(bool refillLists = false);
+    template <class Handler>
+    void handle(Handler h);
 
-    double baseValue_ = 0;
-    bool centred_ = false;
+    JsForm form_;
+    bool pushing_ = false;
 };
+
+}  // namespace unit::ui

@@ -1,6 +1,7 @@
 #include "unit/ui/frmmain.h"
 
 #include "common/ui/boxes.h"
+#include "common/ui/form_binding.h"
 #include "common/ui/twips.h"
 #include "unit/modmain.h"
 #include "unit/ui/frames.h"
@@ -11,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+
+namespace unit::ui {
 
 using common::ui::makeControl;
 
@@ -77,12 +82,20 @@ QPixmap rulerPicture(QSize size) {
     return pm;
 }
 
+// Where a window opened from the main one first stands: centred on the screen.
+QPoint centredOnScreen(const QWidget* window) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return window->pos();
+    return screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2);
+}
+
 }  // namespace
 
-FrmMain::FrmMain(const QString& programDir, QWidget* parent)
+frmMain::frmMain(const QString& programDir, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      programDir_(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir) {
+      programDir_(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir),
+      form_(QDir(programDir_).filePath(QString::fromLatin1(kSettingsFileName)).toStdString()) {
     setObjectName("frmMain");
     setWindowTitle(QStringLiteral("科学Sorvind"));
     common::ui::fixWindowSize(this, kWidthTwips, 5655);
@@ -104,65 +117,67 @@ FrmMain::FrmMain(const QString& programDir, QWidget* parent)
     for (QGroupBox* f : frames) captionOnBorder(f);
     for (const ButtonPlace& b : kPlaces) {
         QWidget* parent = b.frame < 0 ? static_cast<QWidget*>(this) : frames[b.frame];
-        const QString caption = QString::fromUtf8(unit::catalogue()[b.index].caption);
+        const QString caption = QString::fromUtf8(catalogue()[b.index].caption);
         cmdUnit[b.index] = makeControl<QPushButton>(parent, ("cmdUnit" + std::to_string(b.index)).c_str(), b.x, b.y,
                                                     b.width, kButtonHeight, caption);
         connect(cmdUnit[b.index], &QPushButton::clicked, this, [this, i = b.index] { cmdUnit_Click(i); });
     }
 
     connect(optSta, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) selectMode(unit::Mode::standard);
+        if (on) handle([this] { form_.optSta_Click(); });
     });
     connect(optSci, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) selectMode(unit::Mode::scientific);
+        if (on) handle([this] { form_.optSci_Click(); });
     });
-    connect(cmdSys, &QPushButton::clicked, this, &FrmMain::cmdSys_Click);
-    connect(cmdHelp, &QPushButton::clicked, this, &FrmMain::cmdHelp_Click);
+    connect(cmdSys, &QPushButton::clicked, this, &frmMain::cmdSys_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
-    // Load: a value other than -1 and 0 selects both options in turn and ends scientific.
-    const std::int16_t setting = unit::readModeSetting(settingsPath().toStdString());
-    optSta->setChecked(setting != 0);
-    optSci->setChecked(static_cast<std::int16_t>(~setting) != 0);
+    form_.Form_Load();
+    push();
 }
 
-QString FrmMain::settingsPath() const { return QDir(programDir_).filePath(QString::fromLatin1(unit::kSettingsFileName)); }
+QString frmMain::settingsPath() const { return QString::fromStdString(form_.settingsPath); }
 
-FrmJS* FrmMain::frmJS() const { return frmJS_; }
+frmJS* frmMain::conversionWindow() const { return frmJS_; }
 
-FrmJinzhi* FrmMain::frmJinzhi() const { return frmJinzhi_; }
+frmJinzhi* frmMain::numberBaseWindow() const { return frmJinzhi_; }
 
-QString FrmMain::helpPath() const { return QDir(programDir_).filePath(QStringLiteral("Unit.html")); }
+QString frmMain::helpPath() const { return QDir(programDir_).filePath(QStringLiteral("Unit.html")); }
 
-void FrmMain::selectMode(unit::Mode mode) {
-    // A settings file that cannot be written changes nothing here: the mode applies all the same.
-    unit::writeModeSetting(settingsPath().toStdString(), unit::settingOf(mode));
-    setFixedSize(common::ui::twipsSize(kWidthTwips, unit::windowHeightTwips(mode) - kFrameTwips));
-    for (int i = 4; i < 32; ++i) cmdUnit[i]->setEnabled(mode == unit::Mode::scientific);
+void frmMain::pull() { common::ui::pullChecks({{optSta, &form_.optSta}, {optSci, &form_.optSci}}); }
+
+void frmMain::push() {
+    pushing_ = true;
+    common::ui::pushChecks({{optSta, &form_.optSta}, {optSci, &form_.optSci}});
+    setFixedSize(common::ui::twipsSize(kWidthTwips, windowHeightTwips(form_.mode) - kFrameTwips));
+    for (int i = 0; i < 32; ++i) cmdUnit[i]->setEnabled(form_.quantityEnabled(i));
+    pushing_ = false;
 }
 
-void FrmMain::cmdUnit_Click(int index) {
-    const std::int16_t category = static_cast<std::int16_t>(index);
-    const auto texts = unit::SelectCategory(category);
+template <class Handler>
+void frmMain::handle(Handler h) {
+    // The record has already run the handlers of the changes it makes itself.
+    if (pushing_) return;
+    pull();
+    h();
+    push();
+}
+
+void frmMain::cmdUnit_Click(int index) {
+    const auto texts = form_.cmdUnit_Click(index);
     if (!texts) return;
-    if (!frmJS_) frmJS_ = new FrmJS(this);
-    frmJS_->fillLists(*texts);
-    frmJS_->show();
-    frmJS_->raise();
-    frmJS_->activateWindow();
-    frmJS_->setWindowTitle(QStringLiteral("单位换算：") + cmdUnit[index]->text());
-    frmJS_->txtInput->setText(QString());
-    frmJS_->txtOutput->setText(QString());
+    if (!frmJS_) frmJS_ = new frmJS(form_.converter, this);
+    common::ui::showPlaced(frmJS_, [this] { return centredOnScreen(frmJS_); });
+    frmJS_->quantityChosen(cmdUnit[index]->text(), *texts);
 }
 
-void FrmMain::cmdSys_Click() {
-    if (!frmJinzhi_) frmJinzhi_ = new FrmJinzhi(this);
-    frmJinzhi_->show();
-    frmJinzhi_->raise();
-    frmJinzhi_->activateWindow();
+void frmMain::cmdSys_Click() {
+    if (!frmJinzhi_) frmJinzhi_ = new frmJinzhi(this);
+    common::ui::showPlaced(frmJinzhi_, [this] { return centredOnScreen(frmJinzhi_); });
 }
 
-void FrmMain::cmdHelp_Click() {
+void frmMain::cmdHelp_Click() {
     const QString path = QDir::toNativeSeparators(helpPath());
     const QString title = QStringLiteral("帮助");
     if (!QFileInfo(path).isFile()) {
@@ -180,7 +195,7 @@ void FrmMain::cmdHelp_Click() {
         title, common::ui::BoxIcon::exclamation);
 }
 
-void FrmMain::showEvent(QShowEvent* event) {
+void frmMain::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!centred_) {
         common::ui::centreOnScreen(this);
@@ -189,9 +204,11 @@ void FrmMain::showEvent(QShowEvent* event) {
 }
 
 // Closing the main window ends the program: every window goes with it, without a question.
-void FrmMain::closeEvent(QCloseEvent* event) {
+void frmMain::closeEvent(QCloseEvent* event) {
     if (frmJS_) frmJS_->close();
     if (frmJinzhi_) frmJinzhi_->close();
     event->accept();
     QCoreApplication::quit();
 }
+
+}  // namespace unit::ui

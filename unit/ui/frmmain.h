@@ -2,7 +2,7 @@
 // help, exit and the number-base window.
 #pragma once
 
-#include "unit/settings.h"
+#include "unit/main_form.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -10,17 +10,19 @@
 
 #include <array>
 
-class QGroupBox;
 class QPushButton;
 class QRadioButton;
-class FrmJS;
-class FrmJinzhi;
 
-class FrmMain : public QWidget {
+namespace unit::ui {
+
+class frmJS;
+class frmJinzhi;
+
+class frmMain : public QWidget {
     Q_OBJECT
 public:
     // programDir holds "Uset.sz" and the help file: the program's own folder.
-    explicit FrmMain(const QString& programDir = QString(), QWidget* parent = nullptr);
+    explicit frmMain(const QString& programDir = QString(), QWidget* parent = nullptr);
 
     // Programs that may show the help file, tried in order until one starts.
     QStringList helpViewers{QStringLiteral("xdg-open"), QStringLiteral("sensible-browser"),
@@ -28,9 +30,9 @@ public:
 
     QString settingsPath() const;
     QString helpPath() const;
-    // Loaded on first use, gone after their close box.
-    FrmJS* frmJS() const;
-    FrmJinzhi* frmJinzhi() const;
+    // frmJS and frmJinzhi: loaded on first use, gone after their close box.
+    frmJS* conversionWindow() const;
+    frmJinzhi* numberBaseWindow() const;
 
     QRadioButton* optSta;
     QRadioButton* optSci;
@@ -44,13 +46,20 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void selectMode(unit::Mode mode);
+    void pull();
+    void push();
+    template <class Handler>
+    void handle(Handler h);
     void cmdUnit_Click(int index);
     void cmdSys_Click();
     void cmdHelp_Click();
 
     QString programDir_;
-    QPointer<FrmJS> frmJS_;
-    QPointer<FrmJinzhi> frmJinzhi_;
+    MainForm form_;
+    bool pushing_ = false;
+    QPointer<frmJS> frmJS_;
+    QPointer<frmJinzhi> frmJinzhi_;
     bool centred_ = false;
 };
+
+}  // namespace unit::ui

@@ -6,7 +6,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     common::ui::setUpApplication(app);
-    FrmMain frmMain;
-    frmMain.show();
+    unit::ui::frmMain window;
+    window.show();
     return app.exec();
 }

@@ -5,9 +5,13 @@
 #include <QLineEdit>
 #include <QPalette>
 
+namespace unit::ui {
+
 inline void showAsResultField(QLineEdit* field) {
     field->setReadOnly(true);
     QPalette face = field->palette();
     face.setColor(QPalette::Base, face.color(QPalette::Button));
     field->setPalette(face);
 }
+
+}  // namespace unit::ui

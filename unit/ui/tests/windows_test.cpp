@@ -14,6 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using unit::ui::frmJinzhi;
+using unit::ui::frmJS;
+using unit::ui::frmMain;
+
 namespace {
 
 QByteArray fileBytes(const QString& path) {
@@ -53,13 +57,15 @@ private slots:
     void typingAndListClicksConvert();
     void closeBoxUnloadsTheConversionWindow();
     void numberBaseWindow();
+    void numberBaseWindowReadsTheTextAsAWhole_data();
+    void numberBaseWindowReadsTheTextAsAWhole();
     void helpStartsAViewerOrSaysWhyNot();
     void exitClosesEveryWindow();
 };
 
 void UnitWindows::modeSwitchStoresItAndEnablesTheQuantities() {
     QTemporaryDir dir;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     const QString file = w.settingsPath();
     // no file: scientific, and the load itself stores 00 00
     QVERIFY(w.optSci->isChecked());
@@ -77,7 +83,7 @@ void UnitWindows::modeSwitchStoresItAndEnablesTheQuantities() {
     QVERIFY(w.cmdSys->geometry().bottom() < w.height());
     QVERIFY(w.findChild<QWidget*>("famForce")->geometry().top() >= w.height());
 
-    FrmMain next(dir.path());
+    frmMain next(dir.path());
     QVERIFY(next.optSta->isChecked());
     QVERIFY(!next.cmdUnit[31]->isEnabled());
 
@@ -102,7 +108,7 @@ void UnitWindows::loadRuleForEveryStoredValue() {
     QFETCH(QByteArray, after);
     QTemporaryDir dir;
     putBytes(dir.filePath("Uset.sz"), stored);
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     QCOMPARE(w.optSta->isChecked(), standard);
     QCOMPARE(w.optSci->isChecked(), !standard);
     QCOMPARE(w.cmdUnit[4]->isEnabled(), !standard);
@@ -114,7 +120,7 @@ void UnitWindows::modeStillSwitchesWhenTheFileCannotBeWritten() {
     // the program's "folder" is a plain file: nothing can be written below it
     const QString notAFolder = dir.filePath("program");
     putBytes(notAFolder, "x");
-    FrmMain w(notAFolder);
+    frmMain w(notAFolder);
     QVERIFY(w.optSci->isChecked());
     w.show();
     QTest::mouseClick(w.optSta, Qt::LeftButton);
@@ -125,10 +131,10 @@ void UnitWindows::modeStillSwitchesWhenTheFileCannotBeWritten() {
 
 void UnitWindows::typingAndListClicksConvert() {
     QTemporaryDir dir;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     w.show();
     QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
-    FrmJS* js = w.frmJS();
+    frmJS* js = w.conversionWindow();
     QVERIFY(js && js->isVisible());
     QCOMPARE(js->windowTitle(), QStringLiteral("单位换算：长度"));
     QCOMPARE(js->lstInput->count(), 16);
@@ -175,17 +181,17 @@ void UnitWindows::typingAndListClicksConvert() {
     // 退出 hides and keeps everything
     QTest::mouseClick(js->cmdExit, Qt::LeftButton);
     QVERIFY(!js->isVisible());
-    QCOMPARE(w.frmJS(), js);
+    QCOMPARE(w.conversionWindow(), js);
     QCOMPARE(js->txtOutput->text(), QStringLiteral("365"));
     QCOMPARE(js->baseValue(), 8760.0);
 }
 
 void UnitWindows::closeBoxUnloadsTheConversionWindow() {
     QTemporaryDir dir;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     w.show();
     QTest::mouseClick(w.cmdUnit[31], Qt::LeftButton);
-    QPointer<FrmJS> js = w.frmJS();
+    QPointer<frmJS> js = w.conversionWindow();
     QTest::keyClicks(js->txtInput, "100");
     clickRow(js->lstInput, 1);  // 千米每时(km/h)
     QCOMPARE(js->txtOutput->text(), QStringLiteral("27.7777777777778"));
@@ -193,17 +199,17 @@ void UnitWindows::closeBoxUnloadsTheConversionWindow() {
     js->close();
     QTRY_VERIFY(js.isNull());
     QTest::mouseClick(w.cmdUnit[31], Qt::LeftButton);
-    QVERIFY(w.frmJS());
-    QCOMPARE(w.frmJS()->baseValue(), 0.0);
-    QCOMPARE(w.frmJS()->lstInput->count(), 3);
+    QVERIFY(w.conversionWindow());
+    QCOMPARE(w.conversionWindow()->baseValue(), 0.0);
+    QCOMPARE(w.conversionWindow()->lstInput->count(), 3);
 }
 
 void UnitWindows::numberBaseWindow() {
     QTemporaryDir dir;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     w.show();
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    FrmJinzhi* jz = w.frmJinzhi();
+    frmJinzhi* jz = w.numberBaseWindow();
     QVERIFY(jz && jz->isVisible());
     QCOMPARE(jz->windowTitle(), QStringLiteral("进制转换"));
     QVERIFY(jz->optInput[0]->isChecked() && jz->optOutput[0]->isChecked());
@@ -245,22 +251,58 @@ void UnitWindows::numberBaseWindow() {
     QTest::mouseClick(jz->cmdClose, Qt::LeftButton);
     QVERIFY(!jz->isVisible());
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    QCOMPARE(w.frmJinzhi(), jz);
+    QCOMPARE(w.numberBaseWindow(), jz);
     QCOMPARE(jz->state().outBase, 2);
-    QPointer<FrmJinzhi> old = jz;
+    QPointer<frmJinzhi> old = jz;
     jz->close();
     QTRY_VERIFY(old.isNull());
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    QVERIFY(w.frmJinzhi());
-    QCOMPARE(w.frmJinzhi()->state().inBase, 10);
-    QCOMPARE(w.frmJinzhi()->state().outBase, 10);
-    QCOMPARE(w.frmJinzhi()->txtInput->text(), QString());
+    QVERIFY(w.numberBaseWindow());
+    QCOMPARE(w.numberBaseWindow()->state().inBase, 10);
+    QCOMPARE(w.numberBaseWindow()->state().outBase, 10);
+    QCOMPARE(w.numberBaseWindow()->txtInput->text(), QString());
+}
+
+void UnitWindows::numberBaseWindowReadsTheTextAsAWhole_data() {
+    QTest::addColumn<int>("inOption");
+    QTest::addColumn<int>("outOption");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("inputAfter");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("1,500 is 1500") << 0 << 2 << "1,500" << "1,500" << "5DC";
+    QTest::newRow("12,345.5 rounds to even") << 0 << 0 << "12,345.5" << "12,345.5" << "12346";
+    QTest::newRow("binary 1,010 is 1010") << 3 << 0 << "1,010" << "1,010" << "10";
+    QTest::newRow("&H10 is 16 (refused before)") << 0 << 0 << "&H10" << "&H10" << "16";
+    QTest::newRow("1,5 is refused (was 15)") << 0 << 0 << "1,5" << "0" << "0";
+    QTest::newRow("1,50 is refused (was 150)") << 0 << 2 << "1,50" << "0" << "0";
+    QTest::newRow("binary 1,01 is refused (was 5)") << 3 << 0 << "1,01" << "0" << "0";
+    QTest::newRow("25 0 is refused") << 0 << 0 << "25 0" << "0" << "0";
+}
+
+void UnitWindows::numberBaseWindowReadsTheTextAsAWhole() {
+    QFETCH(int, inOption);
+    QFETCH(int, outOption);
+    QFETCH(QString, pasted);
+    QFETCH(QString, inputAfter);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    frmMain w(dir.path());
+    w.show();
+    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
+    frmJinzhi* jz = w.numberBaseWindow();
+    QVERIFY(jz);
+    QTest::mouseClick(jz->optInput[inOption], Qt::LeftButton);
+    QTest::mouseClick(jz->optOutput[outOption], Qt::LeftButton);
+    // the whole text at once, as pasted: typed key by key, "1," is already no number
+    jz->txtInput->setText(pasted);
+    QCOMPARE(jz->txtInput->text(), inputAfter);
+    QCOMPARE(jz->txtOutput->text(), output);
 }
 
 void UnitWindows::helpStartsAViewerOrSaysWhyNot() {
     QTemporaryDir dir;
     common::ui::RecordingBoxes rec;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     w.show();
     // no help file beside the program
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
@@ -282,12 +324,12 @@ void UnitWindows::helpStartsAViewerOrSaysWhyNot() {
 
 void UnitWindows::exitClosesEveryWindow() {
     QTemporaryDir dir;
-    FrmMain w(dir.path());
+    frmMain w(dir.path());
     w.show();
     QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    QPointer<FrmJS> js = w.frmJS();
-    QPointer<FrmJinzhi> jz = w.frmJinzhi();
+    QPointer<frmJS> js = w.conversionWindow();
+    QPointer<frmJinzhi> jz = w.numberBaseWindow();
     QTest::mouseClick(w.cmdExit, Qt::LeftButton);
     QVERIFY(!w.isVisible());
     QTRY_VERIFY(js.isNull() && jz.isNull());
