@@ -9,9 +9,9 @@
 
 #include <QDateTime>
 #include <QLineEdit>
-#include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -23,8 +23,8 @@ class QRadioButton;
 
 namespace morvane::ui {
 
-class frmout;
 class SectionPicture;
+class Windows;
 
 // A text field as this program's windows use it: Enter reaches the window's check (and goes
 // no further), and focus-gained and focus-lost actions run after the field's own handling.
@@ -45,10 +45,12 @@ protected:
 class frmmain : public QWidget, public morvane::Host {
     Q_OBJECT
 public:
-    // `now` is the local date and time the load step writes into text3.
-    explicit frmmain(const QDateTime& now);
-    frmmain();
-    ~frmmain() override;
+    // `windows` owns this window and the two it opens.
+    explicit frmmain(Windows& windows);
+
+    // The window's load: the default inputs, with `now` as the design time in text3, and the
+    // legend drawn.
+    void load(const QDateTime& now);
 
     // ---- Host: what a design run reads and shows ----
     FormInputs controls() const override;
@@ -71,12 +73,13 @@ public:
     void enterPressed(TextBox* field);
 
     DesignInput& record() { return record_; }
-    frmout* resultWindow() const;
+    // text4..text7, as the drawings read them.
+    std::array<QString, 4> sectionTexts() const;
 
     // The date-time form of text3: two-digit year, month, day, 24-hour time.
     static QString timeText(const QDateTime& now);
 
-    // ---- controls, named as the design names them ----
+    // ---- controls, each named by its control name ----
     QLabel *Label1, *Label2, *Label3;
     TextBox *text1, *text2, *text3;
     QPushButton *cmdopen, *cmdsave, *cmdhelp, *cmdshow, *cmdexit, *cmdquickshow;
@@ -108,17 +111,15 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
-    void load(const QDateTime& now);
     // A change of a section field (text4 ... text7).
     void sectionTextChanged();
     // The control that takes the focus after an accepted Enter in `field`.
     QWidget* nextAfter(NumericField field) const;
     TextBox* numericField(NumericField field) const;
     void setControls(const FormInputs& form);
-    void showResult(const QString& report);
 
+    Windows& windows_;
     DesignInput record_;
-    QPointer<frmout> frmout_;
 };
 
 }  // namespace morvane::ui

@@ -1,16 +1,15 @@
 #include "morvane/ui/frmout.h"
 
 #include "common/ui/boxes.h"
+#include "common/ui/form_binding.h"
 #include "common/ui/twips.h"
 #include "morvane/documents/rtf.h"
 #include "morvane/documents/textfile.h"
 #include "morvane/ui/dialogs.h"
 
 #include <QBuffer>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
@@ -28,11 +27,6 @@ namespace morvane::ui {
 namespace {
 
 using common::ui::makeControl;
-
-std::function<void()>& drawingSource() {
-    static std::function<void()> source;
-    return source;
-}
 
 // The name under which slot 1 keeps the section drawing it took at load.
 const QUrl kDrawingUrl(QStringLiteral("morvane:section-drawing"));
@@ -64,10 +58,11 @@ QFont fixedPitchSongti(double pointSize) {
     return f;
 }
 
-void frmout::setDrawingSource(std::function<void()> source) { drawingSource() = std::move(source); }
-
-frmout::frmout(QWidget* mainWindow, std::function<QString()> projectName)
-    : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow), projectName_(std::move(projectName)) {
+frmout::frmout(QWidget* mainWindow, std::function<QString()> projectName, QImage sectionPicture)
+    : QWidget(mainWindow, Qt::Window),
+      mainWindow_(mainWindow),
+      projectName_(std::move(projectName)),
+      pendingPicture_(std::move(sectionPicture)) {
     setObjectName(QStringLiteral("frmout"));
     setAttribute(Qt::WA_DeleteOnClose);
     common::ui::fixWindowSize(this, 10800, 9000);
@@ -103,13 +98,11 @@ frmout::frmout(QWidget* mainWindow, std::function<QString()> projectName)
     connect(Combo1, &QComboBox::activated, this, &frmout::Combo1_Click);
     connect(cmdexit, &QPushButton::clicked, this, &frmout::cmdexit_Click);
 
-    // Load: one document open (the latest result), Open not offered.
+    // A new window holds one document, the latest result; Open is not offered.
     Cmdopen->setEnabled(false);
     setWindowTitle(fromStd(slots_.caption()));
     showState();
-    // The section drawing goes into slot 1 with the first report.
-    if (drawingSource()) drawingSource()();
-    if (const QClipboard* clipboard = QGuiApplication::clipboard()) pendingPicture_ = clipboard->image();
+    // Slot 1 has the focus, so that the picture goes in where its cursor stands.
     views_[0]->setFocus();
 }
 
@@ -213,10 +206,7 @@ void frmout::unloadQuietly() {
 }
 
 void frmout::closeEvent(QCloseEvent* event) {
-    if (!quiet_ && mainWindow_) {
-        mainWindow_->show();
-        mainWindow_->activateWindow();
-    }
+    if (!quiet_ && mainWindow_) common::ui::bringToFront(mainWindow_);
     event->accept();
 }
 

@@ -1,25 +1,20 @@
 #include "morvane/ui/frmpicshow.h"
 
+#include "common/ui/form_binding.h"
 #include "common/ui/twips.h"
 #include "morvane/ui/section_picture.h"
+#include "morvane/ui/windows.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace morvane::ui {
 namespace {
 
 using common::ui::makeControl;
-
-QPointer<frmpicshow>& instance() {
-    static QPointer<frmpicshow> window;
-    return window;
-}
 
 // The window's client area: the controls' extent with the same 120-twip margin they keep
 // from the top edge.
@@ -27,37 +22,6 @@ constexpr int kClientWidth = 7845;
 constexpr int kClientHeight = 5655;
 
 }  // namespace
-
-frmpicshow* frmpicshow::loaded() { return instance(); }
-
-frmpicshow* frmpicshow::load(QWidget* mainWindow, SectionTexts mainTexts) {
-    if (!instance()) instance() = new frmpicshow(mainWindow, std::move(mainTexts));
-    return instance();
-}
-
-frmpicshow* frmpicshow::showBeside(QWidget* mainWindow, SectionTexts mainTexts) {
-    frmpicshow* w = load(mainWindow, mainTexts);
-    if (mainWindow) {
-        // To the right of the main window, or to its left when only that side has room; kept
-        // on the main window's screen either way.
-        const QRect main = mainWindow->frameGeometry();
-        QPoint at(main.right() + 1, main.top());
-        if (const QScreen* screen = mainWindow->screen()) {
-            const QRect area = screen->availableGeometry();
-            const QSize size = w->frameGeometry().size();
-            if (at.x() + size.width() > area.right() + 1 && main.left() - size.width() >= area.left())
-                at.setX(main.left() - size.width());
-            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
-            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
-        }
-        w->move(at);
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
-    w->setTexts(mainTexts());
-    return w;
-}
 
 frmpicshow::frmpicshow(QWidget* mainWindow, SectionTexts mainTexts)
     : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow), mainTexts_(std::move(mainTexts)) {
@@ -91,8 +55,15 @@ frmpicshow::frmpicshow(QWidget* mainWindow, SectionTexts mainTexts)
     connect(Command1, &QPushButton::clicked, this, &frmpicshow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmpicshow::Command2_Click);
 
-    // Load: the drawing is made at once.
+    // The drawing is made as the window loads, so that it is there before the window is shown.
     Command1->click();
+}
+
+void frmpicshow::showBeside() {
+    common::ui::showPlaced(this, [this] {
+        return mainWindow_ ? besideWindow(*mainWindow_, *this) : pos();
+    });
+    if (mainTexts_) setTexts(mainTexts_());
 }
 
 void frmpicshow::setTexts(const std::array<QString, 4>& texts) {
@@ -116,11 +87,7 @@ void frmpicshow::Command1_Click() {
 void frmpicshow::Command2_Click() { close(); }
 
 void frmpicshow::closeEvent(QCloseEvent* event) {
-    if (mainWindow_) {
-        mainWindow_->show();
-        mainWindow_->raise();
-        mainWindow_->activateWindow();
-    }
+    if (mainWindow_) common::ui::bringToFront(mainWindow_);
     event->accept();
 }
 

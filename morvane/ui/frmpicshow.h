@@ -1,6 +1,6 @@
 // The dimensioned section drawing: the main window's section at a larger scale, with the
 // window's own centroid and shear-centre distances and seven lines of section information.
-// Like a form of its own it is loaded once (hidden until shown) and unloaded when it closes.
+// It is loaded once (hidden until shown) and unloaded when it closes; Windows keeps track of it.
 #pragma once
 
 #include "morvane/diagrams/section_drawing.h"
@@ -27,13 +27,13 @@ public:
     // Reads the main window's text4..text7 at the moment a drawing needs them.
     using SectionTexts = std::function<std::array<QString, 4>()>;
 
-    // The loaded window, or nullptr.
-    static frmpicshow* loaded();
-    // The window, loaded (and so drawn) first when it is not, without showing it.
-    static frmpicshow* load(QWidget* mainWindow, SectionTexts mainTexts);
-    // The legend's click: loads the window, shows it beside the main window, then copies the
-    // main window's four section texts into Text1..Text4.
-    static frmpicshow* showBeside(QWidget* mainWindow, SectionTexts mainTexts);
+    // Loads the window, unshown; its load makes the drawing at once. It closes back to
+    // `mainWindow`.
+    frmpicshow(QWidget* mainWindow, SectionTexts mainTexts);
+
+    // The legend's click: shows the window (beside the main window the first time), then copies
+    // the main window's four section texts into Text1..Text4.
+    void showBeside();
 
     // Command1 ("显示图例"): DrawDimensionedSection, always from the main window's fields.
     void Command1_Click();
@@ -50,8 +50,6 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmpicshow(QWidget* mainWindow, SectionTexts mainTexts);
-
     QWidget* mainWindow_;
     SectionTexts mainTexts_;
     diagrams::SectionInformation info_;
