@@ -252,7 +252,7 @@ std::array<std::string, 7> informationLines(const SectionInformation& info) {
 
 std::string informationText(const SectionInformation& info) {
     std::string text;
-    for (const std::string& line : informationLines(info)) text += line + "\r\n";
+    for (const std::string& line : informationLines(info)) text += line + '\n';
     return text;
 }
 

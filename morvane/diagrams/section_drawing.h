@@ -120,7 +120,7 @@ inline constexpr const char* kNoValue = "—";
 
 // The seven lines of section information beside the large drawing, without line ends.
 std::array<std::string, 7> informationLines(const SectionInformation& info);
-// The same lines as the label holds them, each ended by CR LF.
+// The text of the label beside the drawing: the seven lines, each ended by a line feed.
 std::string informationText(const SectionInformation& info);
 
 }  // namespace morvane::diagrams

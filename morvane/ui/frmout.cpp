@@ -33,7 +33,6 @@ const QUrl kDrawingUrl(QStringLiteral("morvane:section-drawing"));
 
 const QString kSaveFilter = QStringLiteral("RTF格式文档|*.rtf|文本文档|*.txt");
 const QString kAppTitle = QStringLiteral("Morvane");
-const QString kNothingOpen = QStringLiteral("没有打开的文档!");
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
@@ -168,11 +167,11 @@ void frmout::Combo1_Click(int position) {
 }
 
 void frmout::Cmdsave_Click() {
-    const int k = slots_.target();
-    if (k == 0) {
-        common::ui::boxes().message(this, kNothingOpen, kAppTitle, common::ui::BoxIcon::exclamation);
+    if (slots_.nothingOpen()) {
+        showNothingOpen();
         return;
     }
+    const int k = slots_.target();
     const QString preset = fromStd(documents::presetFileName(projectName_().toStdString()));
     const auto choice = dialogs().saveFile(this, kSaveFilter, QString(), preset);
     if (!choice) return;
@@ -188,14 +187,19 @@ void frmout::Cmdsave_Click() {
 }
 
 void frmout::Cmdprint_Click() {
-    const int k = slots_.target();
-    if (k == 0) {
-        common::ui::boxes().message(this, kNothingOpen, kAppTitle, common::ui::BoxIcon::exclamation);
+    if (slots_.nothingOpen()) {
+        showNothingOpen();
         return;
     }
+    const int k = slots_.target();
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs().choosePrinter(this, printer, views_[0]->textCursor().hasSelection())) return;
     printView(*views_[k - 1], printer);
+}
+
+void frmout::showNothingOpen() {
+    common::ui::boxes().message(this, QString::fromUtf8(documents::kNothingOpen), kAppTitle,
+                                common::ui::BoxIcon::exclamation);
 }
 
 void frmout::cmdexit_Click() { close(); }

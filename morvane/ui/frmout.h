@@ -64,6 +64,8 @@ protected:
 
 private:
     void showState();
+    // Save or Print with no document open.
+    void showNothingOpen();
 
     QWidget* mainWindow_;
     std::function<QString()> projectName_;

@@ -77,9 +77,7 @@ void frmpicshow::Command1_Click() {
     if (mainTexts_) setTexts(mainTexts_());
     const diagrams::SectionDims s = readSection({Text1->text(), Text2->text(), Text3->text(), Text4->text()});
     info_ = diagrams::dimensionedProperties(s);
-    QString lines;
-    for (const std::string& line : diagrams::informationLines(info_)) lines += QString::fromStdString(line) + '\n';
-    Label5->setText(lines);
+    Label5->setText(QString::fromStdString(diagrams::informationText(info_)));
     Picture1->draw(diagrams::DrawDimensionedSection(s, info_.z0, info_.d, Picture1->widthTwips(),
                                                     Picture1->heightTwips()));
 }

@@ -318,10 +318,10 @@ INSTANTIATE_TEST_SUITE_P(
                  {"   Area=360mm2", "    z0=42.77mm", "    Ix0=1.06cm4", "    Iy0=19.05cm4", "    e0=-27.23mm",
                   "    It0=0.04cm4", "    Iω0=0cm6"}}));
 
-TEST(Information, LabelTextEndsEveryLineWithCrLf) {
+TEST(Information, LabelTextEndsEveryLineWithALineFeed) {
     EXPECT_EQ(informationText(dimensionedProperties({250, 70, 20, 2})),
-              "   Area=860mm2\r\n    z0=17.9mm\r\n    Ix0=803.98cm4\r\n    Iy0=57.35cm4\r\n    e0=47.74mm\r\n"
-              "    It0=0.11cm4\r\n    Iω0=7146.034cm6\r\n");
+              "   Area=860mm2\n    z0=17.9mm\n    Ix0=803.98cm4\n    Iy0=57.35cm4\n    e0=47.74mm\n"
+              "    It0=0.11cm4\n    Iω0=7146.034cm6\n");
 }
 
 TEST(Information, OverflowedValuesShowNoInfinity) {

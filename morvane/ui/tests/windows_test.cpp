@@ -541,12 +541,17 @@ private slots:
         QCOMPARE(boxes->shown[0].title, QStringLiteral("Morvane"));
         QCOMPARE(out->windowTitle(), QStringLiteral("檁条计算结果显示"));
 
-        // Nothing open: nothing to save, and the caption does not claim a file.
+        // Nothing open: nothing to save or print, and the caption does not claim a file.
         out->cmdclose_Click();
         out->Cmdsave_Click();
         QCOMPARE(boxes->shown.size(), std::size_t(2));
         QCOMPARE(dialogs->requests.size(), std::size_t(1));
         QCOMPARE(out->windowTitle(), QStringLiteral("檩条计算结果显示"));
+        out->Cmdprint_Click();
+        QCOMPARE(dialogs->requests.size(), std::size_t(1));
+        QCOMPARE(boxes->texts(), (QStringList{QStringLiteral("文件保存失败:") + bad, QStringLiteral("没有打开的文档!"),
+                                              QStringLiteral("没有打开的文档!")}));
+        QCOMPARE(boxes->shown[2].icon, BoxIcon::exclamation);
     }
 
     void savedRtfReadsBackInAWordProcessor() {
