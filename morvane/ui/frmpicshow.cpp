@@ -31,13 +31,13 @@ frmpicshow::frmpicshow(QWidget* mainWindow, SectionTexts mainTexts)
     common::ui::fixWindowSize(this, kClientWidth, kClientHeight);
 
     Label1 = makeControl<QLabel>(this, "Label1", 0, 180, 1335, 255, QStringLiteral("檁条高度h"));
-    Text1 = makeControl<QLineEdit>(this, "Text1", 1440, 120, 855, 375, QStringLiteral("250"));
+    Text1 = makeControl<QLineEdit>(this, "Text1", 1440, 120, 855, 375);
     Label2 = makeControl<QLabel>(this, "Label2", 0, 660, 1335, 255, QStringLiteral("翼缘宽度b"));
-    Text2 = makeControl<QLineEdit>(this, "Text2", 1440, 600, 855, 375, QStringLiteral("70"));
+    Text2 = makeControl<QLineEdit>(this, "Text2", 1440, 600, 855, 375);
     Label3 = makeControl<QLabel>(this, "Label3", 0, 1140, 1215, 255, QStringLiteral("自由边长a"));
-    Text3 = makeControl<QLineEdit>(this, "Text3", 1440, 1080, 855, 375, QStringLiteral("20"));
+    Text3 = makeControl<QLineEdit>(this, "Text3", 1440, 1080, 855, 375);
     Label4 = makeControl<QLabel>(this, "Label4", 0, 1620, 1215, 255, QStringLiteral("檁条厚度t"));
-    Text4 = makeControl<QLineEdit>(this, "Text4", 1440, 1560, 855, 375, QStringLiteral("2"));
+    Text4 = makeControl<QLineEdit>(this, "Text4", 1440, 1560, 855, 375);
     Label1->setBuddy(Text1);
     Label2->setBuddy(Text2);
     Label3->setBuddy(Text3);
@@ -52,6 +52,7 @@ frmpicshow::frmpicshow(QWidget* mainWindow, SectionTexts mainTexts)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     common::ui::placeAt(Picture1, 2760, 120, diagrams::kLargeWidth, diagrams::kLargeHeight);
 
+    showForm();
     connect(Command1, &QPushButton::clicked, this, &frmpicshow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmpicshow::Command2_Click);
 
@@ -63,23 +64,29 @@ void frmpicshow::showBeside() {
     common::ui::showPlaced(this, [this] {
         return mainWindow_ ? besideWindow(*mainWindow_, *this) : pos();
     });
-    if (mainTexts_) setTexts(mainTexts_());
+    form_.text = mainSectionTexts();
+    showForm();
 }
 
-void frmpicshow::setTexts(const std::array<QString, 4>& texts) {
-    Text1->setText(texts[0]);
-    Text2->setText(texts[1]);
-    Text3->setText(texts[2]);
-    Text4->setText(texts[3]);
+std::array<std::string, 4> frmpicshow::mainSectionTexts() const {
+    if (!mainTexts_) return form_.text;  // no main window to follow: the window's own texts
+    const std::array<QString, 4> texts = mainTexts_();
+    return {texts[0].toStdString(), texts[1].toStdString(), texts[2].toStdString(), texts[3].toStdString()};
+}
+
+void frmpicshow::showForm() {
+    common::ui::pushTexts({{Text1, &form_.text[0]}, {Text2, &form_.text[1]}, {Text3, &form_.text[2]},
+                           {Text4, &form_.text[3]}});
+    Label5->setText(QString::fromStdString(form_.label5));
 }
 
 void frmpicshow::Command1_Click() {
-    if (mainTexts_) setTexts(mainTexts_());
-    const diagrams::SectionDims s = readSection({Text1->text(), Text2->text(), Text3->text(), Text4->text()});
-    info_ = diagrams::dimensionedProperties(s);
-    Label5->setText(QString::fromStdString(diagrams::informationText(info_)));
-    Picture1->draw(diagrams::DrawDimensionedSection(s, info_.z0, info_.d, Picture1->widthTwips(),
-                                                    Picture1->heightTwips()));
+    common::ui::pullTexts({{Text1, &form_.text[0]}, {Text2, &form_.text[1]}, {Text3, &form_.text[2]},
+                           {Text4, &form_.text[3]}});
+    const diagrams::Drawing drawing =
+        form_.onCommand1(mainSectionTexts(), Picture1->widthTwips(), Picture1->heightTwips());
+    showForm();
+    Picture1->draw(drawing);
 }
 
 void frmpicshow::Command2_Click() { close(); }

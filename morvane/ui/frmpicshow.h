@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -40,19 +41,19 @@ public:
     // Command2 ("返回(&P)"): back to the main window; this window unloads.
     void Command2_Click();
 
-    // Sets Text1..Text4.
-    void setTexts(const std::array<QString, 4>& texts);
-
     SectionPicture* picture() const { return Picture1; }
-    const diagrams::SectionInformation& information() const { return info_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    std::array<std::string, 4> mainSectionTexts() const;
+    // The form record into the controls.
+    void showForm();
+
     QWidget* mainWindow_;
     SectionTexts mainTexts_;
-    diagrams::SectionInformation info_;
+    diagrams::DimensionedForm form_;
 
     QLabel *Label1, *Label2, *Label3, *Label4;
     QLineEdit *Text1, *Text2, *Text3, *Text4;
