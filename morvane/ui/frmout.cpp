@@ -101,7 +101,7 @@ frmout::frmout(QWidget* mainWindow, std::function<QString()> projectName, QImage
     Cmdopen->setEnabled(false);
     setWindowTitle(fromStd(slots_.caption()));
     showState();
-    // Slot 1 has the focus, so that the picture goes in where its cursor stands.
+    // Slot 1, which takes the report and the section picture, has the focus.
     views_[0]->setFocus();
 }
 
