@@ -200,6 +200,11 @@ SectionOutline sectionOutline(const SectionDims& s) {
     return o;
 }
 
+SectionDims readSection(const std::array<std::string, 4>& texts) {
+    auto read = [](const std::string& text) { return float(common::leadingNumber(text)); };
+    return {read(texts[0]), read(texts[1]), read(texts[2]), read(texts[3])};
+}
+
 CanvasPoint toCanvas(std::int16_t k, SectionPoint p, int width, int height) {
     return {float(double(k * p.u) + width / 2.0), float(double(k * p.v) + height / 2.0)};
 }
@@ -252,8 +257,16 @@ std::array<std::string, 7> informationLines(const SectionInformation& info) {
 
 std::string informationText(const SectionInformation& info) {
     std::string text;
-    for (const std::string& line : informationLines(info)) text += line + "\r\n";
+    for (const std::string& line : informationLines(info)) text += line + '\n';
     return text;
+}
+
+Drawing DimensionedForm::onCommand1(const std::array<std::string, 4>& mainTexts, int width, int height) {
+    text = mainTexts;
+    const SectionDims s = readSection(text);
+    info = dimensionedProperties(s);
+    label5 = informationText(info);
+    return DrawDimensionedSection(s, info.z0, info.d, width, height);
 }
 
 }  // namespace morvane::diagrams

@@ -19,6 +19,10 @@ struct SectionDims {
     float t = 0;  // thickness
 };
 
+// The four section texts (h, b, a, t) read by the leading-number rule, each stored as 32-bit,
+// without any further check: an empty or non-numeric text reads as 0.
+SectionDims readSection(const std::array<std::string, 4>& texts);
+
 // A point of the section: u across the flanges from the outer face of the web toward the
 // lips, v along the web from mid-height, positive toward the bottom flange.
 struct SectionPoint {
@@ -120,7 +124,19 @@ inline constexpr const char* kNoValue = "—";
 
 // The seven lines of section information beside the large drawing, without line ends.
 std::array<std::string, 7> informationLines(const SectionInformation& info);
-// The same lines as the label holds them, each ended by CR LF.
+// The text of the label beside the drawing: the seven lines, each ended by a line feed.
 std::string informationText(const SectionInformation& info);
+
+// The dimensioned drawing window's texts, and its command on them.
+struct DimensionedForm {
+    std::array<std::string, 4> text{"250", "70", "20", "2"};  // Text1..Text4: h, b, a, t
+    std::string label5;                                        // the section information
+    SectionInformation info;                                   // the values label5 shows
+
+    // Command1 ("显示图例"). The drawing always shows the main window's section: its texts
+    // replace Text1..Text4 before they are read, whatever was typed there.
+    Drawing onCommand1(const std::array<std::string, 4>& mainTexts, int width = kLargeWidth,
+                       int height = kLargeHeight);
+};
 
 }  // namespace morvane::diagrams

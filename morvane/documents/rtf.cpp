@@ -103,10 +103,4 @@ std::string RtfWriter::finish() {
     return std::move(out_);
 }
 
-std::string rtfFromText(std::string_view utf8) {
-    RtfWriter w;
-    w.text(utf8);
-    return w.finish();
-}
-
 }  // namespace morvane::documents

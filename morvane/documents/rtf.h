@@ -32,7 +32,4 @@ private:
     bool pendingCr_ = false;
 };
 
-// A document of plain text alone.
-std::string rtfFromText(std::string_view utf8);
-
 }  // namespace morvane::documents

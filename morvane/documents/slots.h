@@ -17,6 +17,7 @@ inline constexpr const char* kFirstCaption = "檁条计算结果显示";
 inline constexpr const char* kCaptionStem = "檩条计算结果显示";
 inline constexpr const char* kCaptionPrefix = "檩条计算结果显示----";
 inline constexpr const char* kTooManyDocuments = "打开文档数目超过4个,请关闭部分文档再打开新文档!";
+inline constexpr const char* kNothingOpen = "没有打开的文档!";
 inline constexpr const char* kLatestResult = "最新结果";
 
 // The name the save dialogs propose for a project name: the name less its "****" placeholder.
@@ -37,12 +38,16 @@ public:
     void showList() { listShown_ = true; }
     // A pick in the list at position p (0 = first entry). Positions past slot 4 do nothing.
     void select(int position, std::string_view projectName);
-    // After a successful save under `path`.
+    // After a successful save under `path`. Only an open document can have been saved: with none
+    // open, Save refuses before it asks for a file (see nothingOpen).
     void saved(std::string_view path);
 
     // The slot that Save and Print act on: the most recently opened one, whichever is in front.
     // 0 when no document is open.
     int target() const { return opennum_; }
+    // Save and Print have nothing to write or print: the window shows kNothingOpen, asks for no
+    // file or printer, and keeps its caption.
+    bool nothingOpen() const { return opennum_ == 0; }
     int opennum() const { return opennum_; }
     // The slot shown in front, 0 when none is.
     int front() const { return front_; }

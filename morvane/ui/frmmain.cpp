@@ -9,6 +9,7 @@
 #include "morvane/ui/frmout.h"
 #include "morvane/ui/frmpicshow.h"
 #include "morvane/ui/section_picture.h"
+#include "morvane/ui/windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,7 +21,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 namespace morvane::ui {
 namespace {
@@ -40,14 +40,6 @@ QLabel* labelFor(QWidget* parent, const char* name, const QString& text, QWidget
                                     height, text);
     l->setBuddy(field);
     return l;
-}
-
-// The section texts text4..text7 as the drawings read them, for as long as the window lives.
-frmpicshow::SectionTexts sectionTexts(frmmain* w) {
-    return [w = QPointer<frmmain>(w)] {
-        if (!w) return std::array<QString, 4>{};
-        return std::array<QString, 4>{w->text4->text(), w->text5->text(), w->text6->text(), w->text7->text()};
-    };
 }
 
 }  // namespace
@@ -75,9 +67,7 @@ void TextBox::focusOutEvent(QFocusEvent* event) {
 
 // ---- frmmain ----
 
-frmmain::frmmain() : frmmain(QDateTime::currentDateTime()) {}
-
-frmmain::frmmain(const QDateTime& now) : QWidget(nullptr) {
+frmmain::frmmain(Windows& windows) : QWidget(nullptr), windows_(windows) {
     setObjectName(QStringLiteral("frmmain"));
     setWindowTitle(QStringLiteral("Morvane"));
     // A fixed single border with a close button only.
@@ -87,16 +77,7 @@ frmmain::frmmain(const QDateTime& now) : QWidget(nullptr) {
     common::ui::fixWindowSize(this, 11730, 8355);
     buildControls();
     connectHandlers();
-    // The result window's load takes the dimensioned drawing's picture for its first report.
-    frmout::setDrawingSource([w = QPointer<frmmain>(this)] {
-        if (w) frmpicshow::load(w, sectionTexts(w))->picture()->copyToClipboard();
-    });
-    load(now);
     common::ui::centreOnScreen(this);
-}
-
-frmmain::~frmmain() {
-    if (frmout_) frmout_->unloadQuietly();
 }
 
 void frmmain::createFields(bool inFrames) {
@@ -187,7 +168,7 @@ void frmmain::connectHandlers() {
     connect(cmdexit, &QPushButton::clicked, this, &frmmain::cmdexit_Click);
     connect(cmdquickshow, &QPushButton::clicked, this, &frmmain::cmdquickshow_Click);
     connect(cmdtu, &QPushButton::clicked, this, &frmmain::cmdtu_Click);
-    connect(Picture1, &SectionPicture::clicked, this, [this] { frmpicshow::showBeside(this, sectionTexts(this)); });
+    connect(Picture1, &SectionPicture::clicked, this, [this] { windows_.showDrawing(); });
 
     // Focus gained selects the text, so that typing replaces it; text1 selects only its
     // "****" placeholder. These run from focus events, which Qt also sends while the window is
@@ -244,13 +225,17 @@ void frmmain::enterPressed(TextBox* box) {
     if (auto* t = qobject_cast<QLineEdit*>(next)) t->selectAll();
 }
 
+std::array<QString, 4> frmmain::sectionTexts() const {
+    return {text4->text(), text5->text(), text6->text(), text7->text()};
+}
+
 void frmmain::cmdtu_Click() {
-    DrawSectionLegend(*Picture1, sectionTexts(this)(), record_);
+    DrawSectionLegend(*Picture1, sectionTexts(), record_);
 }
 
 void frmmain::sectionTextChanged() {
     // The dimensioned section drawing follows every change of the section fields, loaded unshown.
-    frmpicshow::load(this, sectionTexts(this))->Command1_Click();
+    windows_.loadDrawing().Command1_Click();
 }
 
 // ---- Host ----
@@ -294,30 +279,8 @@ void frmmain::setLabout(const std::string& text) { Labout->setText(q(text)); }
 void frmmain::cmdshow_Click() {
     DesignEngine engine(record_, controls(), *this);
     if (engine.run() != RunResult::report) return;
-    showResult(q(record_.filestring));
+    windows_.showReport(q(record_.filestring));
 }
-
-void frmmain::showResult(const QString& report) {
-    const bool loading = !frmout_;
-    if (loading) frmout_ = new frmout(this, [this] { return text1->text(); });
-    frmout_->setReport(report);
-    if (loading) {
-        // Beside the main window, on the same screen as far as it fits.
-        const QRect main = frameGeometry();
-        QPoint at(main.right() + 1, main.top());
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            at.setX(std::max(area.left(), std::min(at.x(), area.right() - frmout_->width())));
-            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() - frmout_->height())));
-        }
-        frmout_->move(at);
-    }
-    frmout_->show();
-    frmout_->raise();
-    frmout_->activateWindow();
-}
-
-frmout* frmmain::resultWindow() const { return frmout_; }
 
 void frmmain::cmdhelp_Click() {
     common::ui::boxes().message(this,
@@ -330,7 +293,7 @@ void frmmain::cmdexit_Click() { close(); }
 void frmmain::closeEvent(QCloseEvent* event) {
     // Closing the main window ends the program, whatever other window is still open: the result
     // window goes without showing this one again.
-    if (frmout_) frmout_->unloadQuietly();
+    windows_.unloadResultQuietly();
     event->accept();
     QCoreApplication::quit();
 }

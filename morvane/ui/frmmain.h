@@ -10,9 +10,9 @@
 
 #include <QDateTime>
 #include <QLineEdit>
-#include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -24,8 +24,8 @@ class QRadioButton;
 
 namespace morvane::ui {
 
-class frmout;
 class SectionPicture;
+class Windows;
 
 // A text field as this program's windows use it: Enter reaches the window's check (and goes
 // no further), and focus-gained and focus-lost actions run after the field's own handling.
@@ -46,10 +46,12 @@ protected:
 class frmmain : public QWidget, public morvane::Host {
     Q_OBJECT
 public:
-    // `now` is the local date and time written into text3 as the window opens.
-    explicit frmmain(const QDateTime& now);
-    frmmain();
-    ~frmmain() override;
+    // `windows` owns this window and the two it opens.
+    explicit frmmain(Windows& windows);
+
+    // The window's load: the default inputs, with `now` as the design time in text3, and the
+    // legend drawn.
+    void load(const QDateTime& now);
 
     // What the controls hold now: the snapshot a run or a save starts from.
     FormInputs controls() const;
@@ -72,12 +74,13 @@ public:
     void enterPressed(TextBox* field);
 
     DesignInput& record() { return record_; }
-    frmout* resultWindow() const;
+    // text4..text7, as the drawings read them.
+    std::array<QString, 4> sectionTexts() const;
 
     // The date-time form of text3: two-digit year, month, day, 24-hour time.
     static QString timeText(const QDateTime& now);
 
-    // ---- controls, named as the design names them ----
+    // ---- controls, each named by its control name ----
     QLabel *Label1, *Label2, *Label3;
     TextBox *text1, *text2, *text3;
     QPushButton *cmdopen, *cmdsave, *cmdhelp, *cmdshow, *cmdexit, *cmdquickshow;
@@ -112,17 +115,15 @@ private:
     // on the window, or those inside the frames (which must exist by then).
     void createFields(bool inFrames);
     void connectHandlers();
-    void load(const QDateTime& now);
     // A change of a section field (text4 ... text7).
     void sectionTextChanged();
     // The control that takes the focus after an accepted Enter in `field`.
     QWidget* nextAfter(const InputField& field) const;
     TextBox* fieldBox(const InputField& field) const;
     void setControls(const FormInputs& form);
-    void showResult(const QString& report);
 
+    Windows& windows_;
     DesignInput record_;
-    QPointer<frmout> frmout_;
 };
 
 }  // namespace morvane::ui

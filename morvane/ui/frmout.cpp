@@ -1,16 +1,15 @@
 #include "morvane/ui/frmout.h"
 
 #include "common/ui/boxes.h"
+#include "common/ui/form_binding.h"
 #include "common/ui/twips.h"
 #include "morvane/documents/rtf.h"
 #include "morvane/documents/textfile.h"
 #include "morvane/ui/dialogs.h"
 
 #include <QBuffer>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
@@ -29,17 +28,11 @@ namespace {
 
 using common::ui::makeControl;
 
-std::function<void()>& drawingSource() {
-    static std::function<void()> source;
-    return source;
-}
-
 // The name under which slot 1 keeps the section drawing it took at load.
 const QUrl kDrawingUrl(QStringLiteral("morvane:section-drawing"));
 
 const QString kSaveFilter = QStringLiteral("RTF格式文档|*.rtf|文本文档|*.txt");
 const QString kAppTitle = QStringLiteral("Morvane");
-const QString kNothingOpen = QStringLiteral("没有打开的文档!");
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
@@ -64,10 +57,11 @@ QFont fixedPitchSongti(double pointSize) {
     return f;
 }
 
-void frmout::setDrawingSource(std::function<void()> source) { drawingSource() = std::move(source); }
-
-frmout::frmout(QWidget* mainWindow, std::function<QString()> projectName)
-    : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow), projectName_(std::move(projectName)) {
+frmout::frmout(QWidget* mainWindow, std::function<QString()> projectName, QImage sectionPicture)
+    : QWidget(mainWindow, Qt::Window),
+      mainWindow_(mainWindow),
+      projectName_(std::move(projectName)),
+      pendingPicture_(std::move(sectionPicture)) {
     setObjectName(QStringLiteral("frmout"));
     setAttribute(Qt::WA_DeleteOnClose);
     common::ui::fixWindowSize(this, 10800, 9000);
@@ -103,13 +97,11 @@ frmout::frmout(QWidget* mainWindow, std::function<QString()> projectName)
     connect(Combo1, &QComboBox::activated, this, &frmout::Combo1_Click);
     connect(cmdexit, &QPushButton::clicked, this, &frmout::cmdexit_Click);
 
-    // Load: one document open (the latest result), Open not offered.
+    // A new window holds one document, the latest result; Open is not offered.
     Cmdopen->setEnabled(false);
     setWindowTitle(fromStd(slots_.caption()));
     showState();
-    // The section drawing goes into slot 1 with the first report.
-    if (drawingSource()) drawingSource()();
-    if (const QClipboard* clipboard = QGuiApplication::clipboard()) pendingPicture_ = clipboard->image();
+    // Slot 1, which takes the report and the section picture, has the focus.
     views_[0]->setFocus();
 }
 
@@ -175,11 +167,11 @@ void frmout::Combo1_Click(int position) {
 }
 
 void frmout::Cmdsave_Click() {
-    const int k = slots_.target();
-    if (k == 0) {
-        common::ui::boxes().message(this, kNothingOpen, kAppTitle, common::ui::BoxIcon::exclamation);
+    if (slots_.nothingOpen()) {
+        showNothingOpen();
         return;
     }
+    const int k = slots_.target();
     const QString preset = fromStd(documents::presetFileName(projectName_().toStdString()));
     const auto choice = dialogs().saveFile(this, kSaveFilter, QString(), preset);
     if (!choice) return;
@@ -195,14 +187,19 @@ void frmout::Cmdsave_Click() {
 }
 
 void frmout::Cmdprint_Click() {
-    const int k = slots_.target();
-    if (k == 0) {
-        common::ui::boxes().message(this, kNothingOpen, kAppTitle, common::ui::BoxIcon::exclamation);
+    if (slots_.nothingOpen()) {
+        showNothingOpen();
         return;
     }
+    const int k = slots_.target();
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs().choosePrinter(this, printer, views_[0]->textCursor().hasSelection())) return;
     printView(*views_[k - 1], printer);
+}
+
+void frmout::showNothingOpen() {
+    common::ui::boxes().message(this, QString::fromUtf8(documents::kNothingOpen), kAppTitle,
+                                common::ui::BoxIcon::exclamation);
 }
 
 void frmout::cmdexit_Click() { close(); }
@@ -213,10 +210,7 @@ void frmout::unloadQuietly() {
 }
 
 void frmout::closeEvent(QCloseEvent* event) {
-    if (!quiet_ && mainWindow_) {
-        mainWindow_->show();
-        mainWindow_->activateWindow();
-    }
+    if (!quiet_ && mainWindow_) common::ui::bringToFront(mainWindow_);
     event->accept();
 }
 

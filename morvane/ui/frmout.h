@@ -28,17 +28,13 @@ QFont fixedPitchSongti(double pointSize = 10.5);
 class frmout : public QWidget {
     Q_OBJECT
 public:
-    // `mainWindow` is shown again when this window closes; `projectName` gives the main
-    // window's project name (text1) at the moment a caption or file name needs it.
-    frmout(QWidget* mainWindow, std::function<QString()> projectName);
-
-    // Puts the current section drawing on the clipboard; the load step calls it before it
-    // takes the clipboard's picture for slot 1. Without one, whatever picture the clipboard
-    // holds (the last drawing made) is taken.
-    static void setDrawingSource(std::function<void()> source);
+    // Loads the window, unshown. `mainWindow` is brought back when this window closes;
+    // `projectName` gives the main window's project name (text1) at the moment a caption or file
+    // name needs it; `sectionPicture` goes into slot 1 with the first report.
+    frmout(QWidget* mainWindow, std::function<QString()> projectName, QImage sectionPicture);
 
     // The hand-over from a design run: the whole text of slot 1 is replaced by `report`.
-    // The picture the load step took goes in at the insertion point the first time only.
+    // The section picture goes in at the insertion point the first time only.
     void setReport(const QString& report);
 
     // The commands, as their buttons run them.
@@ -68,6 +64,8 @@ protected:
 
 private:
     void showState();
+    // Save or Print with no document open.
+    void showNothingOpen();
 
     QWidget* mainWindow_;
     std::function<QString()> projectName_;

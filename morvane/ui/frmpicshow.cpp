@@ -1,25 +1,20 @@
 #include "morvane/ui/frmpicshow.h"
 
+#include "common/ui/form_binding.h"
 #include "common/ui/twips.h"
 #include "morvane/ui/section_picture.h"
+#include "morvane/ui/windows.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 
 namespace morvane::ui {
 namespace {
 
 using common::ui::makeControl;
-
-QPointer<frmpicshow>& instance() {
-    static QPointer<frmpicshow> window;
-    return window;
-}
 
 // The window's client area: the controls' extent with the same 120-twip margin they keep
 // from the top edge.
@@ -27,37 +22,6 @@ constexpr int kClientWidth = 7845;
 constexpr int kClientHeight = 5655;
 
 }  // namespace
-
-frmpicshow* frmpicshow::loaded() { return instance(); }
-
-frmpicshow* frmpicshow::load(QWidget* mainWindow, SectionTexts mainTexts) {
-    if (!instance()) instance() = new frmpicshow(mainWindow, std::move(mainTexts));
-    return instance();
-}
-
-frmpicshow* frmpicshow::showBeside(QWidget* mainWindow, SectionTexts mainTexts) {
-    frmpicshow* w = load(mainWindow, mainTexts);
-    if (mainWindow) {
-        // To the right of the main window, or to its left when only that side has room; kept
-        // on the main window's screen either way.
-        const QRect main = mainWindow->frameGeometry();
-        QPoint at(main.right() + 1, main.top());
-        if (const QScreen* screen = mainWindow->screen()) {
-            const QRect area = screen->availableGeometry();
-            const QSize size = w->frameGeometry().size();
-            if (at.x() + size.width() > area.right() + 1 && main.left() - size.width() >= area.left())
-                at.setX(main.left() - size.width());
-            at.setX(std::max(area.left(), std::min(at.x(), area.right() + 1 - size.width())));
-            at.setY(std::max(area.top(), std::min(at.y(), area.bottom() + 1 - size.height())));
-        }
-        w->move(at);
-    }
-    w->show();
-    w->raise();
-    w->activateWindow();
-    w->setTexts(mainTexts());
-    return w;
-}
 
 frmpicshow::frmpicshow(QWidget* mainWindow, SectionTexts mainTexts)
     : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow), mainTexts_(std::move(mainTexts)) {
@@ -67,13 +31,13 @@ frmpicshow::frmpicshow(QWidget* mainWindow, SectionTexts mainTexts)
     common::ui::fixWindowSize(this, kClientWidth, kClientHeight);
 
     Label1 = makeControl<QLabel>(this, "Label1", 0, 180, 1335, 255, QStringLiteral("檁条高度h"));
-    Text1 = makeControl<QLineEdit>(this, "Text1", 1440, 120, 855, 375, QStringLiteral("250"));
+    Text1 = makeControl<QLineEdit>(this, "Text1", 1440, 120, 855, 375);
     Label2 = makeControl<QLabel>(this, "Label2", 0, 660, 1335, 255, QStringLiteral("翼缘宽度b"));
-    Text2 = makeControl<QLineEdit>(this, "Text2", 1440, 600, 855, 375, QStringLiteral("70"));
+    Text2 = makeControl<QLineEdit>(this, "Text2", 1440, 600, 855, 375);
     Label3 = makeControl<QLabel>(this, "Label3", 0, 1140, 1215, 255, QStringLiteral("自由边长a"));
-    Text3 = makeControl<QLineEdit>(this, "Text3", 1440, 1080, 855, 375, QStringLiteral("20"));
+    Text3 = makeControl<QLineEdit>(this, "Text3", 1440, 1080, 855, 375);
     Label4 = makeControl<QLabel>(this, "Label4", 0, 1620, 1215, 255, QStringLiteral("檁条厚度t"));
-    Text4 = makeControl<QLineEdit>(this, "Text4", 1440, 1560, 855, 375, QStringLiteral("2"));
+    Text4 = makeControl<QLineEdit>(this, "Text4", 1440, 1560, 855, 375);
     Label1->setBuddy(Text1);
     Label2->setBuddy(Text2);
     Label3->setBuddy(Text3);
@@ -88,39 +52,47 @@ frmpicshow::frmpicshow(QWidget* mainWindow, SectionTexts mainTexts)
     Picture1->setObjectName(QStringLiteral("Picture1"));
     common::ui::placeAt(Picture1, 2760, 120, diagrams::kLargeWidth, diagrams::kLargeHeight);
 
+    showForm();
     connect(Command1, &QPushButton::clicked, this, &frmpicshow::Command1_Click);
     connect(Command2, &QPushButton::clicked, this, &frmpicshow::Command2_Click);
 
-    // Load: the drawing is made at once.
+    // The drawing is made as the window loads, so that it is there before the window is shown.
     Command1->click();
 }
 
-void frmpicshow::setTexts(const std::array<QString, 4>& texts) {
-    Text1->setText(texts[0]);
-    Text2->setText(texts[1]);
-    Text3->setText(texts[2]);
-    Text4->setText(texts[3]);
+void frmpicshow::showBeside() {
+    common::ui::showPlaced(this, [this] {
+        return mainWindow_ ? besideWindow(*mainWindow_, *this) : pos();
+    });
+    form_.text = mainSectionTexts();
+    showForm();
+}
+
+std::array<std::string, 4> frmpicshow::mainSectionTexts() const {
+    if (!mainTexts_) return form_.text;  // no main window to follow: the window's own texts
+    const std::array<QString, 4> texts = mainTexts_();
+    return {texts[0].toStdString(), texts[1].toStdString(), texts[2].toStdString(), texts[3].toStdString()};
+}
+
+void frmpicshow::showForm() {
+    common::ui::pushTexts({{Text1, &form_.text[0]}, {Text2, &form_.text[1]}, {Text3, &form_.text[2]},
+                           {Text4, &form_.text[3]}});
+    Label5->setText(QString::fromStdString(form_.label5));
 }
 
 void frmpicshow::Command1_Click() {
-    if (mainTexts_) setTexts(mainTexts_());
-    const diagrams::SectionDims s = readSection({Text1->text(), Text2->text(), Text3->text(), Text4->text()});
-    info_ = diagrams::dimensionedProperties(s);
-    QString lines;
-    for (const std::string& line : diagrams::informationLines(info_)) lines += QString::fromStdString(line) + '\n';
-    Label5->setText(lines);
-    Picture1->draw(diagrams::DrawDimensionedSection(s, info_.z0, info_.d, Picture1->widthTwips(),
-                                                    Picture1->heightTwips()));
+    common::ui::pullTexts({{Text1, &form_.text[0]}, {Text2, &form_.text[1]}, {Text3, &form_.text[2]},
+                           {Text4, &form_.text[3]}});
+    const diagrams::Drawing drawing =
+        form_.onCommand1(mainSectionTexts(), Picture1->widthTwips(), Picture1->heightTwips());
+    showForm();
+    Picture1->draw(drawing);
 }
 
 void frmpicshow::Command2_Click() { close(); }
 
 void frmpicshow::closeEvent(QCloseEvent* event) {
-    if (mainWindow_) {
-        mainWindow_->show();
-        mainWindow_->raise();
-        mainWindow_->activateWindow();
-    }
+    if (mainWindow_) common::ui::bringToFront(mainWindow_);
     event->accept();
 }
 

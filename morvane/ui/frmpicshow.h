@@ -1,6 +1,6 @@
 // The dimensioned section drawing: the main window's section at a larger scale, with the
 // window's own centroid and shear-centre distances and seven lines of section information.
-// Like a form of its own it is loaded once (hidden until shown) and unloaded when it closes.
+// It is loaded once (hidden until shown) and unloaded when it closes; Windows keeps track of it.
 #pragma once
 
 #include "morvane/diagrams/section_drawing.h"
@@ -11,6 +11,7 @@
 
 #include <array>
 #include <functional>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -27,34 +28,32 @@ public:
     // Reads the main window's text4..text7 at the moment a drawing needs them.
     using SectionTexts = std::function<std::array<QString, 4>()>;
 
-    // The loaded window, or nullptr.
-    static frmpicshow* loaded();
-    // The window, loaded (and so drawn) first when it is not, without showing it.
-    static frmpicshow* load(QWidget* mainWindow, SectionTexts mainTexts);
-    // The legend's click: loads the window, shows it beside the main window, then copies the
-    // main window's four section texts into Text1..Text4.
-    static frmpicshow* showBeside(QWidget* mainWindow, SectionTexts mainTexts);
+    // Loads the window, unshown; its load makes the drawing at once. It closes back to
+    // `mainWindow`.
+    frmpicshow(QWidget* mainWindow, SectionTexts mainTexts);
+
+    // The legend's click: shows the window (beside the main window the first time), then copies
+    // the main window's four section texts into Text1..Text4.
+    void showBeside();
 
     // Command1 ("显示图例"): DrawDimensionedSection, always from the main window's fields.
     void Command1_Click();
     // Command2 ("返回(&P)"): back to the main window; this window unloads.
     void Command2_Click();
 
-    // Sets Text1..Text4.
-    void setTexts(const std::array<QString, 4>& texts);
-
     SectionPicture* picture() const { return Picture1; }
-    const diagrams::SectionInformation& information() const { return info_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    frmpicshow(QWidget* mainWindow, SectionTexts mainTexts);
+    std::array<std::string, 4> mainSectionTexts() const;
+    // The form record into the controls.
+    void showForm();
 
     QWidget* mainWindow_;
     SectionTexts mainTexts_;
-    diagrams::SectionInformation info_;
+    diagrams::DimensionedForm form_;
 
     QLabel *Label1, *Label2, *Label3, *Label4;
     QLineEdit *Text1, *Text2, *Text3, *Text4;

@@ -1,6 +1,5 @@
 #include "morvane/ui/section_picture.h"
 
-#include "common/numtext.h"
 #include "common/ui/application.h"
 #include "common/ui/twips.h"
 #include "morvane/engine/design_input.h"
@@ -33,11 +32,6 @@ QFont pictureFont(int points) {
 constexpr double kDegreesPerRadian = 180 / 3.14159265358979323846;
 
 }  // namespace
-
-diagrams::SectionDims readSection(const std::array<QString, 4>& texts) {
-    auto read = [](const QString& s) { return float(common::leadingNumber(s.toStdString())); };
-    return {read(texts[0]), read(texts[1]), read(texts[2]), read(texts[3])};
-}
 
 void paintDrawing(QPainter& painter, const diagrams::Drawing& drawing, const QColor& foreground) {
     const QColor outline(diagrams::kOutlineColour.r, diagrams::kOutlineColour.g, diagrams::kOutlineColour.b);
@@ -134,7 +128,8 @@ void SectionPicture::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void DrawSectionLegend(SectionPicture& Picture1, const std::array<QString, 4>& texts, DesignInput& record) {
-    const diagrams::SectionDims s = readSection(texts);
+    const diagrams::SectionDims s = diagrams::readSection(
+        {texts[0].toStdString(), texts[1].toStdString(), texts[2].toStdString(), texts[3].toStdString()});
     record.h = s.h;
     record.b = s.b;
     record.a = s.a;

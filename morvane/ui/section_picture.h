@@ -19,9 +19,6 @@ struct DesignInput;
 
 namespace morvane::ui {
 
-// The four section texts (h, b, a, t) read by the leading-number rule, each stored as 32-bit.
-diagrams::SectionDims readSection(const std::array<QString, 4>& texts);
-
 // Paints the primitives of a drawing, in order, onto a surface in pixels (15 twips each), the
 // outline in its dark green and everything else in `foreground`. The surface is not cleared.
 void paintDrawing(QPainter& painter, const diagrams::Drawing& drawing, const QColor& foreground);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -318,10 +319,49 @@ INSTANTIATE_TEST_SUITE_P(
                  {"   Area=360mm2", "    z0=42.77mm", "    Ix0=1.06cm4", "    Iy0=19.05cm4", "    e0=-27.23mm",
                   "    It0=0.04cm4", "    Iω0=0cm6"}}));
 
-TEST(Information, LabelTextEndsEveryLineWithCrLf) {
+TEST(Information, LabelTextEndsEveryLineWithALineFeed) {
     EXPECT_EQ(informationText(dimensionedProperties({250, 70, 20, 2})),
-              "   Area=860mm2\r\n    z0=17.9mm\r\n    Ix0=803.98cm4\r\n    Iy0=57.35cm4\r\n    e0=47.74mm\r\n"
-              "    It0=0.11cm4\r\n    Iω0=7146.034cm6\r\n");
+              "   Area=860mm2\n    z0=17.9mm\n    Ix0=803.98cm4\n    Iy0=57.35cm4\n    e0=47.74mm\n"
+              "    It0=0.11cm4\n    Iω0=7146.034cm6\n");
+}
+
+struct ReadCase {
+    std::array<std::string, 4> texts;
+    SectionDims dims;
+};
+class ReadSection : public ::testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadSection, LeadingNumberStoredIn32Bits) {
+    const ReadCase& c = GetParam();
+    const SectionDims s = readSection(c.texts);
+    EXPECT_EQ(s.h, c.dims.h);
+    EXPECT_EQ(s.b, c.dims.b);
+    EXPECT_EQ(s.a, c.dims.a);
+    EXPECT_EQ(s.t, c.dims.t);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadSection,
+    ::testing::Values(ReadCase{{"250", "75", "20", "2.5"}, {250, 75, 20, 2.5f}},
+                      // blanks inside are skipped, reading stops at the first other character
+                      ReadCase{{" 2 50", "7.2m", "&H14", "1e1"}, {250, 7.2f, 20, 10}},
+                      // no number at the start reads as 0, without complaint
+                      ReadCase{{"", "abc", "-3", "x1"}, {0, 0, -3, 0}}));
+
+TEST(DimensionedForm, Command1DrawsTheMainWindowsSectionWhateverWasTyped) {
+    DimensionedForm form;
+    EXPECT_EQ(form.text, (std::array<std::string, 4>{"250", "70", "20", "2"}));
+    form.text[0] = "300";  // typed into Text1
+    const Drawing d = form.onCommand1({"250", "75", "20", "2.5"});
+    EXPECT_EQ(form.text, (std::array<std::string, 4>{"250", "75", "20", "2.5"}));
+    EXPECT_TRUE(d.drawn);
+    EXPECT_EQ(d.k, 11);
+    EXPECT_EQ(d.width, kLargeWidth);
+    EXPECT_FLOAT_EQ(form.info.z0, 19.6022720f);
+    EXPECT_EQ(form.label5, "   Area=1100mm2\n    z0=19.6mm\n    Ix0=1044.04cm4\n    Iy0=84.29cm4\n    e0=51.77mm\n"
+                           "    It0=0.22cm4\n    Iω0=10448.809cm6\n");
+    // The y axis runs through the window's own centroid: 4965/2 + 11 * 19.6022720 = 2698.125.
+    EXPECT_FLOAT_EQ(d.xc, 2698.125f);
 }
 
 TEST(Information, OverflowedValuesShowNoInfinity) {

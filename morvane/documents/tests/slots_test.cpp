@@ -19,6 +19,7 @@ struct Sequence {
     std::vector<std::string> list;
     int refusedNews = 0;
     bool listShown = false;
+    int refusedSaves = 0;
 };
 
 class SlotSequences : public ::testing::TestWithParam<Sequence> {};
@@ -27,6 +28,7 @@ TEST_P(SlotSequences, EndState) {
     const Sequence& s = GetParam();
     DocumentSlots slots;
     int refused = 0;
+    int refusedSaves = 0;
     std::istringstream in(s.commands);
     std::string command;
     while (in >> command) {
@@ -39,7 +41,11 @@ TEST_P(SlotSequences, EndState) {
         } else if (command.rfind("select:", 0) == 0) {
             slots.select(std::stoi(command.substr(7)), kProject);
         } else if (command.rfind("save:", 0) == 0) {
-            slots.saved(command.substr(5));
+            // Save as the window runs it: refused with nothing open, else recorded once written.
+            if (slots.nothingOpen())
+                ++refusedSaves;
+            else
+                slots.saved(command.substr(5));
         } else {
             FAIL() << "unknown command " << command;
         }
@@ -51,6 +57,7 @@ TEST_P(SlotSequences, EndState) {
     EXPECT_EQ(slots.list(), s.list);
     EXPECT_EQ(refused, s.refusedNews);
     EXPECT_EQ(slots.listShown(), s.listShown);
+    EXPECT_EQ(refusedSaves, s.refusedSaves);
 }
 
 const std::vector<std::string> kAllFour = {"最新结果", "untitled2", "untitled3", "untitled4"};
@@ -77,7 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"ListShownUntilPick", "list", 1, 1, "檁条计算结果显示", {"最新结果"}, 0, true},
         Sequence{"ListGrowsPastOpenDocuments", "new new new close close close close new new", 2, 2, kPrefix + "untitled2",
                  {"最新结果", "untitled2", "untitled3", "untitled4", "", "untitled2"}},
-        Sequence{"SaveWithNothingOpen", "close save:/tmp/a.txt", 0, 0, kPrefix + "/tmp/a.txt", {"最新结果"}}),
+        // Nothing written, so the caption names no file.
+        Sequence{"SaveWithNothingOpen", "close save:/tmp/a.txt", 0, 0, "檩条计算结果显示", {"最新结果"}, 0, false, 1},
+        Sequence{"SaveAfterReopening", "close new save:/tmp/a.txt", 1, 1, kPrefix + "/tmp/a.txt", {"最新结果", ""}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PresetFileName, DropsThePlaceholderOnly) {

@@ -18,7 +18,24 @@ struct RtfCase {
 
 class RtfText : public ::testing::TestWithParam<RtfCase> {};
 
-TEST_P(RtfText, Body) { EXPECT_EQ(rtfFromText(GetParam().text), kHead + GetParam().body + "}"); }
+std::string rtfOf(std::initializer_list<std::string_view> pieces) {
+    RtfWriter w;
+    for (std::string_view piece : pieces) w.text(piece);
+    return w.finish();
+}
+
+TEST_P(RtfText, Body) { EXPECT_EQ(rtfOf({GetParam().text}), kHead + GetParam().body + "}"); }
+
+// A saved document reaches the writer a piece at a time (each run of text, and the line end
+// between paragraphs), so a cut between two characters, CR LF included, changes nothing.
+TEST_P(RtfText, SameBodyWhenCutIntoTwoPieces) {
+    const std::string& text = GetParam().text;
+    for (std::size_t cut = 1; cut < text.size(); ++cut) {
+        if ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) continue;  // inside a character
+        const std::string_view whole(text);
+        EXPECT_EQ(rtfOf({whole.substr(0, cut), whole.substr(cut)}), kHead + GetParam().body + "}") << "cut at " << cut;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RtfText,

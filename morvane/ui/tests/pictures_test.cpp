@@ -8,6 +8,7 @@
 #include "morvane/ui/frmout.h"
 #include "morvane/ui/frmpicshow.h"
 #include "morvane/ui/section_picture.h"
+#include "morvane/ui/windows.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -38,29 +39,48 @@ struct FakeMain {
     frmpicshow::SectionTexts texts() {
         return [this] { return std::array<QString, 4>{h.text(), b.text(), a.text(), t.text()}; };
     }
+    // The drawing window loaded over this window; it goes with it.
+    frmpicshow* load() { return new frmpicshow(&window, texts()); }
 };
 
 QImage clipboardImage() { return QGuiApplication::clipboard()->image(); }
 
-void closeLoaded() {
-    if (frmpicshow* w = frmpicshow::loaded()) w->close();
+// Closes (and so unloads) the dimensioned drawing when it is loaded.
+void closeDrawing(const Windows& windows) {
+    if (frmpicshow* w = windows.drawing()) w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 QImage rgb(const QPixmap& pixmap) { return rgb(pixmap.toImage()); }
 
-// The main window as the program opens it, with the boxes recorded.
+// The windows as the program opens them, with the boxes recorded.
 struct MainWindow {
     common::ui::RecordingBoxes boxes;
-    std::unique_ptr<frmmain> w;
+    Windows windows{QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7))};
+    frmmain* w = &windows.main();
     MainWindow() {
-        w = std::make_unique<frmmain>(QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7)));
         w->show();
         w->activateWindow();
     }
     SectionPicture* legend() const { return w->Picture1; }
 };
+
+QImage filled(int w, int h, QColor c) {
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(c);
+    return image;
+}
+
+// The picture in a document, or a null image when it holds none.
+QImage pastedPicture(const QTextDocument& doc) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isImageFormat())
+                return qvariant_cast<QImage>(
+                    doc.resource(QTextDocument::ImageResource, QUrl(it.fragment().charFormat().toImageFormat().name())));
+    return {};
+}
 
 bool isBlank(const QImage& image, const QColor& background) {
     for (int y = 0; y < image.height(); ++y)
@@ -74,8 +94,6 @@ bool isBlank(const QImage& image, const QColor& background) {
 class PicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { closeLoaded(); }
-
     void legendIsPaintedOnItsPictureAndCopied() {
         SectionPicture picture(diagrams::kLegendWidth, diagrams::kLegendHeight);
         QCOMPARE(picture.image().size(), QSize(241, 177));
@@ -125,10 +143,8 @@ private slots:
         FakeMain main;
         main.h.setText("250");
         QGuiApplication::clipboard()->clear();
-        frmpicshow* w = frmpicshow::load(&main.window, main.texts());
-        QVERIFY(w);
+        frmpicshow* w = main.load();
         QVERIFY(!w->isVisible());
-        QCOMPARE(frmpicshow::load(&main.window, main.texts()), w);
         QCOMPARE(w->windowTitle(), QStringLiteral("檁条图例(单位:mm2)"));
         QCOMPARE(w->picture()->drawings(), 1);
         QVERIFY(!clipboardImage().isNull());
@@ -173,7 +189,7 @@ private slots:
 
     void command1AlwaysDrawsTheMainWindowsSection() {
         FakeMain main;
-        frmpicshow* w = frmpicshow::load(&main.window, main.texts());
+        frmpicshow* w = main.load();
         auto* text1 = w->findChild<QLineEdit*>("Text1");
         auto* label5 = w->findChild<QLabel*>("Label5");
         text1->setText("300");
@@ -200,7 +216,7 @@ private slots:
     void mainWindowDrawsTheLegendAtLoad() {
         QGuiApplication::clipboard()->clear();
         MainWindow main;
-        QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(main.w));
         SectionPicture* legend = main.legend();
         QCOMPARE(legend->geometry(), twipsRect(240, 1920, 3615, 2655));
         QCOMPARE(legend->drawings(), 1);
@@ -214,7 +230,7 @@ private slots:
 
     void enterInASectionFieldRedrawsTheLegend() {
         MainWindow main;
-        QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(main.w));
         SectionPicture* legend = main.legend();
         const QImage before = rgb(legend->image());
         main.w->text4->setFocus();
@@ -242,15 +258,18 @@ private slots:
 
     void everyChangeOfASectionTextRedrawsTheHiddenLargeDrawing() {
         MainWindow main;
-        QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
-        closeLoaded();
-        QVERIFY(!frmpicshow::loaded());
+        QVERIFY(QTest::qWaitForWindowActive(main.w));
+        // The main window's load set the section texts, and so loaded the drawing, unshown.
+        QVERIFY(main.windows.drawing() && !main.windows.drawing()->isVisible());
+        closeDrawing(main.windows);
+        QVERIFY(!main.windows.drawing());
         main.w->text5->setFocus();
         main.w->text5->selectAll();
         QTest::keyClicks(main.w->text5, "60");
-        frmpicshow* large = frmpicshow::loaded();
+        frmpicshow* large = main.windows.drawing();
         QVERIFY(large);
         QVERIFY(!large->isVisible());
+        QCOMPARE(&main.windows.loadDrawing(), large);  // loaded once, not once per change
         // The first keystroke loads it (its load draws) and presses Command1; then one per keystroke.
         QCOMPARE(large->picture()->drawings(), 3);
         QCOMPARE(large->findChild<QLineEdit*>("Text2")->text(), QStringLiteral("60"));
@@ -259,59 +278,78 @@ private slots:
         // Closed (unloaded), the next change loads it again, still unshown.
         large->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(!frmpicshow::loaded());
+        QVERIFY(!main.windows.drawing());
         QTest::keyClick(main.w->text5, Qt::Key_5);
-        QVERIFY(frmpicshow::loaded());
-        QVERIFY(!frmpicshow::loaded()->isVisible());
-        QCOMPARE(frmpicshow::loaded()->findChild<QLineEdit*>("Text2")->text(), QStringLiteral("605"));
+        QVERIFY(main.windows.drawing());
+        QVERIFY(!main.windows.drawing()->isVisible());
+        QCOMPARE(main.windows.drawing()->findChild<QLineEdit*>("Text2")->text(), QStringLiteral("605"));
     }
 
     void clickingTheLegendOpensTheLargeDrawingBesideIt() {
         MainWindow main;
-        QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
+        QVERIFY(QTest::qWaitForWindowActive(main.w));
         main.w->text6->setText("25");
         QTest::mouseClick(main.legend(), Qt::LeftButton, {}, QPoint(50, 50));
-        frmpicshow* large = frmpicshow::loaded();
+        frmpicshow* large = main.windows.drawing();
         QVERIFY(large && large->isVisible());
         QCOMPARE(large->findChild<QLineEdit*>("Text3")->text(), QStringLiteral("25"));
         QCOMPARE(large->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("250"));
         QVERIFY(large->frameGeometry().left() > main.w->frameGeometry().left());
+
+        // Closed, it is unloaded; the next click loads it again, and its load draws once.
+        large->findChild<QPushButton*>("Command2")->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main.windows.drawing());
+        QTest::mouseClick(main.legend(), Qt::LeftButton, {}, QPoint(50, 50));
+        QVERIFY(main.windows.drawing() && main.windows.drawing()->isVisible());
+        QCOMPARE(main.windows.drawing()->picture()->drawings(), 1);
     }
 
     void theResultWindowTakesTheLargeDrawingIntoItsFirstReport() {
         MainWindow main;
-        QVERIFY(QTest::qWaitForWindowActive(main.w.get()));
-        closeLoaded();
+        QVERIFY(QTest::qWaitForWindowActive(main.w));
+        closeDrawing(main.windows);
         main.w->text4->setText("200");
-        frmpicshow* large = frmpicshow::loaded();
+        frmpicshow* large = main.windows.drawing();
         QVERIFY(large && !large->isVisible());
         const QImage drawing = rgb(large->picture()->image());
         main.w->cmdtu->click();  // the clipboard now holds the legend
-        auto* out = new frmout(main.w.get(), [&] { return main.w->text1->text(); });
+        frmout* out = &main.windows.loadResult();
         QCOMPARE(rgb(clipboardImage()), drawing);
+        // The window holds the picture it was handed; what the clipboard holds later does not matter.
+        QGuiApplication::clipboard()->setImage(QImage(10, 10, QImage::Format_RGB32));
         out->setReport(QStringLiteral("报告\r\n"));
         QTextDocument* doc = out->view(1)->document();
         QCOMPARE(doc->toPlainText(), QString(QChar::ObjectReplacementCharacter) + QStringLiteral("报告\n"));
-        QImage pasted;
-        for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
-            for (auto it = block.begin(); !it.atEnd(); ++it)
-                if (it.fragment().charFormat().isImageFormat())
-                    pasted = qvariant_cast<QImage>(doc->resource(QTextDocument::ImageResource,
-                                                                 QUrl(it.fragment().charFormat().toImageFormat().name())));
-        QCOMPARE(rgb(pasted), drawing);
+        QCOMPARE(rgb(pastedPicture(*doc)), drawing);
         // A second run does not paste again.
+        QCOMPARE(&main.windows.loadResult(), out);
         out->setReport(QStringLiteral("报告二\r\n"));
         QCOMPARE(doc->toPlainText(), QStringLiteral("报告二\n"));
         out->unloadQuietly();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!main.windows.result());
 
         // With the large drawing not loaded, the result window's load loads it unshown for its picture.
-        closeLoaded();
+        closeDrawing(main.windows);
         QGuiApplication::clipboard()->clear();
-        auto* again = new frmout(main.w.get(), [&] { return main.w->text1->text(); });
-        QVERIFY(frmpicshow::loaded() && !frmpicshow::loaded()->isVisible());
-        QCOMPARE(rgb(clipboardImage()), rgb(frmpicshow::loaded()->picture()->image()));
-        again->unloadQuietly();
+        frmout* again = &main.windows.loadResult();
+        QVERIFY(main.windows.drawing() && !main.windows.drawing()->isVisible());
+        QCOMPARE(rgb(clipboardImage()), rgb(main.windows.drawing()->picture()->image()));
+        again->setReport(QStringLiteral("报告\r\n"));
+        QCOMPARE(rgb(pastedPicture(*again->view(1)->document())), rgb(main.windows.drawing()->picture()->image()));
+    }
+
+    void aResultWindowMadeAloneTakesThePictureItIsGiven() {
+        QWidget owner;
+        const QImage picture = filled(30, 20, Qt::blue);
+        frmout out(&owner, [] { return QString(); }, picture);
+        out.setReport(QStringLiteral("报告\r\n"));
+        QCOMPARE(rgb(pastedPicture(*out.view(1)->document())), picture);
+        // Without a picture the report stands alone.
+        frmout bare(&owner, [] { return QString(); }, QImage());
+        bare.setReport(QStringLiteral("报告\r\n"));
+        QCOMPARE(bare.view(1)->toPlainText(), QStringLiteral("报告\n"));
     }
 
     void itStandsBesideTheMainWindowOnTheSideWithRoom() {
@@ -319,21 +357,34 @@ private slots:
         main.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main.window));
         const QRect area = main.window.screen()->availableGeometry();
-        frmpicshow* w = frmpicshow::load(&main.window, main.texts());
-        const int width = w->frameGeometry().width();
-        QVERIFY(area.width() > width + 200);
+        // A window is placed when it is first shown, so each arrangement takes a newly loaded one.
+        auto shownBeside = [&](QRect mainGeometry) {
+            main.window.setGeometry(mainGeometry);
+            auto w = std::unique_ptr<frmpicshow>(main.load());
+            w->showBeside();
+            return w;
+        };
+        {
+            auto w = std::unique_ptr<frmpicshow>(main.load());
+            QVERIFY(area.width() > w->frameGeometry().width() + 200);
+        }
         // Room on the right: just right of the main window.
-        main.window.setGeometry(area.left() + 10, area.top() + 50, 100, 100);
-        frmpicshow::showBeside(&main.window, main.texts());
+        auto w = shownBeside(QRect(area.left() + 10, area.top() + 50, 100, 100));
         QCOMPARE(w->frameGeometry().left(), main.window.frameGeometry().right() + 1);
         QCOMPARE(w->frameGeometry().top(), main.window.frameGeometry().top());
+        // Shown again, it stays where the user moved it, and takes the texts again.
+        w->move(area.left() + 300, area.top() + 20);
+        const QPoint moved = w->pos();
+        main.h.setText("180");
+        main.window.move(area.left() + 40, area.top() + 60);
+        w->showBeside();
+        QCOMPARE(w->pos(), moved);
+        QCOMPARE(w->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("180"));
         // Room only on the left: just left of it.
-        main.window.setGeometry(area.right() - 110, area.top() + 50, 100, 100);
-        frmpicshow::showBeside(&main.window, main.texts());
+        w = shownBeside(QRect(area.right() - 110, area.top() + 50, 100, 100));
         QCOMPARE(w->frameGeometry().right() + 1, main.window.frameGeometry().left());
         // Room on neither side: as far right as the screen allows.
-        main.window.setGeometry(area.left() + 100, area.top() + 50, area.width() - 150, 100);
-        frmpicshow::showBeside(&main.window, main.texts());
+        w = shownBeside(QRect(area.left() + 100, area.top() + 50, area.width() - 150, 100));
         QCOMPARE(w->frameGeometry().right(), area.right());
     }
 
@@ -343,20 +394,19 @@ private slots:
         main.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main.window));
         main.h.setText("200");
-        frmpicshow* w = frmpicshow::showBeside(&main.window, main.texts());
+        frmpicshow* w = main.load();
+        w->showBeside();
         QVERIFY(w->isVisible());
         QVERIFY(w->frameGeometry().left() > main.window.frameGeometry().left());
         QCOMPARE(w->findChild<QLineEdit*>("Text1")->text(), QStringLiteral("200"));
         QCOMPARE(w->findChild<QLineEdit*>("Text4")->text(), QStringLiteral("2"));
         // The return command shows the main window and unloads this one.
+        QPointer<frmpicshow> guard(w);
         main.window.hide();
         w->findChild<QPushButton*>("Command2")->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(main.window.isVisible());
-        QVERIFY(!frmpicshow::loaded());
-        // The next click loads it again.
-        QVERIFY(frmpicshow::showBeside(&main.window, main.texts()) != nullptr);
-        QCOMPARE(frmpicshow::loaded()->picture()->drawings(), 1);
+        QVERIFY(guard.isNull());
     }
 };
 

@@ -4,6 +4,7 @@
 #include "morvane/ui/dialogs.h"
 #include "morvane/ui/frmmain.h"
 #include "morvane/ui/frmout.h"
+#include "morvane/ui/windows.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,6 +31,7 @@ using morvane::ui::frmout;
 using morvane::ui::RecordingDialogs;
 using morvane::ui::SaveChoice;
 using morvane::ui::TextBox;
+using morvane::ui::Windows;
 
 namespace {
 
@@ -89,12 +91,13 @@ class WindowsTest : public QObject {
 
     std::unique_ptr<RecordingBoxes> boxes;
     std::unique_ptr<RecordingDialogs> dialogs;
-    std::unique_ptr<frmmain> main;
+    std::unique_ptr<Windows> windows;
+    frmmain* main = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
 
     template <class W = QWidget>
     W* control(const char* name, QWidget* in = nullptr) {
-        return (in ? in : main.get())->findChild<W*>(QString::fromLatin1(name));
+        return (in ? in : main)->findChild<W*>(QString::fromLatin1(name));
     }
 
     void chooseLists(int steel, int limit, int rods) {
@@ -105,7 +108,7 @@ class WindowsTest : public QObject {
 
     // A result window over the main window, as the first run loads it.
     frmout* loadResultWindow() {
-        auto* out = new frmout(main.get(), [this] { return main->text1->text(); });
+        frmout* out = &windows->loadResult();
         out->show();
         return out;
     }
@@ -118,14 +121,16 @@ private slots:
         dialogs = std::make_unique<RecordingDialogs>();
         dir = std::make_unique<QTemporaryDir>();
         QGuiApplication::clipboard()->clear();
-        main = std::make_unique<frmmain>(QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7)));
+        windows = std::make_unique<Windows>(QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7)));
+        main = &windows->main();
         main->show();
         main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(main.get()));
+        QVERIFY(QTest::qWaitForWindowActive(main));
     }
 
     void cleanup() {
-        main.reset();
+        main = nullptr;
+        windows.reset();
         dialogs.reset();
         boxes.reset();
         dir.reset();
@@ -331,7 +336,7 @@ private slots:
         QCOMPARE(boxes->shown[0].text, message);
         QCOMPARE(boxes->shown[0].title, QStringLiteral("输入数据不完整"));
         QCOMPARE(boxes->shown[0].icon, BoxIcon::exclamation);
-        QVERIFY(!main->resultWindow());
+        QVERIFY(!windows->result());
         QCOMPARE(main->Labout->text(), QStringLiteral("earlier"));
         QVERIFY(main->record().errstr.empty());
     }
@@ -341,7 +346,7 @@ private slots:
         QGuiApplication::clipboard()->setImage(filledImage(40, 30, Qt::darkGreen));
         main->cmdshow->click();
         QCOMPARE(boxes->texts(), QStringList());
-        frmout* out = main->resultWindow();
+        frmout* out = windows->result();
         QVERIFY(out);
         QVERIFY(out->isVisible());
         QVERIFY(out->isWindow());
@@ -360,17 +365,21 @@ private slots:
                                                 QStringLiteral("荷载组合计算完毕!")));
         QVERIFY(main->isVisible());
 
-        // A second run replaces slot 1 and pastes no drawing again.
+        // A second run replaces slot 1 and pastes no drawing again; the window stays where the
+        // user moved it.
+        out->move(out->pos() + QPoint(13, 17));
+        const QPoint moved = out->pos();
         out->Cmdnew_Click();
         main->text3->setText(QStringLiteral("03-01-01 00:00:00"));
         QGuiApplication::clipboard()->setImage(filledImage(10, 10, Qt::red));
         main->cmdshow->click();
-        QCOMPARE(main->resultWindow(), out);
+        QCOMPARE(windows->result(), out);
         QVERIFY(slot1->toPlainText().contains(QStringLiteral("Date：03-01-01 00:00:00〗")));
         QVERIFY(!slot1->toPlainText().contains(QStringLiteral("02-07-30")));
         QCOMPARE(imageCount(*slot1->document()), 0);
         QCOMPARE(out->documentSlots().opennum(), 2);
         QCOMPARE(out->windowTitle(), kPrefix + "untitled2");
+        QCOMPARE(out->pos(), moved);
     }
 
     void gbjRunAsksThroughTheWindow() {
@@ -378,8 +387,8 @@ private slots:
         main->Optcode2->click();
         boxes->answers = {QStringLiteral("200"), QStringLiteral("200"), QStringLiteral("200")};
         main->cmdshow->click();
-        QVERIFY(main->resultWindow());
-        const QString report = main->resultWindow()->view(1)->toPlainText();
+        QVERIFY(windows->result());
+        const QString report = windows->result()->view(1)->toPlainText();
         QVERIFY(report.contains(QStringLiteral("18.计算规范:冷弯薄壁型钢结构技术规范GBJ18-87\n")));
         QVERIFY(!boxes->shown.empty());
         QCOMPARE(boxes->shown[0].title, QStringLiteral("有效宽厚比输入"));
@@ -430,8 +439,8 @@ private slots:
         QVERIFY(seen.size() >= 2);
         QCOMPARE(seen[1].kind, QStringLiteral("prompt"));
         QCOMPARE(seen[1].title, QStringLiteral("有效宽厚比输入"));
-        QVERIFY(main->resultWindow());
-        QVERIFY(main->resultWindow()->view(1)->toPlainText().contains(QStringLiteral("腹板有效宽厚比为:htf3=200\n")));
+        QVERIFY(windows->result());
+        QVERIFY(windows->result()->view(1)->toPlainText().contains(QStringLiteral("腹板有效宽厚比为:htf3=200\n")));
     }
 
     void resultWindowCommandsAndCaptions() {
@@ -532,12 +541,17 @@ private slots:
         QCOMPARE(boxes->shown[0].title, QStringLiteral("Morvane"));
         QCOMPARE(out->windowTitle(), QStringLiteral("檁条计算结果显示"));
 
-        // Nothing open: nothing to save, and the caption does not claim a file.
+        // Nothing open: nothing to save or print, and the caption does not claim a file.
         out->cmdclose_Click();
         out->Cmdsave_Click();
         QCOMPARE(boxes->shown.size(), std::size_t(2));
         QCOMPARE(dialogs->requests.size(), std::size_t(1));
         QCOMPARE(out->windowTitle(), QStringLiteral("檩条计算结果显示"));
+        out->Cmdprint_Click();
+        QCOMPARE(dialogs->requests.size(), std::size_t(1));
+        QCOMPARE(boxes->texts(), (QStringList{QStringLiteral("文件保存失败:") + bad, QStringLiteral("没有打开的文档!"),
+                                              QStringLiteral("没有打开的文档!")}));
+        QCOMPARE(boxes->shown[2].icon, BoxIcon::exclamation);
     }
 
     void savedRtfReadsBackInAWordProcessor() {
@@ -675,7 +689,7 @@ private slots:
 
         chooseLists(0, 0, 0);
         main->cmdshow->click();
-        QPointer<frmout> out = main->resultWindow();
+        QPointer<frmout> out = windows->result();
         QVERIFY(out && out->isVisible());
         main->cmdexit->click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -1,0 +1,61 @@
+// Morvane's three windows and their one owner. The main window lives as long as the program;
+// the dimensioned drawing and the result window are loaded when first needed and unloaded when
+// they close, and the owner keeps track of which are loaded. The section picture goes from the
+// drawing to the result window through here, as an image handed over, not read back from the
+// clipboard.
+#pragma once
+
+#include <QDateTime>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace morvane::ui {
+
+class frmmain;
+class frmout;
+class frmpicshow;
+
+class Windows {
+public:
+    // Builds the main window and loads it; `now` is the local date and time its load writes
+    // into text3. Nothing is shown yet.
+    explicit Windows(const QDateTime& now = QDateTime::currentDateTime());
+    ~Windows();
+    Windows(const Windows&) = delete;
+    Windows& operator=(const Windows&) = delete;
+
+    frmmain& main() const { return *main_; }
+    // The loaded result window or dimensioned drawing, nullptr when it is not loaded.
+    frmout* result() const;
+    frmpicshow* drawing() const;
+
+    // The dimensioned drawing, loaded (and so drawn) first when it is not, without showing it.
+    frmpicshow& loadDrawing();
+    // The legend's click: the drawing, loaded, shown and given the main window's section texts.
+    frmpicshow& showDrawing();
+
+    // The result window, loaded first when it is not. A load puts the dimensioned drawing's
+    // picture on the clipboard and hands the same picture to the new window for its first report.
+    frmout& loadResult();
+    // The hand-over from a design run: slot 1 takes `report`, and the window comes to the front.
+    frmout& showReport(const QString& report);
+
+    // The program is ending: the result window goes without bringing the main window back.
+    void unloadResultQuietly();
+
+private:
+    std::unique_ptr<frmmain> main_;
+    QPointer<frmout> result_;
+    QPointer<frmpicshow> drawing_;
+};
+
+// Where `window` stands beside `mainWindow` when first shown: to its right, or to its left when
+// only that side has room, and on its screen either way.
+QPoint besideWindow(const QWidget& mainWindow, const QWidget& window);
+
+}  // namespace morvane::ui
