@@ -165,6 +165,10 @@ RowOutcome helixRow(const Cells& cells) {
         r.messages.push_back("方法“" + method + "”不是" + listed(halvek::kMethodCaptions) + "之一！");
     if (r.refused()) {
         r.shown = asGiven(kind, cells);
+        // A table without the overlap column leaves the box as the window opens with it.
+        if (!cells.count("TxtOut3"))
+            for (auto& [control, text] : r.shown)
+                if (control == "TxtOut3") text = halvek::HalvekForm().TxtOut3;
         return r;
     }
 
@@ -173,7 +177,6 @@ RowOutcome helixRow(const Cells& cells) {
     f.TxtXH = cell(cells, "TxtXH");
     f.TxtXR = cell(cells, "TxtXR");
     f.TxtDR = cell(cells, "TxtDR");
-    // A table without the overlap column leaves the box as the window opens with it.
     if (cells.count("TxtOut3")) f.TxtOut3 = cell(cells, "TxtOut3");
     f.OptMethod[0] = methodAt == 0;
     f.OptMethod[1] = methodAt == 1;

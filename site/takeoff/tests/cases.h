@@ -78,7 +78,7 @@ inline const std::vector<Case>& handWorkedCases() {
         {"helix_pitch_not_a_number",
          Kind::helix,
          {{"TxtDH", "100"}, {"TxtXH", "2O"}, {"TxtXR", "100"}, {"TxtDR", "200"}},
-         {{"TxtOut1", ""}, {"TxtOut2", ""}, {"TxtOut4", ""}},
+         {{"TxtOut1", ""}, {"TxtOut2", ""}, {"TxtOut3", "30"}, {"TxtOut4", ""}},
          "螺旋线间距不是有效的数字！"},
         // no turns: the helix has no length, the rings are still measured
         {"helix_zero_pitch",
