@@ -1,6 +1,7 @@
 # Installing like a desktop program: `cmake --install build/release` (prefix /usr/local unless
 # CMAKE_INSTALL_PREFIX says otherwise) puts
 #   bin/                          morvane dexling halvek cotterm unit  morvane-report unit-convert
+#                                 site-takeoff
 #   libexec/engineering-calculators/unit/   the Unit program with its help file Unit.html beside it
 #   share/applications/           one .desktop entry per window program (Chinese name and comment)
 #   share/icons/hicolor/scalable/apps/      their icons
@@ -17,12 +18,12 @@ set(SUITE_INSTALL_FILES ${CMAKE_CURRENT_LIST_DIR}/install)
 
 set(SUITE_INSTALLED_PROGRAMS)
 set(SUITE_INSTALLED_TOOLS)
-foreach(program morvane dexling halvek cotterm morvane-report unit-convert)
+foreach(program morvane dexling halvek cotterm morvane-report unit-convert site-takeoff)
   if(TARGET ${program})
     install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   endif()
 endforeach()
-foreach(tool morvane-report unit-convert)
+foreach(tool morvane-report unit-convert site-takeoff)
   if(TARGET ${tool})
     list(APPEND SUITE_INSTALLED_TOOLS ${tool})
   endif()

@@ -2,7 +2,7 @@
 # each program in bin/, Unit with its help file in its own folder and a working launcher, one
 # .desktop entry and one icon per window program, and a command-line tool that runs from there.
 # cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DDESTDIR_ROOT=... -DBINDIR=bin -DUNIT_DIR=... -DDATADIR=share
-#       -DPROGRAMS=morvane,unit,... -DTOOLS=morvane-report,unit-convert -P check-install.cmake
+#       -DPROGRAMS=morvane,unit,... -DTOOLS=morvane-report,unit-convert,site-takeoff -P check-install.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
 string(REPLACE "," ";" TOOLS "${TOOLS}")
@@ -105,6 +105,15 @@ if(NOT has_report EQUAL -1 AND EXISTS ${SOURCE_DIR}/examples/default.in)
   string(FIND "${out}" "【End】" end_at)
   if(NOT status EQUAL 0 OR end_at EQUAL -1)
     fail("the installed morvane-report gave status ${status} and no whole report:\n${err}")
+  endif()
+endif()
+list(FIND TOOLS site-takeoff has_takeoff)
+if(NOT has_takeoff EQUAL -1 AND EXISTS ${SOURCE_DIR}/examples/pipe.csv)
+  execute_process(COMMAND ${root}/${BINDIR}/site-takeoff pipe ${SOURCE_DIR}/examples/pipe.csv
+                  RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  string(FIND "${out}" "保温层体积（M3）" header_at)
+  if(NOT status EQUAL 0 OR header_at EQUAL -1)
+    fail("the installed site-takeoff gave status ${status} and no table:\n${err}")
   endif()
 endif()
 message(STATUS "install check: ${PROGRAMS} ${TOOLS} installed into ${DESTDIR_ROOT}")

@@ -23,6 +23,14 @@ extern const std::array<const char*, 3> kMethods;
 
 inline constexpr const char* kCoefficientPlaceholder = "放坡系数";
 
+// The captions of the labels beside Text1..Text4 and Text9..Text11 ("" for the coefficient
+// boxes, which have none), and beside the two lists.
+inline constexpr std::array<const char*, 12> kLabels = {
+    "", "挖土深度", "湿土深度", "坑底长度", "坑底宽度", "", "", "", "", "土方体积", "湿土体积", "干土体积",
+};
+inline constexpr const char* kCombo1Label = "土壤类别";
+inline constexpr const char* kCombo2Label = "施工方法";
+
 // The window's texts, list choices and option states. text[i] is the text of Texti (1..11).
 struct DexlingForm {
     std::array<std::string, 12> text{};

@@ -33,6 +33,18 @@ Integration simpson(const Helix& f, double a, double b, double eps);
 // Romberg's method with a table row of at most 20 entries.
 Integration romberg(const Helix& f, double a, double b, double eps);
 
+// The captions of the labels beside the window's text boxes, and of the two method options.
+struct Labelled {
+    const char* control;
+    const char* label;
+};
+inline constexpr Labelled kLabels[] = {
+    {"TxtDH", "螺旋线高度"},     {"TxtXH", "螺旋线间距"},     {"TxtXR", "上顶面直径"},
+    {"TxtDR", "下底面直径"},     {"TxtOut1", "螺旋线长度："}, {"TxtOut2", "上下圈长度："},
+    {"TxtOut3", "重叠段长度："}, {"TxtOut4", "螺旋筋总长："},
+};
+inline constexpr const char* kMethodCaptions[2] = {"变步长辛卜生求积法", "龙贝格求积法"};
+
 // The window's texts and its two option states.
 struct HalvekForm {
     std::string TxtDH = "100";

@@ -1,0 +1,382 @@
+// The command's rows, totals, output forms and exit statuses.
+#include "site/takeoff/takeoff.h"
+
+#include "common/gbk.h"
+#include "site/takeoff/table.h"
+#include "site/takeoff/tests/cases.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using takeoff::Kind;
+using takeoff::testing::Case;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class HandWorked : public testing::TestWithParam<Case> {};
+
+std::string caseName(const testing::TestParamInfo<Case>& info) { return info.param.name; }
+
+void printCells(const takeoff::Cells& cells, std::ostream* os) {
+    for (const auto& [control, text] : cells) *os << control << "=[" << text << "] ";
+}
+
+}  // namespace
+
+namespace takeoff::testing {
+void PrintTo(const Case& c, std::ostream* os) { printCells(c.cells, os); }
+}  // namespace takeoff::testing
+
+TEST_P(HandWorked, RowShowsWhatWasWorkedOut) {
+    const Case& c = GetParam();
+    takeoff::RowOutcome r = takeoff::computeRow(c.kind, c.cells);
+    for (const auto& [control, text] : c.shows)
+        EXPECT_TRUE(takeoff::testing::matches(text, r.text(control))) << control << " shows " << r.text(control);
+    if (c.message.empty()) {
+        EXPECT_FALSE(r.refused()) << r.messages.front();
+    } else {
+        ASSERT_EQ(r.messages.size(), 1u);
+        EXPECT_EQ(r.messages[0], c.message);
+    }
+    bool outOfRange = false;
+    for (const auto& [control, text] : c.shows) outOfRange = outOfRange || text == "超出范围";
+    EXPECT_EQ(r.outOfRange(), outOfRange);
+    // Every control of the window is in the row, in the window's order.
+    ASSERT_EQ(r.shown.size(), takeoff::kindInfo(c.kind).shown.size());
+    for (std::size_t i = 0; i < r.shown.size(); ++i) EXPECT_EQ(r.shown[i].first, takeoff::kindInfo(c.kind).shown[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, HandWorked, testing::ValuesIn(takeoff::testing::handWorkedCases()), caseName);
+
+// Rows a window would compute from something other than what the table says are refused, with
+// a message that names the field.
+struct Refusal {
+    Kind kind;
+    takeoff::Cells cells;
+    std::vector<std::string> messages;
+};
+
+void PrintTo(const Refusal& r, std::ostream* os) { printCells(r.cells, os); }
+
+class Refused : public testing::TestWithParam<Refusal> {};
+
+TEST_P(Refused, NamesEveryField) {
+    takeoff::RowOutcome r = takeoff::computeRow(GetParam().kind, GetParam().cells);
+    EXPECT_EQ(r.messages, GetParam().messages);
+    for (const takeoff::Column& c : takeoff::kindInfo(GetParam().kind).results) EXPECT_EQ(r.text(c.control), "");
+}
+
+const takeoff::Cells kPit = {{"Text1", "2"}, {"Text3", "10"}, {"Text4", "8"}};
+
+takeoff::Cells with(takeoff::Cells base, const takeoff::Cells& more) {
+    for (const auto& [k, v] : more) base[k] = v;
+    return base;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Refused,
+    testing::Values(
+        Refusal{Kind::pit, with(kPit, {{"Combo1", "五类土"}, {"Combo2", "人工施工"}}),
+                {"土壤类别“五类土”不在列表中（一类土、二类土、三类土、四类土）！"}},
+        Refusal{Kind::pit, with(kPit, {{"Combo1", "一类土"}}), {"施工方法不能为空！"}},
+        Refusal{Kind::pit, with(kPit, {{"Combo1", "一类土"}, {"Combo2", "人工施工"}, {"Text5", "0.5"}}),
+                {"放坡系数与土壤类别、施工方法只能给出一种！"}},
+        Refusal{Kind::pit, with(kPit, {{"Text5", "0.5"}, {"Text6", "0.5"}, {"Text7", "x"}}),
+                {"放坡系数（Text7）不是有效的数字！", "放坡系数（Text8）不能为空！"}},
+        // the window would leave the wet volume out and call the whole pit dry
+        Refusal{Kind::pit, with(kPit, {{"Text2", "1.5m"}, {"Combo1", "一类土"}, {"Combo2", "人工施工"}}),
+                {"湿土深度不是有效的数字！"}},
+        Refusal{Kind::pit, {{"Text1", "1e400"}, {"Combo1", "一类土"}, {"Combo2", "人工施工"}},
+                {"挖土深度超出范围！", "坑底长度不能为空！", "坑底宽度不能为空！"}},
+        // the window reads these by their leading number: 1 and 25
+        Refusal{Kind::helix, {{"TxtDH", "1,500"}, {"TxtXH", "25 0"}, {"TxtXR", "100"}, {"TxtDR", "200"}},
+                {"螺旋线高度不是有效的数字！", "螺旋线间距不是有效的数字！"}},
+        Refusal{Kind::helix, {{"TxtDH", "100"}, {"TxtXH", "20"}, {"TxtXR", "100"}, {"TxtDR", "200"}, {"TxtOut3", "3O"}},
+                {"重叠段长度不是有效的数字！"}},
+        Refusal{Kind::helix, {{"TxtDH", "100"}, {"TxtXH", "20"}, {"TxtXR", ""}, {"TxtDR", "200"}, {"OptMethod", "梯形法"}},
+                {"上顶面直径不能为空！", "方法“梯形法”不是变步长辛卜生求积法、龙贝格求积法之一！"}},
+        // the window's own messages, one per field
+        Refusal{Kind::pipe, {{"Text1", ""}, {"Text2", "5o"}, {"Text3", ""}}, {"输入参数不能为空！", "输入参数不能为空！"}},
+        Refusal{Kind::pipe, {{"Text1", "100"}, {"Text2", "5o"}, {"Text3", "10"}}, {"保温厚度（MM）不是有效的数字！"}}));
+
+TEST(HelixOverlap, AbsentColumnIsTheWindowsThirtyAnEmptyCellIsNone) {
+    takeoff::Cells base = {{"TxtDH", "100"}, {"TxtXH", "20"}, {"TxtXR", "100"}, {"TxtDR", "200"}, {"OptMethod", ""}};
+    takeoff::RowOutcome absent = takeoff::computeRow(Kind::helix, base);
+    takeoff::RowOutcome empty = takeoff::computeRow(Kind::helix, with(base, {{"TxtOut3", ""}}));
+    EXPECT_TRUE(absent.text("TxtOut4").starts_with("3331.42834451")) << absent.text("TxtOut4");
+    EXPECT_TRUE(empty.text("TxtOut4").starts_with("3301.42834451")) << empty.text("TxtOut4");
+    EXPECT_EQ(empty.text("TxtOut3"), "");
+}
+
+// ---- whole tables -----------------------------------------------------------------------------
+
+namespace {
+
+const std::string kBom = "\xEF\xBB\xBF";
+
+// Two pits by hand (184.922 + 24.000 and 98.836 + 24.000), one without a wet depth, one refused.
+const std::string kPitTable =
+    "名称,挖土深度,湿土深度,坑底长度,坑底宽度,土壤类别,施工方法\n"
+    "J-1,2,1,10,8,三类土,人工施工\n"
+    "\n"
+    "J-2,1.2,,5,4,一类土,机施坑上\n"
+    "\"J-3, east\",2m,,10,8,三类土,人工施工\n";
+
+}  // namespace
+
+TEST(Table, TotalsAddTheShownResultsOfTheComputedRows) {
+    takeoff::Takeoff t = takeoff::takeOff(Kind::pit, kPitTable);
+    ASSERT_EQ(t.error, "");
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[1].line, 4);  // the blank line is skipped, not counted
+    EXPECT_EQ(t.rows[2].line, 5);
+    EXPECT_EQ(t.rows[2].item, "J-3, east");
+    EXPECT_EQ(t.leftOut, 1);
+    EXPECT_EQ(t.totals, (takeoff::Texts{{"Text9", "208.922"}, {"Text10", "86.085"}, {"Text11", "122.836"}}));
+    EXPECT_EQ(takeoff::writeCsv(t),
+              kBom +
+                  "名称,挖土深度,湿土深度,坑底长度,坑底宽度,土壤类别,施工方法,土方体积,湿土体积,干土体积,说明\r\n"
+                  "J-1,2,1,10,8,三类土,人工施工,184.922,86.085,98.836,\r\n"
+                  "J-2,1.2,,5,4,一类土,机施坑上,24.000,,24.000,\r\n"
+                  "\"J-3, east\",2m,,10,8,三类土,人工施工,,,,挖土深度不是有效的数字！\r\n"
+                  "合计,,,,,,,208.922,86.085,122.836,未计算1行\r\n");
+}
+
+TEST(Table, TotalsOfShownValuesNotOfUnroundedOnes) {
+    // 1/3 m³ each shows as 0.333; three of them total 0.999 as a hand adds the column, not 1.000.
+    std::string table = "Text1,Text3,Text4,Text5,Text6,Text7,Text8\n";
+    for (int i = 0; i < 3; ++i) table += "1,1,0.3333333333333333,0,0,0,0\n";
+    takeoff::Takeoff t = takeoff::takeOff(Kind::pit, table);
+    ASSERT_EQ(t.error, "");
+    EXPECT_EQ(t.rows[0].outcome.text("Text9"), "0.333");
+    EXPECT_EQ(t.totals[0].second, "0.999");
+}
+
+TEST(Table, OutOfRangeSpreadsToItsTotalsOnly) {
+    takeoff::Takeoff t = takeoff::takeOff(Kind::pit, "Text1,Text2,Text3,Text4,Combo1,Combo2\n"
+                                                      "2,1,10,8,三类土,人工施工\n"
+                                                      "1e10,,1e200,1e200,四类土,人工施工\n");
+    ASSERT_EQ(t.error, "");
+    EXPECT_EQ(t.leftOut, 0);
+    EXPECT_EQ(t.totals, (takeoff::Texts{{"Text9", "超出范围"}, {"Text10", "86.085"}, {"Text11", "超出范围"}}));
+}
+
+TEST(Table, PipeTotalsByTheGeneralRule) {
+    takeoff::Takeoff t = takeoff::takeOff(Kind::pipe, "Text1,Text2,Text3\n100,50,10\n0,50,10\n");
+    ASSERT_EQ(t.error, "");
+    // 3.1415916 + 0, 6.2831832 + 3.1415916, 0.23561937 + 0.07853979
+    EXPECT_EQ(t.totals, (takeoff::Texts{{"Text4", "3.1415916"}, {"Text5", "9.4247748"}, {"Text6", "0.31415916"}}));
+    EXPECT_TRUE(t.byControlNames);
+    EXPECT_EQ(takeoff::writeCsv(t), kBom +
+                                        "Text1,Text2,Text3,Text4,Text5,Text6,message\r\n"
+                                        "100,50,10,3.1415916,6.2831832,0.23561937,\r\n"
+                                        "0,50,10,0,3.1415916,0.07853979,\r\n"
+                                        "合计,,,3.1415916,9.4247748,0.31415916,未计算0行\r\n");
+}
+
+TEST(Table, HelixTotalsAndNoRowsAtAll) {
+    takeoff::Takeoff t = takeoff::takeOff(Kind::helix, "螺旋线高度,螺旋线间距,上顶面直径,下底面直径,重叠段长度\n"
+                                                        "100,20,100,200,30\n100,20,100,200,30\n");
+    ASSERT_EQ(t.error, "");
+    EXPECT_EQ(t.totals[1], (std::pair<std::string, std::string>{"TxtOut2", "1884.95559215387"}));  // 2 · 942.477796076937
+    EXPECT_TRUE(t.totals[2].second.starts_with("6662.856689")) << t.totals[2].second;      // 2 · 3331.428344518
+
+    takeoff::Takeoff none = takeoff::takeOff(Kind::helix, "TxtDH,TxtXH,TxtXR,TxtDR\n");
+    ASSERT_EQ(none.error, "");
+    EXPECT_EQ(none.totals, (takeoff::Texts{{"TxtOut1", ""}, {"TxtOut2", ""}, {"TxtOut4", ""}}));
+}
+
+TEST(Table, JsonKeysEveryControlAndTheMessage) {
+    takeoff::Takeoff t = takeoff::takeOff(Kind::pipe, "item,Text1,Text2,Text3\n"
+                                                      "\"P \"\"1\"\"\",100,50,10\n"
+                                                      "P2,100,,10\n");
+    EXPECT_EQ(takeoff::writeJson(t),
+              "{\n"
+              "  \"kind\": \"pipe\",\n"
+              "  \"rows\": [\n"
+              "    {\"line\": 2, \"item\": \"P \\\"1\\\"\", \"Text1\": \"100\", \"Text2\": \"50\", \"Text3\": \"10\", "
+              "\"Text4\": \"3.1415916\", \"Text5\": \"6.2831832\", \"Text6\": \"0.23561937\"},\n"
+              "    {\"line\": 3, \"item\": \"P2\", \"Text1\": \"100\", \"Text2\": \"\", \"Text3\": \"10\", "
+              "\"Text4\": \"\", \"Text5\": \"\", \"Text6\": \"\", \"message\": \"输入参数不能为空！\"}\n"
+              "  ],\n"
+              "  \"totals\": {\"Text4\": \"3.1415916\", \"Text5\": \"6.2831832\", \"Text6\": \"0.23561937\"},\n"
+              "  \"leftOut\": 1\n"
+              "}\n");
+}
+
+TEST(Table, PitJsonHoldsTheCoefficientsTheWindowFillsIn) {
+    takeoff::Takeoff t = takeoff::takeOff(Kind::pit, "Text1,Text3,Text4,Combo1,Combo2\n2,10,8,三类土,人工施工\n");
+    ASSERT_EQ(t.rows.size(), 1u);
+    std::string json = takeoff::writeJson(t);
+    for (const char* part : {"\"Combo1\": \"三类土\", \"Combo2\": \"人工施工\", \"Text5\": \"0.33\", \"Text6\": \"0.33\", "
+                             "\"Text7\": \"0.33\", \"Text8\": \"0.33\", \"Text9\": \"184.922\", \"Text10\": \"\", "
+                             "\"Text11\": \"184.922\"}"})
+        EXPECT_NE(json.find(part), std::string::npos) << json;
+}
+
+struct HeaderCase {
+    Kind kind;
+    const char* header;
+    const char* error;  // "" when it is accepted
+};
+
+class Header : public testing::TestWithParam<HeaderCase> {};
+
+TEST_P(Header, IsReadOrNamesTheProblem) {
+    takeoff::Takeoff t = takeoff::takeOff(GetParam().kind, std::string(GetParam().header) + "\n");
+    EXPECT_EQ(t.error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, Header,
+    testing::Values(
+        // labels loosely: brackets, case, a closing colon, blanks
+        HeaderCase{Kind::pipe, "Name, 管道外径(mm) ,保温厚度（MM）,管道长度（m）", ""},
+        HeaderCase{Kind::helix, "txtdh,TxtXH,上顶面直径：,下底面直径,重叠段长度,方法", ""},
+        HeaderCase{Kind::pit, "Text1,Text3,Text4,Text5,Text6,Text7,Text8,", ""},
+        HeaderCase{Kind::pit, "挖土深度,坑底长度,坑底宽度,Text5,Text6,Text7",
+                   "表格缺少列：Text8"},
+        HeaderCase{Kind::pit, "挖土深度,坑底长度,坑底宽度", "表格缺少列：土壤类别（Combo1）、施工方法（Combo2）"},
+        HeaderCase{Kind::pipe, "管道外径（MM）,保温厚度（MM）", "表格缺少列：管道长度（M）（Text3）"},
+        HeaderCase{Kind::pipe, "Text1,Text2,Text3,管道外径（MM）", "列“管道外径（MM）”出现了两次"},
+        HeaderCase{Kind::pipe, "名称,item,Text1,Text2,Text3", "名称列出现了两次"},
+        HeaderCase{Kind::pipe, "Text1,Text2,Text3,保温层体积（M3）", "列“保温层体积（M3）”是计算结果，不是输入"},
+        HeaderCase{Kind::helix, "TxtDH,TxtXH,TxtXR,TxtDR,备注",
+                   "不认识的列“备注”；可用的列：名称（item）、螺旋线高度（TxtDH）、螺旋线间距（TxtXH）、上顶面直径（TxtXR）、"
+                   "下底面直径（TxtDR）、方法（OptMethod）、重叠段长度（TxtOut3）"},
+        HeaderCase{Kind::pipe, "", "表格缺少列：管道外径（MM）（Text1）、保温厚度（MM）（Text2）、管道长度（M）（Text3）"}));
+
+TEST(Table, ExtraCellsRefuseTheRowShortRowsAreEmptyCells) {
+    takeoff::Takeoff t = takeoff::takeOff(Kind::pipe, "Text1,Text2,Text3\n100,50,10,9\n100,50\n");
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[0].outcome.messages, std::vector<std::string>{"这一行的单元格比列名多1个"});
+    EXPECT_EQ(t.rows[1].outcome.messages, std::vector<std::string>{"输入参数不能为空！"});
+    EXPECT_EQ(t.leftOut, 2);
+}
+
+TEST(Table, OpenQuoteOrEmptyFileCannotBeTakenOff) {
+    EXPECT_EQ(takeoff::takeOff(Kind::pipe, "Text1,Text2,Text3\n1,2,3\n\"4,5,6\n").error, "第3行：引号未闭合");
+    EXPECT_EQ(takeoff::takeOff(Kind::pipe, "").error, "表格是空的：第一行应是列名");
+}
+
+// ---- the command ------------------------------------------------------------------------------
+
+namespace {
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class Command : public testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "site-takeoff-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
+        dir = tmpl;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::string file(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return (dir / name).string();
+    }
+    struct Outcome {
+        int status;
+        std::string out, err;
+    };
+    Outcome run(const std::vector<std::string>& args) {
+        std::ostringstream out, err;
+        int status = takeoff::runTakeoff(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+};
+
+}  // namespace
+
+TEST_F(Command, RefusedRowIsNamedOnStandardErrorAndExitsOne) {
+    std::string path = file("pits.csv", kPitTable);
+    Outcome o = run({"pit", path});
+    EXPECT_EQ(o.status, takeoff::kExitRowsLeftOut);
+    EXPECT_EQ(o.out, takeoff::writeCsv(takeoff::takeOff(Kind::pit, kPitTable)));
+    EXPECT_EQ(o.err, path + ":5: 挖土深度不是有效的数字！\n" + path + ": 未计算1行\n");
+    EXPECT_EQ(slurp(path), kPitTable);  // the table is left as it was
+}
+
+TEST_F(Command, OutOfRangeResultIsNamedAndExitsOne) {
+    std::string path = file("pipes.csv", "Text1,Text2,Text3\n100,50,10\n1e300,1e300,1e300\n");
+    Outcome o = run({"pipe", "--json", path});
+    EXPECT_EQ(o.status, takeoff::kExitRowsLeftOut);
+    EXPECT_EQ(o.err, path + ":3: 结果超出范围\n");
+    EXPECT_NE(o.out.find("\"leftOut\": 0"), std::string::npos);
+}
+
+TEST_F(Command, GbkAndByteOrderMarkReadAsUtf8) {
+    std::string utf8 = file("utf8.csv", kPitTable);
+    std::optional<std::string> gbkBytes = common::utf8ToGbk(kPitTable);
+    ASSERT_TRUE(gbkBytes);
+    ASSERT_NE(*gbkBytes, kPitTable);
+    std::string gbk = file("gbk.csv", *gbkBytes);
+    std::string bom = file("bom.csv", kBom + kPitTable);
+    Outcome a = run({"pit", utf8}), b = run({"pit", gbk}), c = run({"pit", bom});
+    EXPECT_EQ(a.status, 1);
+    EXPECT_EQ(b.status, 1);
+    EXPECT_EQ(c.status, 1);
+    EXPECT_EQ(b.out, a.out);
+    EXPECT_EQ(c.out, a.out);
+    EXPECT_EQ(a.out.rfind(kBom + "名称,", 0), 0u);
+}
+
+TEST_F(Command, UnreadableTablesAndUsageErrorsExitTwo) {
+    std::string good = file("good.csv", "Text1,Text2,Text3\n100,50,10\n");
+    struct Bad {
+        std::vector<std::string> args;
+        std::string mention;
+    };
+    std::vector<Bad> bad = {
+        {{"pit", (dir / "missing.csv").string()}, "无法读取"},
+        {{"pit", dir.string()}, "是文件夹"},
+        {{"pipe", file("binary.csv", "Text1,Text2,Text3\n\xFF\xFE\xFF,1,1\n")}, "不是 UTF-8 或 GBK 文本"},
+        {{"pipe", file("open.csv", "Text1,Text2,Text3\n\"100,50,10\n")}, "第2行：引号未闭合"},
+        {{"pipe", file("after.csv", "Text1,Text2,Text3\n\"100\"x,50,10\n")}, "第2行：右引号后还有文字"},
+        {{"pit", good}, "表格缺少列"},
+        {{"pipes", good}, "不是 pit、helix 或 pipe"},
+        {{"pipe", "--csv", good}, "不认识的选项"},
+        {{"pipe", good, good}, "多余的参数"},
+        {{"pipe"}, "用法"},
+        {{}, "用法"},
+    };
+    for (const Bad& b : bad) {
+        Outcome o = run(b.args);
+        EXPECT_EQ(o.status, takeoff::kExitUsage) << b.mention;
+        EXPECT_EQ(o.out, "") << b.mention;
+        EXPECT_NE(o.err.find(b.mention), std::string::npos) << o.err;
+    }
+    EXPECT_EQ(run({"pipe", good}).status, takeoff::kExitOk);
+    EXPECT_EQ(run({"--json", "pipe", good}).status, takeoff::kExitOk);
+}
+
+// The installed program itself, on the tables shipped as examples.
+TEST_F(Command, ProgramComputesEveryExample) {
+    for (const char* kind : {"pit", "helix", "pipe"}) {
+        fs::path example = fs::path(EXAMPLES_DIR) / (std::string(kind) + ".csv");
+        std::string cmd = std::string("'") + SITE_TAKEOFF + "' " + kind + " '" + example.string() + "' >'" +
+                          (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+        int raw = std::system(cmd.c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), 0) << kind << ": " << slurp(dir / "err");
+        EXPECT_EQ(slurp(dir / "err"), "");
+        std::optional<std::string> text = takeoff::decodeTable(slurp(example));
+        ASSERT_TRUE(text);
+        EXPECT_EQ(slurp(dir / "out"), takeoff::writeCsv(takeoff::takeOff(*takeoff::kindNamed(kind), *text)));
+    }
+}

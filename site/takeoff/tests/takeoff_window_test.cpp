@@ -1,0 +1,211 @@
+// The command against the windows themselves: every hand-worked row and every row of the example
+// tables typed into the real window of its kind gives what the command writes.
+#include "site/takeoff/table.h"
+#include "site/takeoff/takeoff.h"
+#include "site/takeoff/tests/cases.h"
+
+#include "common/ui/application.h"
+#include "common/ui/boxes.h"
+#include "site/cotterm/cotterm_window.h"
+#include "site/dexling/dexling_window.h"
+#include "site/halvek/halvek_window.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <fstream>
+#include <map>
+#include <memory>
+
+using takeoff::Kind;
+
+namespace {
+
+struct Shown {
+    std::map<std::string, std::string> texts;  // by control name
+    std::vector<std::string> boxes;            // messages the window showed
+};
+
+std::string cellOf(const takeoff::Cells& cells, const char* control) {
+    auto it = cells.find(control);
+    return it == cells.end() ? std::string() : QString::fromStdString(it->second).trimmed().toStdString();
+}
+
+void setText(QWidget* w, const QString& name, const std::string& text) {
+    auto* edit = w->findChild<QLineEdit*>(name);
+    QVERIFY2(edit, qPrintable(name));
+    edit->setText(QString::fromStdString(text));
+}
+
+std::string textOf(QWidget* w, const QString& name) {
+    auto* edit = w->findChild<QLineEdit*>(name);
+    return edit ? edit->text().toStdString() : "(no " + name.toStdString() + ")";
+}
+
+// Types a row into the window as a person would and reads every box back.
+Shown typeIntoWindow(Kind kind, const takeoff::Cells& cells) {
+    Shown s;
+    common::ui::RecordingBoxes boxes;
+    std::unique_ptr<QWidget> w;
+    switch (kind) {
+    case Kind::pit: {
+        w = std::make_unique<dexling::DexlingWindow>();
+        bool slopes = false;
+        for (const char* box : {"Text5", "Text6", "Text7", "Text8"}) slopes = slopes || !cellOf(cells, box).empty();
+        if (slopes) {
+            w->findChild<QRadioButton*>("Option2")->click();
+            for (const char* box : {"Text5", "Text6", "Text7", "Text8"}) setText(w.get(), box, cellOf(cells, box));
+        } else {
+            for (const char* list : {"Combo1", "Combo2"}) {
+                auto* combo = w->findChild<QComboBox*>(list);
+                combo->setCurrentIndex(combo->findText(QString::fromStdString(cellOf(cells, list))));
+                s.texts[list] = combo->currentText().toStdString();
+            }
+        }
+        for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) setText(w.get(), box, cellOf(cells, box));
+        if (slopes) s.texts["Combo1"] = s.texts["Combo2"] = "";
+        for (int i = 1; i <= 11; ++i) s.texts["Text" + std::to_string(i)] = textOf(w.get(), QString("Text%1").arg(i));
+        break;
+    }
+    case Kind::helix: {
+        w = std::make_unique<halvek::HalvekWindow>();
+        for (const char* box : {"TxtDH", "TxtXH", "TxtXR", "TxtDR", "TxtOut3"})
+            if (cells.count(box)) setText(w.get(), box, cellOf(cells, box));
+        int method = cellOf(cells, "OptMethod") == halvek::kMethodCaptions[1] ? 1 : 0;
+        w->findChild<QRadioButton*>(QString("OptMethod%1").arg(method))->click();
+        w->findChild<QPushButton*>("Command1")->click();
+        for (const char* box : {"TxtDH", "TxtXH", "TxtXR", "TxtDR", "TxtOut1", "TxtOut2", "TxtOut3", "TxtOut4"})
+            s.texts[box] = textOf(w.get(), box);
+        for (int i = 0; i < 2; ++i)
+            if (w->findChild<QRadioButton*>(QString("OptMethod%1").arg(i))->isChecked())
+                s.texts["OptMethod"] = halvek::kMethodCaptions[i];
+        break;
+    }
+    case Kind::pipe:
+        w = std::make_unique<cotterm::CottermWindow>();
+        for (const char* box : {"Text1", "Text2", "Text3"}) setText(w.get(), box, cellOf(cells, box));
+        w->findChild<QPushButton*>("Command1")->click();
+        for (int i = 1; i <= 6; ++i) s.texts["Text" + std::to_string(i)] = textOf(w.get(), QString("Text%1").arg(i));
+        break;
+    }
+    for (const auto& b : boxes.shown) s.boxes.push_back(b.text.toStdString());
+    return s;
+}
+
+// A computed row: every box of the window shows what the command wrote for it.
+void compareComputed(const takeoff::RowOutcome& row, const Shown& window) {
+    for (const auto& [control, text] : row.shown) {
+        auto it = window.texts.find(control);
+        QVERIFY2(it != window.texts.end(), control.c_str());
+        QCOMPARE(QString::fromStdString(it->second), QString::fromStdString(text));
+    }
+    QCOMPARE(window.boxes.size(), size_t(0));
+}
+
+QLabel* labelOf(QWidget* w, const char* control) {
+    QWidget* field = w->findChild<QWidget*>(control);
+    for (QLabel* l : w->findChildren<QLabel*>())
+        if (field && l->buddy() == field) return l;
+    return nullptr;
+}
+
+}  // namespace
+
+class TakeoffWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void handWorkedRowsShowTheSameInTheWindow_data() {
+        QTest::addColumn<int>("index");
+        const auto& cases = takeoff::testing::handWorkedCases();
+        for (std::size_t i = 0; i < cases.size(); ++i) QTest::newRow(cases[i].name) << static_cast<int>(i);
+    }
+    void handWorkedRowsShowTheSameInTheWindow() {
+        QFETCH(int, index);
+        const takeoff::testing::Case& c = takeoff::testing::handWorkedCases()[index];
+        takeoff::RowOutcome row = takeoff::computeRow(c.kind, c.cells);
+        Shown window = typeIntoWindow(c.kind, c.cells);
+        if (c.message.empty()) {
+            compareComputed(row, window);
+            for (const auto& [control, text] : c.shows)
+                QVERIFY2(takeoff::testing::matches(text, window.texts[control]), control.c_str());
+        } else if (c.kind == Kind::pipe) {
+            // the window's own message, and no results
+            QCOMPARE(window.boxes, row.messages);
+            for (const char* r : {"Text4", "Text5", "Text6"}) QCOMPARE(window.texts[r], std::string());
+        } else if (c.kind == Kind::pit) {
+            // the window shows no message and leaves the results empty
+            QCOMPARE(window.boxes.size(), size_t(0));
+            for (const char* r : {"Text9", "Text10", "Text11"}) QCOMPARE(window.texts[r], std::string());
+        } else {
+            // the window reads "2O" by its leading number 2: not the pitch the table says
+            QVERIFY(!window.texts["TxtOut1"].empty());
+            QVERIFY(row.text("TxtOut1").empty());
+        }
+    }
+
+    void exampleTablesShowTheSameInTheWindow_data() {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("pit") << static_cast<int>(Kind::pit);
+        QTest::newRow("helix") << static_cast<int>(Kind::helix);
+        QTest::newRow("pipe") << static_cast<int>(Kind::pipe);
+    }
+    void exampleTablesShowTheSameInTheWindow() {
+        QFETCH(int, kind);
+        const takeoff::KindInfo& info = takeoff::kindInfo(static_cast<Kind>(kind));
+        std::ifstream in(std::string(EXAMPLES_DIR) + "/" + info.name + ".csv", std::ios::binary);
+        QVERIFY(in);
+        std::optional<std::string> text = takeoff::decodeTable(std::string(std::istreambuf_iterator<char>(in), {}));
+        QVERIFY(text);
+        takeoff::Takeoff t = takeoff::takeOff(info.kind, *text);
+        QCOMPARE(QString::fromStdString(t.error), QString());
+        QVERIFY(t.rows.size() >= 3);
+        QCOMPARE(t.leftOut, 0);
+        for (const takeoff::TableRow& row : t.rows) {
+            QVERIFY(!row.outcome.outOfRange());
+            compareComputed(row.outcome, typeIntoWindow(info.kind, row.given));
+        }
+    }
+
+    // The names a table may give its columns are the windows' own captions and list entries.
+    void columnsAreNamedAsTheWindowsLabelThem() {
+        dexling::DexlingWindow pit;
+        halvek::HalvekWindow helix;
+        cotterm::CottermWindow pipe;
+        std::pair<Kind, QWidget*> windows[] = {{Kind::pit, &pit}, {Kind::helix, &helix}, {Kind::pipe, &pipe}};
+        for (auto [kind, w] : windows) {
+            std::vector<takeoff::Column> columns = takeoff::kindInfo(kind).inputs;
+            for (const takeoff::Column& c : takeoff::kindInfo(kind).results) columns.push_back(c);
+            for (const takeoff::Column& c : columns) {
+                if (!*c.label || std::string(c.control) == "OptMethod") continue;
+                QLabel* label = labelOf(w, c.control);
+                QVERIFY2(label, c.control);
+                QCOMPARE(label->text(), QString::fromUtf8(c.label));
+            }
+        }
+        auto items = [](QComboBox* box) {
+            std::vector<std::string> out;
+            for (int i = 0; i < box->count(); ++i) out.push_back(box->itemText(i).toStdString());
+            return out;
+        };
+        dexling::DexlingForm loaded;
+        loaded.onLoad();
+        QCOMPARE(items(pit.findChild<QComboBox*>("Combo1")), loaded.Combo1Items);
+        QCOMPARE(items(pit.findChild<QComboBox*>("Combo2")), loaded.Combo2Items);
+        QCOMPARE(helix.findChild<QRadioButton*>("OptMethod0")->text(), QString::fromUtf8(halvek::kMethodCaptions[0]));
+        QCOMPARE(helix.findChild<QRadioButton*>("OptMethod1")->text(), QString::fromUtf8(halvek::kMethodCaptions[1]));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    common::ui::setUpApplication(app);
+    TakeoffWindowTest t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "takeoff_window_test.moc"
