@@ -8,7 +8,7 @@ set(CPACK_PACKAGE_VERSION 1.0.0)
 set(CPACK_PACKAGE_VENDOR "Engineering calculator suite")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "工程计算器：檩条设计、单位换算、基坑土方、螺旋筋、刷油保温")
 set(CPACK_PACKAGE_DESCRIPTION
-    "Five Chinese-language calculators for structural and site engineers: cold-formed purlin design with a complete calculation report (morvane, morvane-report), unit and number-base conversion (unit, unit-convert), foundation-pit earthwork (dexling), spiral bar length on a cone (halvek), pipe painting and insulation (cotterm).")
+    "Five Chinese-language calculators for structural and site engineers: cold-formed purlin design with a complete calculation report (morvane, morvane-report), unit and number-base conversion (unit, unit-convert), foundation-pit earthwork (dexling), spiral bar length on a cone (halvek), pipe painting and insulation (cotterm); the site quantities of a whole job from a table (site-takeoff).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Engineering calculator suite developers <developers@localhost>")
@@ -26,7 +26,7 @@ find_program(SUITE_DPKG_DEB dpkg-deb)
 if(SUITE_DPKG_DEB)
   add_test(NAME debian_package
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_BINARY_DIR}/package-check
-            -DPROGRAMS=morvane,unit,dexling,halvek,cotterm -DTOOLS=morvane-report,unit-convert
+            -DPROGRAMS=morvane,unit,dexling,halvek,cotterm -DTOOLS=morvane-report,unit-convert,site-takeoff
             -DUNIT_DIR=${SUITE_UNIT_DIR}
             -P ${CMAKE_CURRENT_LIST_DIR}/install/check-package.cmake)
   # Both installs touch the build folder's install manifest: one at a time.
