@@ -9,8 +9,10 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 class QWidget;
 
@@ -28,14 +30,62 @@ struct CheckField {
     bool* checked;
 };
 
+// A drop-down list, the record's entries for it and its chosen position (-1 for none).
+// With no entries (nullptr) the list keeps the entries it has and only the position is copied.
+struct ListField {
+    QComboBox* box;
+    const std::vector<std::string>* items;
+    int* chosen;
+};
+
 // Controls into the record.
 void pullTexts(std::initializer_list<TextField> fields);
 void pullChecks(std::initializer_list<CheckField> fields);
+void pullLists(std::initializer_list<ListField> fields);
 
 // Record into the controls. A control whose text or state is already the record's is left
-// alone, so that no change handler runs for a value that did not change.
+// alone, so that no change handler runs for a value that did not change. A list is filled
+// again only when its entries differ from the record's.
 void pushTexts(std::initializer_list<TextField> fields);
 void pushChecks(std::initializer_list<CheckField> fields);
+void pushLists(std::initializer_list<ListField> fields);
+
+// The binding of one window, listed once where the window builds its controls:
+//     binding_.text(Text1, &form_.text[1]);
+//     connect(Text1, &QLineEdit::textChanged, this, [this] { binding_.handle([this] { form_.onTextChanged(1); }); });
+// The record's fields must outlive the binding (both are members of the window, record first).
+class FormBinding {
+public:
+    void text(QLineEdit* edit, std::string* text);
+    void check(QAbstractButton* button, bool* checked);
+    void texts(std::initializer_list<TextField> fields);
+    void checks(std::initializer_list<CheckField> fields);
+    void list(QComboBox* box, const std::vector<std::string>* items, int* chosen);
+    // What else the window shows of the record after every handler: enabled and read-only
+    // states, which are no field of their own. Runs after the fields are shown.
+    void alsoShow(std::function<void()> show);
+
+    void pull() const;
+    void push();
+
+    // Runs one handler of the record: the controls into the record, the handler, the record
+    // back into the controls. The change notifications that showing the record raises are
+    // ignored here, because the record has already run the handlers of the changes it made.
+    template <class Handler>
+    void handle(Handler&& handler) {
+        if (pushing_) return;
+        pull();
+        handler();
+        push();
+    }
+
+private:
+    std::vector<TextField> texts_;
+    std::vector<CheckField> checks_;
+    std::vector<ListField> lists_;
+    std::function<void()> alsoShow_;
+    bool pushing_ = false;
+};
 
 // Shows a window above the others and gives it the keyboard.
 void bringToFront(QWidget* window);

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace cotterm {
+namespace cotterm::ui {
 
 using common::ui::makeControl;
 
@@ -28,47 +28,32 @@ CottermWindow::CottermWindow(QWidget* parent) : QWidget(parent) {
         int fieldWidth = input ? 1500 : 2100;
         auto* label = makeControl<QLabel>(frame, ("Label" + std::to_string(i)).c_str(), labelLeft, top + 30,
                                           labelWidth, 285, QString::fromUtf8(kLabels[i]));
-        text_[i] = makeControl<QLineEdit>(frame, ("Text" + std::to_string(i)).c_str(), fieldLeft, top, fieldWidth, 330);
-        label->setBuddy(text_[i]);
-        text_[i]->setReadOnly(!input);
+        Text[i] = makeControl<QLineEdit>(frame, ("Text" + std::to_string(i)).c_str(), fieldLeft, top, fieldWidth, 330);
+        label->setBuddy(Text[i]);
+        Text[i]->setReadOnly(!input);
     }
-    command1_ = makeControl<QPushButton>(this, "Command1", 2400, 1920, 1215, 435, QStringLiteral("计算"));
-    command2_ = makeControl<QPushButton>(this, "Command2", 4545, 1920, 1215, 435, QStringLiteral("清除"));
-    connect(command1_, &QPushButton::clicked, this, &CottermWindow::command1Click);
-    connect(command2_, &QPushButton::clicked, this, &CottermWindow::command2Click);
+    Command1 = makeControl<QPushButton>(this, "Command1", 2400, 1920, 1215, 435, QStringLiteral("计算"));
+    Command2 = makeControl<QPushButton>(this, "Command2", 4545, 1920, 1215, 435, QStringLiteral("清除"));
+    bind();
 
-    setTabOrder(text_[1], text_[2]);
-    setTabOrder(text_[2], text_[3]);
-    setTabOrder(text_[3], command1_);
-    setTabOrder(command1_, command2_);
+    setTabOrder(Text[1], Text[2]);
+    setTabOrder(Text[2], Text[3]);
+    setTabOrder(Text[3], Command1);
+    setTabOrder(Command1, Command2);
     common::ui::fixWindowSize(this, 8160, 2520);
-    push();
+    binding_.push();
 }
 
-void CottermWindow::pull() {
-    for (int i = 1; i <= 6; ++i) form_.text[i] = text_[i]->text().toStdString();
+void CottermWindow::bind() {
+    for (int i = 1; i <= 6; ++i) binding_.text(Text[i], &form_.text[i]);
+    connect(Command1, &QPushButton::clicked, this, [this] {
+        binding_.handle([this] {
+            for (const Message& m : form_.onCommand1())
+                common::ui::boxes().message(this, QString::fromStdString(m.text), QString::fromStdString(m.title),
+                                            common::ui::BoxIcon::none);
+        });
+    });
+    connect(Command2, &QPushButton::clicked, this, [this] { binding_.handle([this] { form_.onCommand2(); }); });
 }
 
-void CottermWindow::push() {
-    for (int i = 1; i <= 6; ++i) {
-        QString t = QString::fromStdString(form_.text[i]);
-        if (text_[i]->text() != t) text_[i]->setText(t);
-    }
-}
-
-void CottermWindow::command1Click() {
-    pull();
-    std::vector<Message> messages = form_.onCommand1();
-    for (const Message& m : messages)
-        common::ui::boxes().message(this, QString::fromStdString(m.text), QString::fromStdString(m.title),
-                                    common::ui::BoxIcon::none);
-    push();
-}
-
-void CottermWindow::command2Click() {
-    pull();
-    form_.onCommand2();
-    push();
-}
-
-}  // namespace cotterm
+}  // namespace cotterm::ui

@@ -1,6 +1,7 @@
 // The window of the pipe painting and insulation calculator.
 #pragma once
 
+#include "common/ui/form_binding.h"
 #include "site/cotterm/cotterm_form.h"
 
 #include <QWidget>
@@ -10,7 +11,7 @@
 class QLineEdit;
 class QPushButton;
 
-namespace cotterm {
+namespace cotterm::ui {
 
 class CottermWindow : public QWidget {
     Q_OBJECT
@@ -18,15 +19,12 @@ public:
     explicit CottermWindow(QWidget* parent = nullptr);
 
 private:
-    void pull();
-    void push();
-    void command1Click();
-    void command2Click();
+    void bind();
 
     CottermForm form_;
-    std::array<QLineEdit*, 7> text_{};
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
+    common::ui::FormBinding binding_;
+    std::array<QLineEdit*, 7> Text{};  // Text[i] is the control Texti, 1..6
+    QPushButton *Command1, *Command2;
 };
 
-}  // namespace cotterm
+}  // namespace cotterm::ui

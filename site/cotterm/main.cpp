@@ -8,7 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     common::ui::setUpApplication(app);
-    cotterm::CottermWindow window;
+    cotterm::ui::CottermWindow window;
     common::ui::centreOnScreen(&window);
     window.show();
     return app.exec();

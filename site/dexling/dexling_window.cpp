@@ -1,5 +1,6 @@
 #include "site/dexling/dexling_window.h"
 
+#include "common/ui/form_binding.h"
 #include "common/ui/twips.h"
 
 #include <QComboBox>
@@ -15,7 +16,7 @@
 
 #include <string>
 
-namespace dexling {
+namespace dexling::ui {
 
 using common::ui::makeControl;
 
@@ -43,8 +44,8 @@ DexlingWindow::DexlingWindow(QWidget* parent) : QWidget(parent) {
     const char* captions[] = {"", "挖土深度", "湿土深度", "坑底长度", "坑底宽度"};
     for (int i = 1; i <= 4; ++i) {
         int top = 330 + (i - 1) * 420;
-        text_[i] = makeControl<QLineEdit>(frame2, name("Text", i).c_str(), 1230, top, 1500, 330);
-        label(frame2, i, captions[i], 180, top, text_[i]);
+        Text[i] = makeControl<QLineEdit>(frame2, name("Text", i).c_str(), 1230, top, 1500, 330);
+        label(frame2, i, captions[i], 180, top, Text[i]);
     }
     Combo1 = makeControl<QComboBox>(frame2, "Combo1", 1230, 2010, 1500, 345);
     Combo2 = makeControl<QComboBox>(frame2, "Combo2", 1230, 2430, 1500, 345);
@@ -55,37 +56,26 @@ DexlingWindow::DexlingWindow(QWidget* parent) : QWidget(parent) {
     // k3, k4 above and below (the sides along the width).
     auto* plan = makeControl<QFrame>(frame2, "Shape1", 3960, 810, 1140, 1410);
     plan->setFrameShape(QFrame::Box);
-    text_[5] = makeControl<QLineEdit>(frame2, "Text5", 2880, 1350, 1020, 330);
-    text_[7] = makeControl<QLineEdit>(frame2, "Text7", 5160, 1350, 1020, 330);
-    text_[6] = makeControl<QLineEdit>(frame2, "Text6", 4020, 390, 1020, 330);
-    text_[8] = makeControl<QLineEdit>(frame2, "Text8", 4020, 2310, 1020, 330);
-    for (int i = 5; i <= 8; ++i) text_[i]->setAlignment(Qt::AlignCenter);
+    Text[5] = makeControl<QLineEdit>(frame2, "Text5", 2880, 1350, 1020, 330);
+    Text[7] = makeControl<QLineEdit>(frame2, "Text7", 5160, 1350, 1020, 330);
+    Text[6] = makeControl<QLineEdit>(frame2, "Text6", 4020, 390, 1020, 330);
+    Text[8] = makeControl<QLineEdit>(frame2, "Text8", 4020, 2310, 1020, 330);
+    for (int i = 5; i <= 8; ++i) Text[i]->setAlignment(Qt::AlignCenter);
 
     auto* frame3 = makeControl<QGroupBox>(this, "Frame3", 120, 3930, 6360, 1500, QStringLiteral("计算结果"));
     const char* results[] = {"土方体积", "湿土体积", "干土体积"};
     for (int i = 9; i <= 11; ++i) {
         int top = 330 + (i - 9) * 390;
-        text_[i] = makeControl<QLineEdit>(frame3, name("Text", i).c_str(), 1230, top, 2100, 330);
-        text_[i]->setReadOnly(true);
-        label(frame3, i - 2, results[i - 9], 180, top, text_[i]);
+        Text[i] = makeControl<QLineEdit>(frame3, name("Text", i).c_str(), 1230, top, 2100, 330);
+        Text[i]->setReadOnly(true);
+        label(frame3, i - 2, results[i - 9], 180, top, Text[i]);
     }
 
-    for (int i = 1; i <= 11; ++i) {
-        connect(text_[i], &QLineEdit::textChanged, this, [this, i] { handle([this, i] { form_.onTextChanged(i); }); });
-        text_[i]->installEventFilter(this);
-    }
-    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { handle([this] { form_.onCombo1Click(); }); });
-    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { handle([this] { form_.onCombo2Click(); }); });
-    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) handle([this] { form_.onOption1Click(); });
-    });
-    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) handle([this] { form_.onOption2Click(); });
-    });
+    bind();
 
     setTabOrder(Option1, Option2);
-    QWidget* order[] = {Option2, text_[1], text_[2], text_[3], text_[4], Combo1, Combo2,
-                        text_[6], text_[5], text_[7], text_[8], text_[9], text_[10], text_[11]};
+    QWidget* order[] = {Option2, Text[1], Text[2], Text[3], Text[4], Combo1, Combo2,
+                        Text[6], Text[5], Text[7], Text[8], Text[9], Text[10], Text[11]};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
     // Always on top, at the screen's top-left corner, at its own size.
@@ -95,54 +85,42 @@ DexlingWindow::DexlingWindow(QWidget* parent) : QWidget(parent) {
     move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
 
     form_.onLoad();
-    push();
+    binding_.push();
 }
 
-void DexlingWindow::pull() {
-    for (int i = 1; i <= 11; ++i) form_.text[i] = text_[i]->text().toStdString();
-    form_.Option1 = Option1->isChecked();
-    form_.Option2 = Option2->isChecked();
-    form_.Combo1 = Combo1->currentIndex();
-    form_.Combo2 = Combo2->currentIndex();
-}
-
-void DexlingWindow::push() {
-    pushing_ = true;
+void DexlingWindow::bind() {
     for (int i = 1; i <= 11; ++i) {
-        QString t = QString::fromStdString(form_.text[i]);
-        if (text_[i]->text() != t) text_[i]->setText(t);
+        binding_.text(Text[i], &form_.text[i]);
+        connect(Text[i], &QLineEdit::textChanged, this, [this, i] { binding_.handle([this, i] { form_.onTextChanged(i); }); });
+        Text[i]->installEventFilter(this);
     }
-    for (int i = 5; i <= 8; ++i) text_[i]->setReadOnly(form_.coefficientsReadOnly);
-    auto fill = [](QComboBox* box, const std::vector<std::string>& items, int chosen, bool enabled) {
-        if (box->count() != static_cast<int>(items.size())) {
-            box->clear();
-            for (const std::string& s : items) box->addItem(QString::fromStdString(s));
-        }
-        box->setCurrentIndex(chosen);
-        box->setEnabled(enabled);
-    };
-    fill(Combo1, form_.Combo1Items, form_.Combo1, form_.listsEnabled);
-    fill(Combo2, form_.Combo2Items, form_.Combo2, form_.listsEnabled);
-    if (form_.Option1) Option1->setChecked(true);
-    if (form_.Option2) Option2->setChecked(true);
-    pushing_ = false;
-}
+    binding_.check(Option1, &form_.Option1);
+    binding_.check(Option2, &form_.Option2);
+    binding_.list(Combo1, &form_.Combo1Items, &form_.Combo1);
+    binding_.list(Combo2, &form_.Combo2Items, &form_.Combo2);
+    binding_.alsoShow([this] {
+        for (int i = 5; i <= 8; ++i) Text[i]->setReadOnly(form_.coefficientsReadOnly);
+        Combo1->setEnabled(form_.listsEnabled);
+        Combo2->setEnabled(form_.listsEnabled);
+    });
 
-template <class Handler>
-void DexlingWindow::handle(Handler h) {
-    // The record has already run the handlers of the changes it makes itself.
-    if (pushing_) return;
-    pull();
-    h();
-    push();
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { binding_.handle([this] { form_.onCombo1Click(); }); });
+    connect(Combo2, &QComboBox::currentIndexChanged, this, [this] { binding_.handle([this] { form_.onCombo2Click(); }); });
+    // An option runs its handler only when it becomes the selected one.
+    connect(Option1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) binding_.handle([this] { form_.onOption1Click(); });
+    });
+    connect(Option2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) binding_.handle([this] { form_.onOption2Click(); });
+    });
 }
 
 bool DexlingWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         for (int i = 1; i <= 11; ++i) {
-            if (watched == text_[i] && form_.selectsAllOnFocus(i)) {
+            if (watched == Text[i] && form_.selectsAllOnFocus(i)) {
                 // After the click that gave the focus has placed the cursor.
-                QLineEdit* edit = text_[i];
+                QLineEdit* edit = Text[i];
                 QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
             }
         }
@@ -150,4 +128,4 @@ bool DexlingWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-}  // namespace dexling
+}  // namespace dexling::ui

@@ -1,6 +1,7 @@
 // The window of the foundation-pit earthwork calculator.
 #pragma once
 
+#include "common/ui/form_binding.h"
 #include "site/dexling/dexling_form.h"
 
 #include <QWidget>
@@ -11,7 +12,7 @@ class QComboBox;
 class QLineEdit;
 class QRadioButton;
 
-namespace dexling {
+namespace dexling::ui {
 
 class DexlingWindow : public QWidget {
     Q_OBJECT
@@ -22,17 +23,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void pull();
-    void push();
-    // Runs one handler of the record with the window's texts, then shows what it left.
-    template <class Handler>
-    void handle(Handler h);
+    void bind();
 
     DexlingForm form_;
-    bool pushing_ = false;
-    std::array<QLineEdit*, 12> text_{};
+    common::ui::FormBinding binding_;
+    std::array<QLineEdit*, 12> Text{};  // Text[i] is the control Texti, 1..11
     QRadioButton *Option1, *Option2;
     QComboBox *Combo1, *Combo2;
 };
 
-}  // namespace dexling
+}  // namespace dexling::ui

@@ -7,7 +7,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     common::ui::setUpApplication(app);
-    dexling::DexlingWindow window;
+    dexling::ui::DexlingWindow window;
     window.show();
     return app.exec();
 }

@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace halvek {
+namespace halvek::ui {
 
 using common::ui::makeControl;
 
@@ -52,8 +52,7 @@ HalvekWindow::HalvekWindow(QWidget* parent) : QWidget(parent) {
     TxtOut2->setReadOnly(true);
     TxtOut4->setReadOnly(true);
 
-    connect(Command1, &QPushButton::clicked, this, &HalvekWindow::command1Click);
-    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
+    bind();
 
     setTabOrder(TxtDH, TxtXH);
     setTabOrder(TxtXH, TxtXR);
@@ -65,43 +64,22 @@ HalvekWindow::HalvekWindow(QWidget* parent) : QWidget(parent) {
     setTabOrder(Command2, TxtOut3);
 
     common::ui::fixWindowSize(this, 7620, 3660);
-    push();
+    binding_.push();
 }
 
-void HalvekWindow::pull() {
-    form_.TxtDH = TxtDH->text().toStdString();
-    form_.TxtXH = TxtXH->text().toStdString();
-    form_.TxtXR = TxtXR->text().toStdString();
-    form_.TxtDR = TxtDR->text().toStdString();
-    form_.OptMethod[0] = OptMethod[0]->isChecked();
-    form_.OptMethod[1] = OptMethod[1]->isChecked();
-    form_.TxtOut1 = TxtOut1->text().toStdString();
-    form_.TxtOut2 = TxtOut2->text().toStdString();
-    form_.TxtOut3 = TxtOut3->text().toStdString();
-    form_.TxtOut4 = TxtOut4->text().toStdString();
+void HalvekWindow::bind() {
+    binding_.texts({{TxtDH, &form_.TxtDH},
+                    {TxtXH, &form_.TxtXH},
+                    {TxtXR, &form_.TxtXR},
+                    {TxtDR, &form_.TxtDR},
+                    {TxtOut1, &form_.TxtOut1},
+                    {TxtOut2, &form_.TxtOut2},
+                    {TxtOut3, &form_.TxtOut3},
+                    {TxtOut4, &form_.TxtOut4}});
+    binding_.checks({{OptMethod[0], &form_.OptMethod[0]}, {OptMethod[1], &form_.OptMethod[1]}});
+
+    connect(Command1, &QPushButton::clicked, this, [this] { binding_.handle([this] { form_.onCommand1(); }); });
+    connect(Command2, &QPushButton::clicked, this, &QWidget::close);
 }
 
-void HalvekWindow::push() {
-    auto show = [](QLineEdit* e, const std::string& s) {
-        QString t = QString::fromStdString(s);
-        if (e->text() != t) e->setText(t);
-    };
-    show(TxtDH, form_.TxtDH);
-    show(TxtXH, form_.TxtXH);
-    show(TxtXR, form_.TxtXR);
-    show(TxtDR, form_.TxtDR);
-    OptMethod[0]->setChecked(form_.OptMethod[0]);
-    OptMethod[1]->setChecked(form_.OptMethod[1]);
-    show(TxtOut1, form_.TxtOut1);
-    show(TxtOut2, form_.TxtOut2);
-    show(TxtOut3, form_.TxtOut3);
-    show(TxtOut4, form_.TxtOut4);
-}
-
-void HalvekWindow::command1Click() {
-    pull();
-    form_.onCommand1();
-    push();
-}
-
-}  // namespace halvek
+}  // namespace halvek::ui

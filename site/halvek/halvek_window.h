@@ -1,6 +1,7 @@
 // The window of the helical bar calculator.
 #pragma once
 
+#include "common/ui/form_binding.h"
 #include "site/halvek/halvek_form.h"
 
 #include <QWidget>
@@ -9,7 +10,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace halvek {
+namespace halvek::ui {
 
 class HalvekWindow : public QWidget {
     Q_OBJECT
@@ -17,15 +18,14 @@ public:
     explicit HalvekWindow(QWidget* parent = nullptr);
 
 private:
-    void pull();
-    void push();
-    void command1Click();
+    void bind();
 
     HalvekForm form_;
+    common::ui::FormBinding binding_;
     QLineEdit *TxtDH, *TxtXH, *TxtXR, *TxtDR;
     QLineEdit *TxtOut1, *TxtOut2, *TxtOut3, *TxtOut4;
     QRadioButton* OptMethod[2];
     QPushButton *Command1, *Command2;
 };
 
-}  // namespace halvek
+}  // namespace halvek::ui

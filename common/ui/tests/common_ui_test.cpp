@@ -6,12 +6,17 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QLineEdit>
+#include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 using namespace common::ui;
 
@@ -111,6 +116,64 @@ private slots:
         QCOMPARE(clicks, 2);
     }
 
+    // A window's handlers run through its binding: the record sees what the controls hold, and
+    // the controls show what the handler left, without the handler running again for the
+    // changes it made itself.
+    void bindingRunsAHandlerBetweenPullAndPush() {
+        struct Record {
+            std::string a, b;
+            bool on = false;
+            std::vector<std::string> items;
+            int chosen = -1;
+            bool locked = false;
+        } r;
+        QWidget window;
+        auto* a = new QLineEdit(&window);
+        auto* b = new QLineEdit(&window);
+        auto* on = new QCheckBox(&window);
+        auto* list = new QComboBox(&window);
+        FormBinding binding;
+        binding.texts({{a, &r.a}, {b, &r.b}});
+        binding.check(on, &r.on);
+        binding.list(list, &r.items, &r.chosen);
+        binding.alsoShow([&] { b->setReadOnly(r.locked); });
+        int runs = 0;
+        int seen = -2;
+        // The record's handler for a change of `a`: copies it into `b`, with the state of `on`.
+        auto onA = [&] {
+            ++runs;
+            seen = r.chosen;
+            r.b = r.a + (r.on ? "+" : "-");
+            r.items = {"一类土", "二类土", r.a};
+            r.chosen = 2;
+            r.locked = r.on;
+        };
+        QObject::connect(a, &QLineEdit::textChanged, [&] { binding.handle(onA); });
+        QObject::connect(b, &QLineEdit::textChanged, [&] { binding.handle(onA); });
+        QObject::connect(list, &QComboBox::currentIndexChanged, [&] { binding.handle(onA); });
+
+        on->setChecked(true);
+        a->setText(QStringLiteral("1.5"));
+        QCOMPARE(runs, 1);  // b, the list and its position changed while showing: no second run
+        QCOMPARE(b->text(), QStringLiteral("1.5+"));
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->currentText(), QStringLiteral("1.5"));
+        QVERIFY(b->isReadOnly());
+
+        on->setChecked(false);
+        a->setText(QStringLiteral("2"));
+        QCOMPARE(runs, 2);
+        QCOMPARE(b->text(), QStringLiteral("2-"));
+        QCOMPARE(list->itemText(2), QStringLiteral("2"));  // entries that changed are filled again
+        QVERIFY(!b->isReadOnly());
+
+        // A person's choice in the list is what the record sees.
+        list->setCurrentIndex(0);
+        QCOMPARE(runs, 3);
+        QCOMPARE(seen, 0);
+        QCOMPARE(list->currentIndex(), 2);  // and then what the handler chose
+    }
+
     void songtiFindsAChineseFont() {
         QFontInfo info(songti());
         QVERIFY2(QFontDatabase::families(QFontDatabase::SimplifiedChinese).contains(info.family()),
@@ -118,15 +181,77 @@ private slots:
         QCOMPARE(songti().pointSizeF(), 10.5);
     }
 
-    void recordingBoxesAnswerPromptsInOrder() {
-        RecordingBoxes rec;
-        boxes().message(nullptr, QStringLiteral("输入参数不能为空！"), QStringLiteral("输入出错"), BoxIcon::none);
-        rec.answers = {QStringLiteral("60"), std::nullopt};
-        QCOMPARE(boxes().prompt(nullptr, "a", "t", ""), std::optional<QString>(QStringLiteral("60")));
+    // The dialogs the programs show: what a window asks is what the person sees, and the
+    // answer (or the cancel) is what the window gets back.
+    void dialogBoxesShowTheTextTitleAndIcon() {
+        QVERIFY(dynamic_cast<DialogBoxes*>(&boxes()));
+        QString text, title;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        whenABoxOpens([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            text = box->text();
+            title = box->windowTitle();
+            icon = box->icon();
+            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            box->button(QMessageBox::Ok)->click();
+        });
+        boxes().message(nullptr, QStringLiteral("输入参数不能为空！"), QStringLiteral("输入出错"), BoxIcon::exclamation);
+        QCOMPARE(text, QStringLiteral("输入参数不能为空！"));
+        QCOMPARE(title, QStringLiteral("输入出错"));
+        QCOMPARE(icon, QMessageBox::Warning);
+    }
+
+    void dialogPromptsReturnTheTypedTextOrNothingOnCancel() {
+        QString label, title, offered;
+        whenABoxOpens([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(dialog);
+            label = dialog->labelText();
+            title = dialog->windowTitle();
+            offered = dialog->textValue();
+            dialog->setTextValue(QStringLiteral("60"));
+            dialog->accept();
+        });
+        QCOMPARE(boxes().prompt(nullptr, QStringLiteral("腹板高厚比"), QStringLiteral("t"), QStringLiteral("200")),
+                 std::optional<QString>(QStringLiteral("60")));
+        QCOMPARE(label, QStringLiteral("腹板高厚比"));
+        QCOMPARE(title, QStringLiteral("t"));
+        QCOMPARE(offered, QStringLiteral("200"));
+
+        whenABoxOpens([](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->setTextValue(QStringLiteral("60"));  // typed, then cancelled: nothing comes back
+            dialog->reject();
+        });
         QCOMPARE(boxes().prompt(nullptr, "b", "t", ""), std::optional<QString>());
-        QCOMPARE(boxes().prompt(nullptr, "c", "t", ""), std::optional<QString>());
-        QCOMPARE(rec.shown.size(), size_t(4));
-        QCOMPARE(rec.shown[0].title, QStringLiteral("输入出错"));
+    }
+
+    // A test's stand-in takes the boxes only while it lives; the programs get real dialogs again.
+    void recordingBoxesStandInOnlyWhileTheyLive() {
+        {
+            RecordingBoxes rec;
+            QCOMPARE(&boxes(), static_cast<Boxes*>(&rec));
+        }
+        QVERIFY(dynamic_cast<DialogBoxes*>(&boxes()));
+    }
+
+private:
+    // Answers the next modal box from inside its own event loop, once it is up.
+    static void whenABoxOpens(std::function<void(QWidget*)> answer) {
+        auto* poll = new QTimer;
+        poll->setInterval(5);
+        QObject::connect(poll, &QTimer::timeout, [poll, answer] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || !modal->isVisible()) return;
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+            // A failed check above must not leave the box waiting for a person.
+            if (modal->isVisible()) modal->close();
+        });
+        poll->start();
     }
 };
 

@@ -36,7 +36,9 @@ INSTANTIATE_TEST_SUITE_P(
         // no pipe: S2 = 2*delta*pi*L/1000, V = pi*L*(delta/1000)^2
         Case{"0", "50", "10", "0", "3.1415916", "0.07853979"},
         // blanks around and a thousands separator are still a number
-        Case{" 1,000 ", "0", "1", "3.1415916", "3.1415916", "0"}));
+        Case{" 1,000 ", "0", "1", "3.1415916", "3.1415916", "0"},
+        Case{"1,500", "0", "1", "4.7123874", "4.7123874", "0"},
+        Case{"100", "5e1", "1,000.0", "314.15916", "628.31832", "23.561937"}));
 
 TEST(CottermCommand1, EmptyFieldsGiveOneMessageEachAndKeepTheResults) {
     CottermForm f = withInputs("", "50", "");
@@ -73,6 +75,24 @@ TEST(CottermCommand1, NonNumericTextsAreNamedAndNothingIsComputed) {
     ASSERT_EQ(m.size(), 1u);
     EXPECT_EQ(m[0].text, "保温厚度（MM）不是有效的数字！");
 }
+
+// A text is a number only as a whole: "," between groups of exactly three digits, blanks only
+// around it. Anything else is named, and nothing is computed from a part of it.
+class CottermNotANumber : public testing::TestWithParam<const char*> {};
+
+TEST_P(CottermNotANumber, IsNamedAndNothingIsComputed) {
+    CottermForm f = withInputs("100", GetParam(), "10");
+    std::vector<cotterm::Message> m = f.onCommand1();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_EQ(m[0].text, "保温厚度（MM）不是有效的数字！");
+    EXPECT_EQ(f.text[4], "4");
+    EXPECT_EQ(f.text[5], "5");
+    EXPECT_EQ(f.text[6], "6");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CottermNotANumber,
+                         testing::Values("1,5",     // a decimal comma, not a thousands group
+                                         "1,50", "1,5000", ",5", "5,", "25 0", "5 0.5", "50mm", "&H 10"));
 
 TEST(CottermCommand1, HugeValuesShowOutOfRange) {
     CottermForm f = withInputs("1e300", "1e300", "1e300");

@@ -14,7 +14,7 @@ using common::ui::RecordingBoxes;
 class CottermWindowTest : public QObject {
     Q_OBJECT
 
-    cotterm::CottermWindow* w = nullptr;
+    cotterm::ui::CottermWindow* w = nullptr;
 
     QLineEdit* text(int i) { return w->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i)); }
     void type(int i, const QString& t) {
@@ -25,7 +25,7 @@ class CottermWindowTest : public QObject {
 
 private slots:
     void init() {
-        w = new cotterm::CottermWindow;
+        w = new cotterm::ui::CottermWindow;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
@@ -94,6 +94,27 @@ private slots:
         QCOMPARE(rec.texts(), QStringList{QStringLiteral("保温厚度（MM）不是有效的数字！")});
         QCOMPARE(text(4)->text(), QString());
         QCOMPARE(text(5)->text(), QString());
+    }
+
+    void typedTextIsReadAsAWhole_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QString>("surface");
+        QTest::newRow("thousands") << "1,500" << QStringList{} << "4.7123874";
+        QTest::newRow("decimal comma") << "1,5" << QStringList{"管道外径（MM）不是有效的数字！"} << "";
+        QTest::newRow("blank inside") << "25 0" << QStringList{"管道外径（MM）不是有效的数字！"} << "";
+    }
+    void typedTextIsReadAsAWhole() {
+        QFETCH(QString, diameter);
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, surface);
+        RecordingBoxes rec;
+        type(1, diameter);
+        type(2, "0");
+        type(3, "1");
+        click("Command1");
+        QCOMPARE(rec.texts(), boxes);
+        QCOMPARE(text(4)->text(), surface);
     }
 
     void command2EmptiesAllSix() {

@@ -125,13 +125,41 @@ TEST_F(Dexling, AnyMissingOrNonNumericDimensionEmptiesTheResults) {
     type(3, "10");
     type(4, "8");
     EXPECT_EQ(f.text[9], "184.922");
-    for (const char* bad : {"", "abc", "8x", "1e400"}) {
+    for (const char* bad : {"", "abc", "8x", "1e400", "8,0", "8 0"}) {
         type(4, bad);
         expectNoResults();
     }
     type(4, "8");
     EXPECT_EQ(f.text[9], "184.922");
 }
+
+// A typed dimension is the number its whole text shows: "," only between groups of three
+// digits, blanks only around it. Depth 2, width 8, class three by hand (coefficient 0.33).
+struct LengthCase {
+    const char* length;
+    const char* total;  // Text9, empty when the length is no number
+};
+void PrintTo(const LengthCase& c, std::ostream* os) { *os << '"' << c.length << '"'; }
+class DexlingLength : public Dexling, public testing::WithParamInterface<LengthCase> {};
+
+TEST_P(DexlingLength, TheWholeTextIsTheLength) {
+    choose(2, 0);
+    type(1, "2");
+    type(4, "8");
+    type(3, GetParam().length);
+    EXPECT_EQ(f.text[9], GetParam().total);
+    EXPECT_EQ(f.text[11], GetParam().total);
+}
+
+// (1000 + 0.66)(8 + 0.66)*2 + 0.66*0.66*8/12 = 17331.7216
+INSTANTIATE_TEST_SUITE_P(Texts, DexlingLength,
+                         testing::Values(LengthCase{"10", "184.922"}, LengthCase{" 10\t", "184.922"},
+                                         LengthCase{"1000", "17331.722"}, LengthCase{"1,000", "17331.722"},
+                                         LengthCase{" 1,000.0 ", "17331.722"}, LengthCase{"1e3", "17331.722"},
+                                         LengthCase{"1,0", ""},     // a decimal comma, not a thousands group
+                                         LengthCase{"1,00", ""},    // a group of two
+                                         LengthCase{"1 0", ""},     // a blank inside
+                                         LengthCase{"1,000,0", ""}, LengthCase{"10,", ""}));
 
 TEST_F(Dexling, TypedCoefficientsAfterOption2) {
     type(1, "2");

@@ -14,7 +14,7 @@
 class DexlingWindowTest : public QObject {
     Q_OBJECT
 
-    dexling::DexlingWindow* w = nullptr;
+    dexling::ui::DexlingWindow* w = nullptr;
 
     QLineEdit* text(int i) { return w->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i)); }
     QComboBox* combo(int i) { return w->findChild<QComboBox*>(QStringLiteral("Combo%1").arg(i)); }
@@ -35,7 +35,7 @@ class DexlingWindowTest : public QObject {
 
 private slots:
     void init() {
-        w = new dexling::DexlingWindow;
+        w = new dexling::ui::DexlingWindow;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         w->activateWindow();
@@ -104,6 +104,31 @@ private slots:
         // One more digit: the volumes follow at once.
         QTest::keyClick(text(4), Qt::Key_Backspace);
         QCOMPARE(results(), (QStringList{"", "", ""}));
+    }
+
+    // What is typed counts as the number its whole text shows.
+    void typedLengthIsItsWholeText_data() {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<QStringList>("volumes");
+        const QStringList none{"", "", ""};
+        // 三类土, depth 2, wet depth 1, width 8, 1000 long:
+        // V = (1000.66)(8.66)*2 + 0.66^2*8/12 = 17331.7216; Vw = (1000.33)(8.33)*1 + 0.66^2/12 = 8332.7852
+        const QStringList thousand{"17331.722", "8332.785", "8998.936"};
+        QTest::newRow("thousands") << "1,000" << thousand;
+        QTest::newRow("plain") << "1000" << thousand;
+        QTest::newRow("decimal comma") << "1,0" << none;
+        QTest::newRow("group of two") << "1,00" << none;
+        QTest::newRow("blank inside") << "10 0" << none;
+    }
+    void typedLengthIsItsWholeText() {
+        QFETCH(QString, length);
+        QFETCH(QStringList, volumes);
+        combo(1)->setCurrentIndex(2);
+        type(1, "2");
+        type(2, "1");
+        type(4, "8");
+        type(3, length);
+        QCOMPARE(results(), volumes);
     }
 
     void startDepthNeedsNoSlope() {

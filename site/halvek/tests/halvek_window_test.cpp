@@ -13,7 +13,7 @@
 class HalvekWindowTest : public QObject {
     Q_OBJECT
 
-    halvek::HalvekWindow* w = nullptr;
+    halvek::ui::HalvekWindow* w = nullptr;
 
     QLineEdit* box(const char* name) { return w->findChild<QLineEdit*>(name); }
     QString text(const char* name) { return box(name)->text(); }
@@ -25,7 +25,7 @@ class HalvekWindowTest : public QObject {
 
 private slots:
     void init() {
-        w = new halvek::HalvekWindow;
+        w = new halvek::ui::HalvekWindow;
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }

@@ -53,7 +53,7 @@ Shown typeIntoWindow(Kind kind, const takeoff::Cells& cells) {
     std::unique_ptr<QWidget> w;
     switch (kind) {
     case Kind::pit: {
-        w = std::make_unique<dexling::DexlingWindow>();
+        w = std::make_unique<dexling::ui::DexlingWindow>();
         bool slopes = false;
         for (const char* box : {"Text5", "Text6", "Text7", "Text8"}) slopes = slopes || !cellOf(cells, box).empty();
         if (slopes) {
@@ -72,7 +72,7 @@ Shown typeIntoWindow(Kind kind, const takeoff::Cells& cells) {
         break;
     }
     case Kind::helix: {
-        w = std::make_unique<halvek::HalvekWindow>();
+        w = std::make_unique<halvek::ui::HalvekWindow>();
         for (const char* box : {"TxtDH", "TxtXH", "TxtXR", "TxtDR", "TxtOut3"})
             if (cells.count(box)) setText(w.get(), box, cellOf(cells, box));
         int method = cellOf(cells, "OptMethod") == halvek::kMethodCaptions[1] ? 1 : 0;
@@ -86,7 +86,7 @@ Shown typeIntoWindow(Kind kind, const takeoff::Cells& cells) {
         break;
     }
     case Kind::pipe:
-        w = std::make_unique<cotterm::CottermWindow>();
+        w = std::make_unique<cotterm::ui::CottermWindow>();
         for (const char* box : {"Text1", "Text2", "Text3"}) setText(w.get(), box, cellOf(cells, box));
         w->findChild<QPushButton*>("Command1")->click();
         for (int i = 1; i <= 6; ++i) s.texts["Text" + std::to_string(i)] = textOf(w.get(), QString("Text%1").arg(i));
@@ -173,9 +173,9 @@ private slots:
 
     // The names a table may give its columns are the windows' own captions and list entries.
     void columnsAreNamedAsTheWindowsLabelThem() {
-        dexling::DexlingWindow pit;
-        halvek::HalvekWindow helix;
-        cotterm::CottermWindow pipe;
+        dexling::ui::DexlingWindow pit;
+        halvek::ui::HalvekWindow helix;
+        cotterm::ui::CottermWindow pipe;
         std::pair<Kind, QWidget*> windows[] = {{Kind::pit, &pit}, {Kind::helix, &helix}, {Kind::pipe, &pipe}};
         for (auto [kind, w] : windows) {
             std::vector<takeoff::Column> columns = takeoff::kindInfo(kind).inputs;
