@@ -74,11 +74,13 @@ void FormBinding::list(QComboBox* box, const std::vector<std::string>* items, in
     lists_.push_back({box, items, chosen});
 }
 void FormBinding::alsoShow(std::function<void()> show) { alsoShow_ = std::move(show); }
+void FormBinding::alsoPull(std::function<void()> pull) { alsoPull_ = std::move(pull); }
 
 void FormBinding::pull() const {
     pullTextRange(texts_);
     pullCheckRange(checks_);
     pullListRange(lists_);
+    if (alsoPull_) alsoPull_();
 }
 
 void FormBinding::push() {

@@ -64,6 +64,9 @@ public:
     // What else the window shows of the record after every handler: enabled and read-only
     // states, which are no field of their own. Runs after the fields are shown.
     void alsoShow(std::function<void()> show);
+    // What else the record reads from controls that are no field kind of the binding's own
+    // (a list widget's row). Runs after the fields are read.
+    void alsoPull(std::function<void()> pull);
 
     void pull() const;
     void push();
@@ -84,6 +87,7 @@ private:
     std::vector<CheckField> checks_;
     std::vector<ListField> lists_;
     std::function<void()> alsoShow_;
+    std::function<void()> alsoPull_;
     bool pushing_ = false;
 };
 

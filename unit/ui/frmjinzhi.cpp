@@ -68,40 +68,19 @@ frmJinzhi::frmJinzhi(QWidget* parent)
 
     for (int i = 0; i < 4; ++i) {
         connect(optInput[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) handle([this, i] { form_.optInput_Click(i); });
+            if (on) binding_.handle([this, i] { form_.optInput_Click(i); });
         });
         connect(optOutput[i], &QRadioButton::toggled, this, [this, i](bool on) {
-            if (on) handle([this, i] { form_.optOutput_Click(i); });
+            if (on) binding_.handle([this, i] { form_.optOutput_Click(i); });
         });
     }
-    connect(txtInput, &QLineEdit::textChanged, this, [this] { handle([this] { form_.txtInput_Change(); }); });
+    connect(txtInput, &QLineEdit::textChanged, this, [this] { binding_.handle([this] { form_.txtInput_Change(); }); });
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
+    binding_.texts({{txtInput, &form_.txtInput}, {txtOutput, &form_.txtOutput}});
+    for (int i = 0; i < 4; ++i) binding_.checks({{optInput[i], &form_.optInput[i]}, {optOutput[i], &form_.optOutput[i]}});
+    binding_.alsoShow([this] { cap_->setLimit(form_.inputMaxLength); });
     // The options the record starts with; loading converts nothing.
-    push();
-}
-
-void frmJinzhi::pull() {
-    common::ui::pullTexts({{txtInput, &form_.txtInput}, {txtOutput, &form_.txtOutput}});
-    for (int i = 0; i < 4; ++i)
-        common::ui::pullChecks({{optInput[i], &form_.optInput[i]}, {optOutput[i], &form_.optOutput[i]}});
-}
-
-void frmJinzhi::push() {
-    pushing_ = true;
-    cap_->setLimit(form_.inputMaxLength);
-    common::ui::pushTexts({{txtInput, &form_.txtInput}, {txtOutput, &form_.txtOutput}});
-    for (int i = 0; i < 4; ++i)
-        common::ui::pushChecks({{optInput[i], &form_.optInput[i]}, {optOutput[i], &form_.optOutput[i]}});
-    pushing_ = false;
-}
-
-template <class Handler>
-void frmJinzhi::handle(Handler h) {
-    // The record has already run the handlers of the changes it makes itself.
-    if (pushing_) return;
-    pull();
-    h();
-    push();
+    binding_.push();
 }
 
 }  // namespace unit::ui

@@ -1,6 +1,7 @@
 // The number-base window: a whole number between decimal, octal, hexadecimal and binary text.
 #pragma once
 
+#include "common/ui/form_binding.h"
 #include "unit/jinzhi.h"
 
 #include <QWidget>
@@ -29,13 +30,8 @@ public:
     QPushButton* cmdClose;
 
 private:
-    void pull();
-    void push();
-    template <class Handler>
-    void handle(Handler h);
-
     JinzhiForm form_;
-    bool pushing_ = false;
+    common::ui::FormBinding binding_;
     LengthCap* cap_;
 };
 

@@ -70,46 +70,35 @@ frmJS::frmJS(const Converter& converter, QWidget* parent)
     label12->setBuddy(lstOutput);
     for (QListWidget* list : {lstInput, lstOutput}) list->setSelectionMode(QAbstractItemView::SingleSelection);
 
-    connect(txtInput, &QLineEdit::textChanged, this, [this] { handle([this] { form_.txtInput_Change(); }); });
-    connect(lstInput, &QListWidget::itemSelectionChanged, this, [this] { handle([this] { form_.lstInput_Click(); }); });
+    connect(txtInput, &QLineEdit::textChanged, this, [this] { binding_.handle([this] { form_.txtInput_Change(); }); });
+    connect(lstInput, &QListWidget::itemSelectionChanged, this, [this] { binding_.handle([this] { form_.lstInput_Click(); }); });
     connect(lstOutput, &QListWidget::itemSelectionChanged, this,
-            [this] { handle([this] { form_.lstOutput_Click(); }); });
+            [this] { binding_.handle([this] { form_.lstOutput_Click(); }); });
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::hide);
+
+    binding_.texts({{txtInput, &form_.txtInput}, {txtOutput, &form_.txtOutput}});
+    binding_.alsoPull([this] {
+        form_.lstInput = position(lstInput);
+        form_.lstOutput = position(lstOutput);
+    });
+    binding_.alsoShow([this] { showCaptionAndLists(); });
 }
 
 void frmJS::quantityChosen(const QString& caption, std::vector<std::string> texts) {
-    pull();
-    form_.quantityChosen(caption.toStdString(), std::move(texts));
-    push(true);
+    refillLists_ = true;
+    binding_.handle([&] { form_.quantityChosen(caption.toStdString(), std::move(texts)); });
 }
 
-void frmJS::pull() {
-    common::ui::pullTexts({{txtInput, &form_.txtInput}, {txtOutput, &form_.txtOutput}});
-    form_.lstInput = position(lstInput);
-    form_.lstOutput = position(lstOutput);
-}
-
-void frmJS::push(bool refillLists) {
-    pushing_ = true;
+void frmJS::showCaptionAndLists() {
     setWindowTitle(QString::fromStdString(form_.caption));
     for (auto [list, chosen] : {std::pair{lstInput, form_.lstInput}, std::pair{lstOutput, form_.lstOutput}}) {
-        if (refillLists) {
+        if (refillLists_) {
             list->clear();
             for (const std::string& t : form_.units) list->addItem(QString::fromStdString(t));
         }
         if (position(list) != chosen) list->setCurrentRow(chosen);
     }
-    common::ui::pushTexts({{txtInput, &form_.txtInput}, {txtOutput, &form_.txtOutput}});
-    pushing_ = false;
-}
-
-template <class Handler>
-void frmJS::handle(Handler h) {
-    // The record has already run the handlers of the changes it makes itself.
-    if (pushing_) return;
-    pull();
-    h();
-    push();
+    refillLists_ = false;
 }
 
 void frmJS::paintEvent(QPaintEvent*) {

@@ -1,6 +1,7 @@
 // The conversion window: a value typed in one unit, shown in another, converting while typing.
 #pragma once
 
+#include "common/ui/form_binding.h"
 #include "unit/conversion.h"
 
 #include <QWidget>
@@ -36,14 +37,13 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void pull();
-    // refillLists: clear both lists and add the record's units again, even the same ones.
-    void push(bool refillLists = false);
-    template <class Handler>
-    void handle(Handler h);
+    // After a quantity was chosen both lists are cleared and filled again, even with the same
+    // units, so that nothing stays selected.
+    void showCaptionAndLists();
 
     JsForm form_;
-    bool pushing_ = false;
+    common::ui::FormBinding binding_;
+    bool refillLists_ = false;
 };
 
 }  // namespace unit::ui

@@ -124,17 +124,22 @@ frmMain::frmMain(const QString& programDir, QWidget* parent)
     }
 
     connect(optSta, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) handle([this] { form_.optSta_Click(); });
+        if (on) binding_.handle([this] { form_.optSta_Click(); });
     });
     connect(optSci, &QRadioButton::toggled, this, [this](bool on) {
-        if (on) handle([this] { form_.optSci_Click(); });
+        if (on) binding_.handle([this] { form_.optSci_Click(); });
     });
     connect(cmdSys, &QPushButton::clicked, this, &frmMain::cmdSys_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmMain::cmdHelp_Click);
     connect(cmdExit, &QPushButton::clicked, this, &QWidget::close);
 
+    binding_.checks({{optSta, &form_.optSta}, {optSci, &form_.optSci}});
+    binding_.alsoShow([this] {
+        setFixedSize(common::ui::twipsSize(kWidthTwips, windowHeightTwips(form_.mode) - kFrameTwips));
+        for (int i = 0; i < 32; ++i) cmdUnit[i]->setEnabled(form_.quantityEnabled(i));
+    });
     form_.Form_Load();
-    push();
+    binding_.push();
 }
 
 QString frmMain::settingsPath() const { return QString::fromStdString(form_.settingsPath); }
@@ -144,25 +149,6 @@ frmJS* frmMain::conversionWindow() const { return frmJS_; }
 frmJinzhi* frmMain::numberBaseWindow() const { return frmJinzhi_; }
 
 QString frmMain::helpPath() const { return QDir(programDir_).filePath(QStringLiteral("Unit.html")); }
-
-void frmMain::pull() { common::ui::pullChecks({{optSta, &form_.optSta}, {optSci, &form_.optSci}}); }
-
-void frmMain::push() {
-    pushing_ = true;
-    common::ui::pushChecks({{optSta, &form_.optSta}, {optSci, &form_.optSci}});
-    setFixedSize(common::ui::twipsSize(kWidthTwips, windowHeightTwips(form_.mode) - kFrameTwips));
-    for (int i = 0; i < 32; ++i) cmdUnit[i]->setEnabled(form_.quantityEnabled(i));
-    pushing_ = false;
-}
-
-template <class Handler>
-void frmMain::handle(Handler h) {
-    // The record has already run the handlers of the changes it makes itself.
-    if (pushing_) return;
-    pull();
-    h();
-    push();
-}
 
 void frmMain::cmdUnit_Click(int index) {
     const auto texts = form_.cmdUnit_Click(index);

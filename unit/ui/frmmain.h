@@ -2,6 +2,7 @@
 // help, exit and the number-base window.
 #pragma once
 
+#include "common/ui/form_binding.h"
 #include "unit/main_form.h"
 
 #include <QPointer>
@@ -46,17 +47,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void pull();
-    void push();
-    template <class Handler>
-    void handle(Handler h);
     void cmdUnit_Click(int index);
     void cmdSys_Click();
     void cmdHelp_Click();
 
     QString programDir_;
     MainForm form_;
-    bool pushing_ = false;
+    common::ui::FormBinding binding_;
     QPointer<frmJS> frmJS_;
     QPointer<frmJinzhi> frmJinzhi_;
     bool centred_ = false;
