@@ -76,6 +76,7 @@ frmmain::frmmain(Windows& windows) : QWidget(nullptr), windows_(windows) {
     setFont(common::ui::songti(10.5));
     common::ui::fixWindowSize(this, 11730, 8355);
     buildControls();
+    bindControls();
     connectHandlers();
     common::ui::centreOnScreen(this);
 }
@@ -240,25 +241,28 @@ void frmmain::sectionTextChanged() {
 
 // ---- Host ----
 
-FormInputs frmmain::controls() const {
-    FormInputs f;
-    for (const InputField& field : kInputFields) f.*field.formText = s(fieldBox(field)->text());
-    f.Combo1 = Combo1->currentIndex();
-    f.Combo2 = Combo2->currentIndex();
-    f.Combo3 = Combo3->currentIndex();
-    f.Optcode1 = Optcode1->isChecked();
-    f.Check1 = Check1->isChecked();
-    return f;
+void frmmain::bindControls() {
+    for (const InputField& field : kInputFields) binding_.text(fieldBox(field), &(form_.*field.formText));
+    binding_.list(Combo1, nullptr, &form_.Combo1);
+    binding_.list(Combo2, nullptr, &form_.Combo2);
+    binding_.list(Combo3, nullptr, &form_.Combo3);
+    binding_.check(Optcode1, &form_.Optcode1);
+    binding_.check(Check1, &form_.Check1);
+    // The two code options are one choice: a record without Optcode1 selects Optcode2, since a
+    // selected option of a group cannot be cleared on its own.
+    binding_.alsoShow([this] {
+        if (!form_.Optcode1) Optcode2->setChecked(true);
+    });
+}
+
+FormInputs frmmain::controls() {
+    binding_.pull();
+    return form_;
 }
 
 void frmmain::setControls(const FormInputs& f) {
-    for (const InputField& field : kInputFields) fieldBox(field)->setText(q(f.*field.formText));
-    Combo1->setCurrentIndex(f.Combo1);
-    Combo2->setCurrentIndex(f.Combo2);
-    Combo3->setCurrentIndex(f.Combo3);
-    if (f.Optcode1) Optcode1->setChecked(true);
-    else Optcode2->setChecked(true);
-    Check1->setChecked(f.Check1);
+    form_ = f;
+    binding_.push();
 }
 
 void frmmain::message(const std::string& text, const std::string& title, bool exclamation) {

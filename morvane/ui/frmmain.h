@@ -4,6 +4,7 @@
 // run shows its boxes, prompt and progress here. Every calculation stays in the engine.
 #pragma once
 
+#include "common/ui/form_binding.h"
 #include "morvane/engine/design_input.h"
 #include "morvane/engine/host.h"
 #include "morvane/engine/input_fields.h"
@@ -54,7 +55,7 @@ public:
     void load(const QDateTime& now);
 
     // What the controls hold now: the snapshot a run or a save starts from.
-    FormInputs controls() const;
+    FormInputs controls();
 
     // ---- Host: what a design run shows while it runs ----
     void message(const std::string& text, const std::string& title, bool exclamation) override;
@@ -120,10 +121,14 @@ private:
     // The control that takes the focus after an accepted Enter in `field`.
     QWidget* nextAfter(const InputField& field) const;
     TextBox* fieldBox(const InputField& field) const;
+    void bindControls();
     void setControls(const FormInputs& form);
 
     Windows& windows_;
     DesignInput record_;
+    // What the controls hold, read and shown through the binding.
+    FormInputs form_;
+    common::ui::FormBinding binding_;
 };
 
 }  // namespace morvane::ui
