@@ -134,8 +134,8 @@ void frmmain::buildControls() {
     Picture1->addAction(actselect);
     addAction(actselect);
     Picture1->setToolTip(QStringLiteral("单击显示截面大样图; 右键菜单或 Ctrl+L: 按截面表选择最轻截面"));
+    // The picture has no caption of its own to be announced by.
     Picture1->setAccessibleName(QStringLiteral("截面图例"));
-    Picture1->setAccessibleDescription(Picture1->toolTip());
 
     Frame2 = makeControl<QGroupBox>(this, "Frame2", 4080, 1800, 3615, 2775, QStringLiteral("檁条截面参数(单位：mm)"));
 

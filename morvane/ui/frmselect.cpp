@@ -17,9 +17,8 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
 template <class W>
-W* named(W* w, const char* objectName, const QString& accessibleName) {
+W* named(W* w, const char* objectName) {
     w->setObjectName(QString::fromLatin1(objectName));
-    w->setAccessibleName(accessibleName);
     return w;
 }
 
@@ -30,13 +29,17 @@ frmselect::frmselect(Selection selection, const QString& note, QWidget* parent)
     setObjectName(QStringLiteral("frmselect"));
     setWindowTitle(QStringLiteral("选择最轻截面"));
 
-    Labnote = named(new QLabel(note, this), "Labnote", QStringLiteral("说明"));
+    Labnote = named(new QLabel(note, this), "Labnote");
     Labnote->setWordWrap(true);
 
     const QStringList headings{QStringLiteral("截面"), QStringLiteral("kg/m"), QStringLiteral("利用率"),
                                QStringLiteral("结果"), QStringLiteral("控制验算")};
     tableSections = named(new QTableWidget(static_cast<int>(selection_.rows.size()), headings.size(), this),
-                          "tableSections", QStringLiteral("截面表"));
+                          "tableSections");
+    // The table is announced by the caption above it, which also takes the focus to it (Alt+T).
+    Labtable = named(new QLabel(QStringLiteral("各截面的计算结果(&T):"), this), "Labtable");
+    Labtable->setBuddy(tableSections);
+    tableSections->setAccessibleName(QStringLiteral("各截面的计算结果"));
     tableSections->setHorizontalHeaderLabels(headings);
     tableSections->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableSections->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -78,8 +81,8 @@ frmselect::frmselect(Selection selection, const QString& note, QWidget* parent)
     tableSections->horizontalHeader()->setStretchLastSection(true);
     if (!selection_.rows.empty()) tableSections->selectRow(selection_.lightest >= 0 ? selection_.lightest : 0);
 
-    cmdapply = named(new QPushButton(QStringLiteral("采用(&A)"), this), "cmdapply", QStringLiteral("采用所选截面"));
-    cmdcancel = named(new QPushButton(QStringLiteral("取消"), this), "cmdcancel", QStringLiteral("取消"));
+    cmdapply = named(new QPushButton(QStringLiteral("采用(&A)"), this), "cmdapply");
+    cmdcancel = named(new QPushButton(QStringLiteral("取消"), this), "cmdcancel");
     cmdapply->setDefault(true);
     cmdapply->setEnabled(!selection_.rows.empty());
 
@@ -89,6 +92,7 @@ frmselect::frmselect(Selection selection, const QString& note, QWidget* parent)
     buttons->addWidget(cmdcancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Labnote);
+    layout->addWidget(Labtable);
     layout->addWidget(tableSections);
     layout->addLayout(buttons);
     resize(720, 420);

@@ -21,7 +21,7 @@ public:
 
     const Selection& selection() const { return selection_; }
 
-    QLabel* Labnote;
+    QLabel *Labnote, *Labtable;
     QTableWidget* tableSections;
     QPushButton *cmdapply, *cmdcancel;
 

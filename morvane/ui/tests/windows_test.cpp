@@ -170,10 +170,12 @@ private slots:
         QTableWidget* table = dialog->tableSections;
         QCOMPARE(table->rowCount(), static_cast<int>(dialog->selection().rows.size()));
         QVERIFY(table->rowCount() >= 10);
-        for (QWidget* w : std::initializer_list<QWidget*>{table, dialog->cmdapply, dialog->cmdcancel, dialog->Labnote}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{table, dialog->cmdapply, dialog->cmdcancel, dialog->Labnote})
             QVERIFY(!w->objectName().isEmpty());
-            QVERIFY(!w->accessibleName().isEmpty());
-        }
+        // The table is announced by its caption; the buttons by their own texts.
+        QCOMPARE(dialog->Labtable->buddy(), table);
+        QVERIFY(!table->accessibleName().isEmpty());
+        QCOMPARE(dialog->focusWidget(), table);
         // The lightest passing size is marked and chosen to start with.
         const int lightest = dialog->selection().lightest;
         QVERIFY(lightest >= 0);
