@@ -127,9 +127,9 @@ void DesignEngine::noteDeflection(const char* id, const std::string& name, std::
     if (ratio && *ratio > 0) {
         c.utilisation = limit / *ratio;
     } else if (ratio) {
-        // A deflection above a tenth of the span prints as 1/0: no finite utilisation.
+        // A deflection of more than ten spans prints its ratio as 1/0: no finite utilisation.
         c.utilisation = std::numeric_limits<double>::infinity();
-        c.note = "挠度超过跨度的十分之一";
+        c.note = "挠度超过跨度的十倍,利用率没有有限值";
     } else {
         c.note = "挠度为零";
     }

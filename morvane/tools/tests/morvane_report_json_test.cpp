@@ -10,6 +10,7 @@
 
 #include <cctype>
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <sys/wait.h>
 
@@ -41,6 +42,8 @@ struct ExampleCase {
     const char* file;
     const char* answers;
 };
+
+void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.file; }
 
 class JsonOfExample : public ::testing::TestWithParam<ExampleCase> {};
 
