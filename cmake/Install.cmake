@@ -6,6 +6,7 @@
 #   share/applications/           one .desktop entry per window program (Chinese name and comment)
 #   share/icons/hicolor/scalable/apps/      their icons
 #   share/metainfo/               their software-centre entries (AppStream)
+#   share/engineering-calculators/morvane/  the section table Morvane's selection runs over
 # Unit keeps its window mode in "Uset.sz" in the folder that holds the program, and finds its help
 # there too. An installed folder belongs to root, so bin/unit is a small launcher: when the folder is
 # not writable it runs the user's own copy of the program folder, kept up to date in
@@ -36,6 +37,12 @@ if(TARGET unit)
   file(RELATIVE_PATH SUITE_UNIT_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${SUITE_UNIT_DIR})
   configure_file(${SUITE_INSTALL_FILES}/unit-launcher.sh.in ${CMAKE_BINARY_DIR}/install/unit @ONLY)
   install(PROGRAMS ${CMAKE_BINARY_DIR}/install/unit DESTINATION ${CMAKE_INSTALL_BINDIR})
+endif()
+
+# Both Morvane programs look for the table in share/ beside their bin/.
+if(TARGET morvane OR TARGET morvane-report)
+  install(FILES ${CMAKE_SOURCE_DIR}/morvane/data/lipped-channels.csv
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/${SUITE_INSTALL_NAME}/morvane)
 endif()
 
 foreach(program morvane unit dexling halvek cotterm)

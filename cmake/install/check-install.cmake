@@ -71,6 +71,20 @@ foreach(program IN LISTS PROGRAMS)
   endif()
 endforeach()
 
+list(FIND TOOLS morvane-report has_report)
+if(NOT has_report EQUAL -1)
+  set(table ${root}/${DATADIR}/engineering-calculators/morvane/lipped-channels.csv)
+  if(NOT EXISTS ${table})
+    fail("${DATADIR}/engineering-calculators/morvane/lipped-channels.csv is missing")
+  endif()
+  # The installed tool finds the installed table by itself.
+  execute_process(COMMAND ${root}/${BINDIR}/morvane-report --select ${SOURCE_DIR}/examples/default.in
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "lipped-channels.csv")
+    fail("installed morvane-report --select does not run over the installed table (${rc}):\n${out}${err}")
+  endif()
+endif()
+
 list(FIND PROGRAMS unit has_unit)
 if(NOT has_unit EQUAL -1)
   foreach(file unit Unit.html)

@@ -6,6 +6,7 @@
 
 #include "common/numtext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -176,6 +177,14 @@ void DesignEngine::youxiaokuandu_code1(double s1, double s2, float hb, std::int1
 
     // Final check: fully effective and within the design strength.
     const bool withinFy = choisenum == 3 ? (s1 <= fy && s2 <= fy) : s2 <= fy;
+    // A reduced plate is no failure in itself (the later checks take the effective section);
+    // a stress above fy is, although the report only reduces the plate for it.
+    {
+        static const char* const kIds[3] = {"strength_top_flange", "strength_bottom_flange", "strength_web"};
+        static const char* const kNames[3] = {"上翼缘强度", "下翼缘强度", "腹板强度"};
+        const double stress = choisenum == 3 ? std::max(s1, s2) : s2;
+        noteCheck(kIds[choisenum - 1], kNames[choisenum - 1], stress, fy, withinFy);
+    }
     if (!(fullyEffective && withinFy)) {
         in.reduceflag = true;
         return;

@@ -7,11 +7,13 @@
 #pragma once
 
 #include "common/numtext.h"
+#include "morvane/engine/checks.h"
 #include "morvane/engine/design_input.h"
 #include "morvane/engine/host.h"
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -54,6 +56,9 @@ public:
 
     // ---- the run (the command "显示(&C)") ----
     RunResult run();
+    // What the last run decided, as data: kept after a stop too (the gross section and the
+    // checks made before it).
+    const RunChecks& checks() const { return checks_; }
 
     // ---- combinations and moments ----
     void combinations();  // section 二, fills loads()
@@ -125,6 +130,12 @@ private:
 
     static constexpr const char* kNotANumber = "计算结果超出数值范围";
 
+    // Records one check of the combination under way (none: a check of the whole member).
+    void noteCheck(const char* id, const char* name, double value, double limit, bool passes);
+    // Records a deflection check: `ratio` is L/f, absent when there is no deflection.
+    void noteDeflection(const char* id, const std::string& name, std::optional<double> ratio, int limit,
+                        bool passes);
+
     void knownConditions();
     void strengthSelection();
     void stabilitySelection();
@@ -139,6 +150,8 @@ private:
     CombinationLoads loads_;
     std::string labout_;
     std::string unreadable_;  // fields whose text overflows or does not fit, set by digitalinput
+    int combination_ = 0;     // the load combination being checked, 0 outside sections 三 and 四
+    RunChecks checks_;
 };
 
 }  // namespace morvane

@@ -3,6 +3,7 @@
 #include "morvane/engine/input_fields.h"
 
 #include <cmath>
+#include <limits>
 
 namespace morvane {
 namespace {
@@ -43,6 +44,8 @@ RunResult DesignEngine::run() {
     }
 
     const std::string before = in.filestring;
+    checks_ = RunChecks{};
+    combination_ = 0;
     try {
         if (!unreadable_.empty())
             fail("以下输入数据超出数值范围：" + unreadable_ + "，请核对后重新输入!");
@@ -53,6 +56,7 @@ RunResult DesignEngine::run() {
         } else {
             jiemiantx_code2(in.h, in.b, in.a, in.t, in.h, in.b, in.b);
         }
+        checks_.gross = static_cast<const SectionProperties&>(in);
 
         setLabout("数据输入正确!" + std::string(18, ' '));
         appendLabout("截面特性计算完毕!" + std::string(14, ' '));
@@ -80,6 +84,7 @@ RunResult DesignEngine::run() {
             } else {
                 jiemiantx_code2(in.h, in.b, in.a, in.t, in.he, in.be1, in.be2);
             }
+            checks_.effective = static_cast<const SectionProperties&>(in);
         }
 
         blankLine();
@@ -87,6 +92,7 @@ RunResult DesignEngine::run() {
         stabilitySelection();
 
         blankLine();
+        combination_ = 0;
         line(0, "五、檩条构造以及变形计算");
         slenderness_deflection();
 
@@ -97,6 +103,38 @@ RunResult DesignEngine::run() {
         return RunResult::stopped;
     }
     return RunResult::report;
+}
+
+void DesignEngine::noteCheck(const char* id, const char* name, double value, double limit, bool passes) {
+    DesignCheck c;
+    c.id = combination_ > 0 ? std::string(id) + "_" + common::toText(combination_) : std::string(id);
+    c.name = name;
+    c.combination = combination_;
+    c.value = value;
+    c.limit = limit;
+    c.utilisation = value / limit;
+    c.passes = passes;
+    checks_.checks.push_back(std::move(c));
+}
+
+void DesignEngine::noteDeflection(const char* id, const std::string& name, std::optional<double> ratio, int limit,
+                                  bool passes) {
+    DesignCheck c;
+    c.id = id;
+    c.name = name;
+    c.value = ratio;
+    c.limit = limit;
+    if (ratio && *ratio > 0) {
+        c.utilisation = limit / *ratio;
+    } else if (ratio) {
+        // A deflection of more than ten spans prints its ratio as 1/0: no finite utilisation.
+        c.utilisation = std::numeric_limits<double>::infinity();
+        c.note = "挠度超过跨度的十倍,利用率没有有限值";
+    } else {
+        c.note = "挠度为零";
+    }
+    c.passes = passes;
+    checks_.checks.push_back(std::move(c));
 }
 
 void DesignEngine::roofAngles() {
@@ -319,9 +357,11 @@ void DesignEngine::strengthSelection() {
     const bool withQ = loads_.Q6 != 0;
     line(3, kStrengthChoice[withQ ? 1 : 0][g - 1]);
     line(3, kStrengthHeading[g - 1]);
+    combination_ = g;
     neili(loads_.qx[g], loads_.qy[g], 0.0f, in.Morvanelength, in.latiaonum);
     if (withQ) {
         line(3, "<二>荷载组合六强度计算");
+        combination_ = 6;
         neili(loads_.qx[6], loads_.qy[6], loads_.Q6, in.Morvanelength, in.latiaonum);
     }
 }
@@ -334,13 +374,16 @@ void DesignEngine::stabilitySelection() {
         const int s = loads_.qy[1] >= loads_.qy[2] ? 1 : 2;
         line(3, kStabilityChoice[withQ ? 1 : 0][s - 1]);
         line(3, s == 1 ? "<一>荷载组合一稳定计算" : "<一>荷载组合二稳定计算");
+        combination_ = s;
         stability_code2(loads_.qx[s], loads_.qy[s], 0.0f, in.latiaonum);
     }
     line(3, "[因为荷载组合三设计值大于等于荷载组合四、五设计值,因此选载组合三进行檩条稳定计算]");
     line(3, "<二>荷载组合三稳定计算");
+    combination_ = 3;
     stability_code2(loads_.qx[3], loads_.qy[3], 0.0f, in.latiaonum);
     if (withQ) {
         line(3, "<三>荷载组合六稳定计算");
+        combination_ = 6;
         stability_code2(loads_.qx[6], loads_.qy[6], loads_.Q6, in.latiaonum);
     }
 }

@@ -43,6 +43,8 @@ void DesignEngine::slenderness_deflection() {
     }
     const double lambdaX = floor2(Lx / std::sqrt(in.ix / in.area));
     const double lambdaY = floor2(Ly / std::sqrt(in.iy / in.area));
+    noteCheck("slenderness_x", "长细比λx", lambdaX, 220, lambdaX <= 220);
+    noteCheck("slenderness_y", "长细比λy", lambdaY, 220, lambdaY <= 220);
     line(6, "强轴平面内计算长度为Lx=", Lx, "mm");
     line(6, "强轴平面外计算长度为Ly=", in.mub, "*", Lx, "=", Ly, "mm");
     line(6, "檩条弯矩作用平面内的长细比λx=Lx/Sqr(Ix/A)=", Lx, "/Sqr(", in.ix, "/", in.area, ")=", lambdaX,
@@ -60,7 +62,7 @@ void DesignEngine::slenderness_deflection() {
     const double L4 = std::pow(static_cast<double>(L), 4);
 
     // Deflection f in mm and its lines.
-    auto deflection = [&](double qk) {
+    auto deflection = [&](double qk, const char* id, const std::string& name) {
         const double f = ((5 * qk) * L4) / (79104000 * in.ix) * 1e12;
         line(9, "f=5*qk*L^4/(384*E*Ix)=5*", qk * 1000, "*", Lx, "^4/(384*", kElasticModulus, "*", in.ix, ")=",
              floor2(f), "mm");
@@ -68,11 +70,13 @@ void DesignEngine::slenderness_deflection() {
             // No deflection (or one too small for its ratio to have a value) satisfies any
             // limit; there is no finite ratio to print.
             line(9, "f/L=0/", Lx, "=0", limit.satisfied);
+            noteDeflection(id, name, std::nullopt, limit.denominator, true);
             return;
         }
         // An upward deflection is judged by its size, a downward one as the gravity case is.
         const double r = f < 0 ? -std::floor(10 * Lx / f) / 10 : std::floor(10 * Lx / f) / 10;
         line(9, "f/L=", floor2(f), "/", Lx, "=1/", r, r >= limit.denominator ? limit.satisfied : limit.failed);
+        noteDeflection(id, name, r, limit.denominator, r >= limit.denominator);
     };
 
     // Dead, live and the larger of snow and dust.
@@ -84,14 +88,14 @@ void DesignEngine::slenderness_deflection() {
         line(6, "线荷载标准值为:");
         line(9, "qk=(qD+qL+qS)*a*cos(α)=(", qD, "+", qL, "+", in.ksnowload, ")*", a, "*cos(", alpha_, ")=", qk,
              "KN/m");
-        deflection(qk);
+        deflection(qk, "deflection_gravity", "恒载、活载、雪载作用下的挠度");
     } else {
         line(3, "<二>在恒载、活载、积灰荷载作用下的变形计算");
         const double qk = cosAlpha * (a * ((qD + qL) + in.kdurtload));
         line(6, "线荷载标准值为:");
         line(9, "qk=(qD+qL+qA)*a*cos(α)=(", qD, "+", qL, "+", in.kdurtload, ")*", a, "*cos(", alpha_, ")=", qk,
              "KN/m");
-        deflection(qk);
+        deflection(qk, "deflection_gravity", "恒载、活载、积灰荷载作用下的挠度");
     }
 
     // Dead and wind, characteristic values without the wind adjustment factor.
@@ -100,7 +104,7 @@ void DesignEngine::slenderness_deflection() {
     line(6, "线荷载标准值为:");
     line(9, "qk=qD*a*cos(α)+μs*μz*qW*a=", qD, "*", a, "*cos(", alpha_, ")", in.windstyle, "*", in.windhigh, "*",
          in.kwindload, "*", a, "=", qk, "KN/m");
-    deflection(qk);
+    deflection(qk, "deflection_wind", "恒载、风载作用下的挠度");
 }
 
 }  // namespace morvane

@@ -132,6 +132,7 @@ void DesignEngine::stability_code2(float qx, float qy, float Q, std::int16_t lat
     const double weak = (in.My / in.iy) * (in.b - x0);
     const double sigma = qy >= 0 ? floor2(bending + weak) : floor2(-bending + weak);
     const bool passes = sigma <= fy;
+    noteCheck("stability", "檁条稳定", sigma, fy, passes);
     const char* label = nullptr;
     if (qy >= 0) {
         label = "最大应力为σ8=mx*h/(2*ψb * ix)+my/iy*(b-x0)＝";

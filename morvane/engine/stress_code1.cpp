@@ -80,6 +80,7 @@ void DesignEngine::neilicheck_code1(double mx, double my) {
         line(kPlate, "2.檩条下翼缘为一边支撑一边卷边受拉板件，计算板端点3、4处应力(压应力为正值，拉应力为负值):");
         bottomFlangeLines();
         // The tension flange is judged on its web-side point.
+        noteCheck("strength_bottom_flange", "下翼缘最大应力σ4", std::fabs(s4), fy, std::fabs(s4) <= fy);
         if (std::fabs(s4) <= fy) {
             line(kPoint, "檩条下翼缘最大应力σ4<=fy=", fy, "MPa,下翼缘满足要求!");
         } else {
@@ -90,6 +91,7 @@ void DesignEngine::neilicheck_code1(double mx, double my) {
     } else {
         line(kPlate, "1.檩条上翼缘为一边支撑一边卷边非均匀受拉板件，计算板端点7、8处应力(压应力为正值，拉应力为负值):");
         topFlangeLines();
+        noteCheck("strength_top_flange", "上翼缘最大应力σ7", std::fabs(s7), fy, std::fabs(s7) <= fy);
         if (std::fabs(s7) <= fy) {
             line(kPoint, "檩条上翼缘最大应力σ7<=fy=", fy, "MPa,上翼缘满足要求!");
         } else {

@@ -1,14 +1,22 @@
 // morvane-report: runs the design stored in a ".in" file, as the main window would after
-// opening it, and writes the calculation report to standard output (UTF-8, CR LF lines).
-// Warnings and the quick-result text go to standard error. Exit status 0 with a report,
-// 2 with a message and no report.
+// opening it, and writes the calculation report to standard output (UTF-8, CR LF lines), or
+// its checks as JSON, or runs it once per section of a table to find the lightest that passes.
+// Warnings and the quick-result text go to standard error. Exit status 0 with a result,
+// 2 with a message and no result; 1 when a selection that was to write a design found no
+// passing section.
+#include "common/json.h"
 #include "common/numtext.h"
 #include "morvane/engine/design_file.h"
 #include "morvane/engine/engine.h"
+#include "morvane/engine/input_fields.h"
+#include "morvane/engine/section_choice.h"
 
+#include <cmath>
 #include <cstdio>
 #include <deque>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace {
@@ -16,11 +24,22 @@ namespace {
 using namespace morvane;
 
 constexpr const char* kUsage =
-    "用法: morvane-report [--web-ratio N ...] DESIGN.in\n"
+    "用法: morvane-report [--json] [--web-ratio N ...] DESIGN.in\n"
+    "      morvane-report --select [--sections FILE] [--write-in OUT.in] [--json] [--web-ratio N ...] DESIGN.in\n"
     "  运行设计文件中的檩条设计，把计算书(UTF-8，CR LF 换行)写到标准输出。\n"
+    "  --json           输出输入数据、截面特性、每项验算及总结论(JSON)，不输出计算书。\n"
+    "  --select         按截面表逐个截面计算，按每米重量排序，标出最轻的通过截面。\n"
+    "  --sections FILE  使用自己的截面表(CSV: designation,h,b,a,t，单位mm)。\n"
+    "  --write-in OUT.in  把最轻的通过截面写入设计文件 OUT.in。\n"
     "  --web-ratio N  按顺序回答GBJ18-87计算中的腹板有效宽厚比输入(每次提问一个N)。\n"
-    "Usage: morvane-report [--web-ratio N ...] DESIGN.in\n"
+    "Usage: morvane-report [--json] [--web-ratio N ...] DESIGN.in\n"
+    "       morvane-report --select [--sections FILE] [--write-in OUT.in] [--json] [--web-ratio N ...] DESIGN.in\n"
     "  Runs the purlin design stored in DESIGN.in and writes the report (UTF-8, CR LF) to stdout.\n"
+    "  --json           writes the inputs, section properties, every check and the verdict as JSON.\n"
+    "  --select         runs the design for every section of the table, sorted by kg/m, and marks\n"
+    "                   the lightest section that passes.\n"
+    "  --sections FILE  uses your own section table (CSV: designation,h,b,a,t in mm).\n"
+    "  --write-in OUT.in  saves the design with the lightest passing section as OUT.in.\n"
     "  --web-ratio N  answers the web effective-ratio prompts of a GBJ18-87 run, in order.\n";
 
 int usageError(const std::string& message) {
@@ -37,8 +56,11 @@ struct CommandLineHost : Host {
     std::string labout;
     std::vector<std::string> boxes;
 
+    std::string stopMessage;  // the box of a run that stopped or lacked a list choice
+
     void message(const std::string& text, const std::string& title, bool) override {
         boxes.push_back("[" + title + "] " + text);
+        if (title == kStoppedTitle || title == kIncompleteTitle) stopMessage = text;
     }
     std::optional<std::string> prompt(const std::string& text, const std::string& title) override {
         ++promptsAsked;
@@ -75,18 +97,259 @@ void printLabout(const std::string& text) {
     flush();
 }
 
+// ---- JSON ----
+
+using common::jsonNumber;
+using common::jsonString;
+
+// The JSON name of each input field, in the window's order.
+const char* inputKey(std::string_view control) {
+    static const std::pair<const char*, const char*> kKeys[] = {
+        {"text1", "project_name"},     {"text2", "project_code"},        {"text3", "design_time"},
+        {"text4", "h"},                {"text5", "b"},                   {"text6", "a"},
+        {"text7", "t"},                {"text8", "wind_pressure"},       {"text9", "wind_height_factor"},
+        {"text10", "wind_shape_factor"}, {"text11", "span"},             {"text12", "spacing"},
+        {"text13", "slope"},           {"Text14", "dead_load"},          {"Text15", "live_load"},
+        {"Text16", "snow_load"},       {"Text17", "dust_load"},          {"Text18", "construction_load"}};
+    for (const auto& [c, k] : kKeys)
+        if (control == c) return k;
+    return "";
+}
+
+std::string fieldJson(const InputField& field, const InputValues& values) {
+    switch (field.member.width()) {
+    case FieldWidth::text: return jsonString(values.*(field.member.text));
+    case FieldWidth::bits32: return jsonNumber(values.*(field.member.bits32));
+    case FieldWidth::bits64: return jsonNumber(values.*(field.member.bits64));
+    }
+    return "null";
+}
+
+std::string stringList(const std::vector<std::string>& items) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) out += (i ? ", " : "") + jsonString(items[i]);
+    return out + "]";
+}
+
+std::string inputsJson(const DesignInput& record, const FormInputs& form) {
+    std::string out = "{";
+    for (const InputField& field : kInputFields)
+        out += std::string(&field == &kInputFields[0] ? "\n" : ",\n") + "    " + jsonString(inputKey(field.control)) +
+               ": " + fieldJson(field, record);
+    auto choice = [](int index, const auto& texts) {
+        return index >= 0 && index < static_cast<int>(texts.size()) ? jsonString(texts[index]) : std::string("null");
+    };
+    out += ",\n    \"steel\": " + choice(form.Combo1, kSteelGrades);
+    out += ",\n    \"fy\": " + jsonNumber(static_cast<double>(record.steelfy));
+    out += ",\n    \"fv\": " + jsonNumber(record.steelfv);
+    out += ",\n    \"deflection_limit\": " + choice(form.Combo2, kDeflectionLimits);
+    out += ",\n    \"sag_rods\": " + jsonNumber(static_cast<double>(record.latiaonum));
+    out += std::string(",\n    \"code\": ") + jsonString(form.Optcode1 ? "CECS102:98" : "GBJ18-87");
+    out += std::string(",\n    \"roof_restrains_purlin\": ") + (form.Check1 ? "true" : "false");
+    return out + "\n  }";
+}
+
+std::string sectionJson(const SectionProperties& p) {
+    const std::pair<const char*, std::string> items[] = {
+        {"area", jsonNumber(p.area)}, {"centerx", jsonNumber(p.centerx)}, {"centery", jsonNumber(p.centery)},
+        {"ix", jsonNumber(p.ix)},     {"iy", jsonNumber(p.iy)},           {"ixy", jsonNumber(p.ixy)},
+        {"ix1", jsonNumber(p.ix1)},   {"iy1", jsonNumber(p.iy1)},         {"ixy1", jsonNumber(p.ixy1)},
+        {"z0", jsonNumber(p.z0)},     {"it", jsonNumber(p.it)},           {"iw", jsonNumber(p.iw)},
+        {"d", jsonNumber(p.d)},       {"e0", jsonNumber(p.e0)},           {"uy", jsonNumber(p.uy)}};
+    std::string out = "{";
+    for (const auto& [k, v] : items) out += std::string(out.size() > 1 ? ", " : "") + jsonString(k) + ": " + v;
+    return out + "}";
+}
+
+std::string optionalSection(const std::optional<SectionProperties>& p) { return p ? sectionJson(*p) : "null"; }
+
+std::string checkJson(const DesignCheck& c) {
+    std::string out = "{\"id\": " + jsonString(c.id) + ", \"name\": " + jsonString(c.name) + ", \"combination\": " +
+                      (c.combination > 0 ? jsonNumber(static_cast<double>(c.combination)) : "null") +
+                      ", \"value\": " + (c.value ? jsonNumber(*c.value) : "null") +
+                      ", \"limit\": " + jsonNumber(c.limit) + ", \"utilisation\": " + jsonNumber(c.utilisation) +
+                      ", \"passes\": " + (c.passes ? "true" : "false");
+    if (!c.note.empty()) out += ", \"note\": " + jsonString(c.note);
+    return out + "}";
+}
+
+std::string checksJson(const RunChecks& checks, const char* indent) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < checks.checks.size(); ++i)
+        out += std::string(i ? ",\n" : "\n") + indent + "  " + checkJson(checks.checks[i]);
+    return out + (checks.checks.empty() ? "]" : "\n" + std::string(indent) + "]");
+}
+
+// A run that stops, as JSON on standard output.
+int stoppedJson(const std::string& message) {
+    const std::string out = "{\n  \"stopped\": true,\n  \"message\": " + jsonString(message) + "\n}\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    return 2;
+}
+
+bool writeOut(const std::string& text) {
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "morvane-report: 写入标准输出失败 (cannot write the report)\n");
+        return false;
+    }
+    return true;
+}
+
+// ---- selection ----
+
+std::string programDir() {
+    std::error_code ec;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::string(".") : self.parent_path().string();
+}
+
+double dimension(const std::string& text) { return common::readFieldNumber(text).value; }
+
+std::string selectionText(const Selection& sel, const std::string& design, const std::string& table,
+                          const std::vector<std::string>& answers) {
+    std::string out = "截面选择 (section selection): " + design + "\n";
+    out += "截面表 (section table): " + table + "\n";
+    if (!answers.empty()) {
+        std::string list;
+        for (const std::string& a : answers) list += (list.empty() ? "" : " ") + a;
+        out += "腹板有效宽厚比: 每个截面都按 --web-ratio " + list +
+               " 回答 (the web effective ratio is answered the same for every section)\n";
+    }
+    out += "最轻  截面  kg/m  利用率  结果  控制验算 (lightest, section, kg/m, utilisation, verdict, governing check)\n";
+    for (std::size_t i = 0; i < sel.rows.size(); ++i) {
+        const SelectionRow& r = sel.rows[i];
+        out += static_cast<int>(i) == sel.lightest ? "*  " : "   ";
+        out += r.size.designation + "  " + (r.kgPerMetre ? common::fixedText(*r.kgPerMetre, 2) : std::string("-"));
+        if (!r.ran) {
+            out += "  -  计算停止  " + r.stop + "\n";
+            continue;
+        }
+        out += "  " + (r.governing && std::isfinite(r.governing->utilisation)
+                           ? common::fixedText(r.governing->utilisation, 3)
+                           : std::string("-"));
+        out += r.passes() ? "  通过" : "  不通过";
+        if (r.governing) {
+            out += "  " + r.governing->id + " " + r.governing->name;
+            if (r.governing->combination > 0) out += "(组合" + common::toText(r.governing->combination) + ")";
+        }
+        out += "\n";
+    }
+    if (sel.lightest >= 0) {
+        const SelectionRow& r = sel.rows[static_cast<std::size_t>(sel.lightest)];
+        out += "最轻的通过截面 (lightest passing section): " + r.size.designation + ", " +
+               common::fixedText(*r.kgPerMetre, 2) + " kg/m\n";
+    } else {
+        out += "没有通过的截面 (no section passes)\n";
+    }
+    return out;
+}
+
+std::string selectionJson(const Selection& sel, const std::string& design, const std::string& table,
+                          const std::vector<std::string>& answers) {
+    std::string out = "{\n  \"design\": " + jsonString(design) + ",\n  \"sections_file\": " + jsonString(table) +
+                      ",\n  \"web_ratios\": " + stringList(answers) + ",\n  \"rows\": [";
+    for (std::size_t i = 0; i < sel.rows.size(); ++i) {
+        const SelectionRow& r = sel.rows[i];
+        out += std::string(i ? ",\n" : "\n") + "    {\"designation\": " + jsonString(r.size.designation) +
+               ", \"h\": " + jsonNumber(dimension(r.size.h)) + ", \"b\": " + jsonNumber(dimension(r.size.b)) +
+               ", \"a\": " + jsonNumber(dimension(r.size.a)) + ", \"t\": " + jsonNumber(dimension(r.size.t)) +
+               ", \"kg_per_m\": " + (r.kgPerMetre ? jsonNumber(*r.kgPerMetre) : "null") +
+               ", \"ran\": " + (r.ran ? "true" : "false") + ", \"passes\": " + (r.passes() ? "true" : "false") +
+               ", \"lightest\": " + (static_cast<int>(i) == sel.lightest ? "true" : "false") +
+               ", \"governing\": " + (r.governing ? checkJson(*r.governing) : "null");
+        if (!r.ran) out += ", \"stop\": " + jsonString(r.stop);
+        out += "}";
+    }
+    out += sel.rows.empty() ? "]" : "\n  ]";
+    out += ",\n  \"lightest\": " +
+           (sel.lightest >= 0 ? jsonString(sel.rows[static_cast<std::size_t>(sel.lightest)].size.designation)
+                              : std::string("null")) +
+           "\n}\n";
+    return out;
+}
+
+struct Options {
+    std::vector<std::string> answers;
+    std::string path;
+    bool json = false;
+    bool select = false;
+    std::string sections;
+    std::string writeIn;
+};
+
+int select(const Options& o, const DesignFile& file, const FormInputs& form) {
+    if (!form.Optcode1 && o.answers.empty())
+        return usageError("GBJ18-87 设计的截面选择需要 --web-ratio 给出腹板有效宽厚比，每个截面都按它回答 "
+                          "(selecting a section for a GBJ18-87 design needs --web-ratio: the answers are used for "
+                          "every section)");
+    std::string table = o.sections;
+    if (table.empty()) {
+        for (const std::string& candidate : sectionTableCandidates(programDir())) {
+            if (std::filesystem::exists(candidate)) {
+                table = candidate;
+                break;
+            }
+        }
+        if (table.empty()) {
+            std::fprintf(stderr, "morvane-report: 找不到随程序安装的截面表 %s，请用 --sections 指定 "
+                                 "(the shipped section table is missing; name one with --sections)\n",
+                         kSectionTableName);
+            return 2;
+        }
+    }
+    const SectionTableOutcome read = readSectionTable(table);
+    if (!read.sizes) {
+        std::fprintf(stderr, "morvane-report: %s\n", read.message.c_str());
+        return 2;
+    }
+    const Selection sel = selectSection(form, *read.sizes, o.answers);
+    if (!writeOut(o.json ? selectionJson(sel, o.path, table, o.answers) : selectionText(sel, o.path, table, o.answers)))
+        return 2;
+    if (o.writeIn.empty()) return 0;
+    if (sel.lightest < 0) {
+        std::fprintf(stderr, "morvane-report: 没有通过的截面，没有写入 %s (no section passes; nothing written)\n",
+                     o.writeIn.c_str());
+        return 1;
+    }
+    const SectionSize& size = sel.rows[static_cast<std::size_t>(sel.lightest)].size;
+    DesignFile chosen = file;
+    const std::pair<const char*, const std::string*> dims[] = {
+        {"text4", &size.h}, {"text5", &size.b}, {"text6", &size.a}, {"text7", &size.t}};
+    for (const auto& [control, text] : dims) findInputField(control)->store(chosen.values, dimension(*text));
+    const FileOutcome saved = writeDesignFile(o.writeIn, chosen);
+    if (!saved.ok) {
+        std::fprintf(stderr, "morvane-report: %s\n", saved.message.c_str());
+        return 2;
+    }
+    std::fprintf(stderr, "morvane-report: 已把 %s 写入 %s (design saved with the lightest passing section)\n",
+                 size.designation.c_str(), o.writeIn.c_str());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::deque<std::string> answers;
-    std::string path;
+    Options o;
     bool optionsEnded = false;
+    auto valueOf = [&](int& i, const std::string& arg, const char* name, std::string& value) -> bool {
+        const std::string eq = std::string(name) + "=";
+        if (arg == name) {
+            if (i + 1 >= argc) return false;
+            value = argv[++i];
+        } else {
+            value = arg.substr(eq.size());
+        }
+        return true;
+    };
+    auto is = [](const std::string& arg, const char* name) {
+        return arg == name || arg.rfind(std::string(name) + "=", 0) == 0;
+    };
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         std::string value;
         if (optionsEnded || arg.empty() || arg[0] != '-' || arg == "-") {
-            if (!path.empty()) return usageError("需要且只需要一个设计文件 (exactly one design file)");
-            path = arg;
+            if (!o.path.empty()) return usageError("需要且只需要一个设计文件 (exactly one design file)");
+            o.path = arg;
             continue;
         }
         if (arg == "--") {
@@ -97,32 +360,45 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (arg == "--web-ratio") {
-            if (i + 1 >= argc) return usageError("--web-ratio 后面缺少数值 (--web-ratio needs a number)");
-            value = argv[++i];
-        } else if (arg.rfind("--web-ratio=", 0) == 0) {
-            value = arg.substr(12);
+        if (arg == "--json") {
+            o.json = true;
+        } else if (arg == "--select") {
+            o.select = true;
+        } else if (is(arg, "--sections")) {
+            if (!valueOf(i, arg, "--sections", o.sections) || o.sections.empty())
+                return usageError("--sections 后面缺少文件名 (--sections needs a file)");
+        } else if (is(arg, "--write-in")) {
+            if (!valueOf(i, arg, "--write-in", o.writeIn) || o.writeIn.empty())
+                return usageError("--write-in 后面缺少文件名 (--write-in needs a file)");
+        } else if (is(arg, "--web-ratio")) {
+            if (!valueOf(i, arg, "--web-ratio", value))
+                return usageError("--web-ratio 后面缺少数值 (--web-ratio needs a number)");
+            // The run reads the answer by its leading number: take only a text that shows that value.
+            if (!common::readFieldNumber(value).ok())
+                return usageError("--web-ratio 的值不是数值 (not a number): " + value);
+            o.answers.push_back(value);
         } else {
             return usageError("未知选项 (unknown option) " + arg);
         }
-        // The run reads the answer by its leading number: take only a text that shows that value.
-        if (!common::readFieldNumber(value).ok()) return usageError("--web-ratio 的值不是数值 (not a number): " + value);
-        answers.push_back(value);
     }
-    if (path.empty()) return usageError("缺少设计文件 (no design file given)");
+    if (o.path.empty()) return usageError("缺少设计文件 (no design file given)");
+    if (!o.select && !o.sections.empty()) return usageError("--sections 只用于 --select (--sections needs --select)");
+    if (!o.select && !o.writeIn.empty()) return usageError("--write-in 只用于 --select (--write-in needs --select)");
 
-    ReadOutcome read = readDesignFile(path);
+    ReadOutcome read = readDesignFile(o.path);
     if (!read.file) {
         std::fprintf(stderr, "morvane-report: %s\n", read.message.c_str());
-        return 2;
+        return o.json && !o.select ? stoppedJson(read.message) : 2;
     }
 
     // The window as a freshly opened design leaves it.
     FormInputs form;
     DesignInput record;
     applyDesignFile(*read.file, record, form);
+    if (o.select) return select(o, *read.file, form);
+
     CommandLineHost host;
-    host.answers = answers;
+    host.answers.assign(o.answers.begin(), o.answers.end());
     DesignEngine engine(record, form, host);
     RunResult result = engine.run();
 
@@ -134,19 +410,31 @@ int main(int argc, char** argv) {
                      "(已提问%d次，给出%zu个)；没有输出计算书。\n"
                      "morvane-report: the run asks for the web effective ratio more often than --web-ratio answers "
                      "(%d asked so far, %zu given); no report written.\n",
-                     host.promptsAsked, answers.size(), host.promptsAsked, answers.size());
-        return 2;
+                     host.promptsAsked, o.answers.size(), host.promptsAsked, o.answers.size());
+        return o.json ? stoppedJson("设计计算需要回答腹板有效宽厚比，但 --web-ratio 给出的数值不够 (the run asks for "
+                                    "the web effective ratio more often than --web-ratio answers)")
+                      : 2;
     }
-    if (result != RunResult::report) return 2;
+    if (result != RunResult::report) {
+        if (!o.json) return 2;
+        return stoppedJson(host.stopMessage.empty() ? std::string("计算无法进行") : host.stopMessage);
+    }
     if (!host.answers.empty())
         std::fprintf(stderr, "morvane-report: 有%zu个 --web-ratio 没有用到 (unused --web-ratio answers)\n",
                      host.answers.size());
     printLabout(host.labout);
 
-    const std::string& report = record.filestring;
-    if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "morvane-report: 写入标准输出失败 (cannot write the report)\n");
-        return 2;
+    if (o.json) {
+        const RunChecks& checks = engine.checks();
+        const DesignCheck* governing = checks.governing();
+        std::string out = "{\n  \"inputs\": " + inputsJson(record, form);
+        out += ",\n  \"web_ratios\": " + stringList(o.answers);
+        out += ",\n  \"gross_section\": " + optionalSection(checks.gross);
+        out += ",\n  \"effective_section\": " + optionalSection(checks.effective);
+        out += ",\n  \"checks\": " + checksJson(checks, "  ");
+        out += ",\n  \"governing\": " + (governing ? jsonString(governing->id) : std::string("null"));
+        out += std::string(",\n  \"passes\": ") + (checks.passes() ? "true" : "false") + "\n}\n";
+        return writeOut(out) ? 0 : 2;
     }
-    return 0;
+    return writeOut(record.filestring) ? 0 : 2;
 }

@@ -4,18 +4,23 @@
 #include "common/ui/boxes.h"
 #include "common/ui/twips.h"
 #include "morvane/engine/design_file.h"
+#include "common/numtext.h"
 #include "morvane/engine/engine.h"
+#include "morvane/engine/section_choice.h"
 #include "morvane/ui/dialogs.h"
 #include "morvane/ui/frmout.h"
 #include "morvane/ui/frmpicshow.h"
+#include "morvane/ui/frmselect.h"
 #include "morvane/ui/section_picture.h"
 #include "morvane/ui/windows.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -120,6 +125,18 @@ void frmmain::buildControls() {
     Picture1 = new SectionPicture(3615, 2655, this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     common::ui::placeAt(Picture1, 240, 1920, 3615, 2655);
+    // The selection of the lightest section hangs on the picture of the section, without a
+    // control of its own: a context menu entry, and a shortcut the tooltip names.
+    actselect = new QAction(QStringLiteral("按截面表选择最轻截面(&L)..."), this);
+    actselect->setObjectName(QStringLiteral("actselect"));
+    actselect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    actselect->setShortcutContext(Qt::WindowShortcut);
+    Picture1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Picture1->addAction(actselect);
+    addAction(actselect);
+    Picture1->setToolTip(QStringLiteral("单击显示截面大样图; 右键菜单或 Ctrl+L: 按截面表选择最轻截面"));
+    // The picture has no caption of its own to be announced by.
+    Picture1->setAccessibleName(QStringLiteral("截面图例"));
 
     Frame2 = makeControl<QGroupBox>(this, "Frame2", 4080, 1800, 3615, 2775, QStringLiteral("檁条截面参数(单位：mm)"));
 
@@ -170,6 +187,7 @@ void frmmain::connectHandlers() {
     connect(cmdquickshow, &QPushButton::clicked, this, &frmmain::cmdquickshow_Click);
     connect(cmdtu, &QPushButton::clicked, this, &frmmain::cmdtu_Click);
     connect(Picture1, &SectionPicture::clicked, this, [this] { windows_.showDrawing(); });
+    connect(actselect, &QAction::triggered, this, &frmmain::selectSection_Click);
 
     // Focus gained selects the text, so that typing replaces it; text1 selects only its
     // "****" placeholder. These run from focus events, which Qt also sends while the window is
@@ -232,6 +250,56 @@ std::array<QString, 4> frmmain::sectionTexts() const {
 
 void frmmain::cmdtu_Click() {
     DrawSectionLegend(*Picture1, sectionTexts(), record_);
+}
+
+void frmmain::selectSection_Click() {
+    const FormInputs form = controls();
+    std::vector<std::string> answers;
+    if (!form.Optcode1) {
+        // A GBJ18-87 run asks for the web's effective ratio; one answer serves every size.
+        const auto answer = prompt("规范GBJ18-87的计算需要腹板有效宽厚比。输入一个数值，每个截面的计算都按它回答:",
+                                   "有效宽厚比输入");
+        if (!answer) return;
+        if (!common::readFieldNumber(*answer).ok()) {
+            message("有效宽厚比输入有误(非数字输入)，请核对后输入!", "有效宽厚比输入", true);
+            return;
+        }
+        answers.push_back(*answer);
+    }
+    std::string table;
+    for (const std::string& candidate : sectionTableCandidates(s(QCoreApplication::applicationDirPath()))) {
+        if (QFileInfo::exists(q(candidate))) {
+            table = candidate;
+            break;
+        }
+    }
+    if (table.empty()) {
+        message(std::string("找不到随程序安装的截面表") + kSectionTableName + "。", "选择最轻截面", true);
+        return;
+    }
+    const SectionTableOutcome read = readSectionTable(table);
+    if (!read.sizes) {
+        message(read.message, "选择最轻截面", true);
+        return;
+    }
+    QString note = QStringLiteral("截面表: %1").arg(q(table));
+    if (!answers.empty()) note += QStringLiteral("\n腹板有效宽厚比: 每个截面都按 %1").arg(q(answers.front()));
+    auto* dialog = new frmselect(selectSection(form, *read.sizes, answers, true), note, this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &frmselect::sizeChosen, this, &frmmain::enterSection);
+    dialog->open();
+}
+
+frmselect* frmmain::selectionDialog() const { return findChild<frmselect*>(QStringLiteral("frmselect")); }
+
+void frmmain::enterSection(const SectionSize& size) {
+    const std::pair<TextBox*, const std::string*> typed[] = {
+        {text4, &size.h}, {text5, &size.b}, {text6, &size.a}, {text7, &size.t}};
+    for (const auto& [box, text] : typed) {
+        box->setFocus();
+        box->setText(q(*text));
+        enterPressed(box);
+    }
 }
 
 void frmmain::sectionTextChanged() {

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -23,9 +24,14 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace morvane {
+struct SectionSize;
+}
+
 namespace morvane::ui {
 
 class SectionPicture;
+class frmselect;
 class Windows;
 
 // A text field as this program's windows use it: Enter reaches the window's check (and goes
@@ -70,6 +76,13 @@ public:
     void cmdexit_Click();
     void cmdquickshow_Click() {}
     void cmdtu_Click();
+    // Runs the design for every size of the shipped section table and shows them in the
+    // selection dialog (opened, not waited for); a chosen size is entered into text4..text7 as
+    // if typed and confirmed with Enter.
+    void selectSection_Click();
+    void enterSection(const SectionSize& size);
+    // The selection dialog while it is open, else null.
+    frmselect* selectionDialog() const;
 
     // The Enter check of a numeric field (text4 ... Text18); other fields ignore Enter.
     void enterPressed(TextBox* field);
@@ -106,6 +119,8 @@ public:
     TextBox *Text14, *Text15, *Text16, *Text17, *Text18;
     QGroupBox* Frame6;
     QLabel* Labout;
+    // The section picture's context menu and the window's shortcut for the selection.
+    QAction* actselect;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,4 +1,6 @@
 // morvane-report run as a separate program: exit status, standard output, standard error.
+#include "common/gbk.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -175,6 +177,114 @@ TEST_F(MorvaneReport, unused_answers_are_only_a_warning) {
     Outcome o = run("--web-ratio 150 " + example("warehouse-cecs.in"));
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.err.find("没有用到"), std::string::npos) << o.err;
+}
+
+}  // namespace
+
+// ---- selection over a section table ----
+namespace {
+
+// The warehouse design with a section too small for it.
+const char* const kFailingDesign =
+    "\"仓库\",\"1\",\"24-05-14 09:30:00\",140,50,20,2,0.1\r\n0.3,0.5,0.35,0,1,0.45,1,-1.3,6,1.5\r\n"
+    "\"A3\",\"1/150\",\"1\",\"门式钢架轻型房屋钢结构技术规程CECS102:98\",\"屋面板不能阻止檩条的侧向失稳\"\r\n";
+
+class MorvaneSelect : public MorvaneReport {
+protected:
+    std::string write(const char* name, const std::string& bytes) {
+        std::ofstream(dir / name, std::ios::binary) << bytes;
+        return quote((dir / name).string());
+    }
+    std::string failingDesign() { return write("failing.in", *common::utf8ToGbk(kFailingDesign)); }
+};
+
+TEST_F(MorvaneSelect, a_failing_design_gets_the_lightest_passing_size_and_the_written_file_passes) {
+    // The design as it is fails.
+    Outcome before = run(failingDesign());
+    ASSERT_EQ(before.status, 0) << before.err;
+    ASSERT_NE(before.out.find("不满足"), std::string::npos);
+
+    Outcome o = run("--select --write-in " + quote((dir / "chosen.in").string()) + " " + failingDesign());
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("*  C220×75×20×2.5  7.64  "), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("最轻的通过截面 (lightest passing section): C220×75×20×2.5, 7.64 kg/m"), std::string::npos);
+    // Every lighter size is listed before it, and fails.
+    const std::size_t marked = o.out.find("*  C220");
+    const std::size_t first = o.out.find("   C140×50×20×2.0  4.14  ");
+    ASSERT_NE(first, std::string::npos) << o.out;
+    ASSERT_LT(first, marked);
+    for (std::size_t at = first; at < marked; at = o.out.find('\n', at) + 1)
+        EXPECT_NE(o.out.substr(at, o.out.find('\n', at) - at).find("不通过"), std::string::npos);
+
+    Outcome after = run(quote((dir / "chosen.in").string()));
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_NE(after.out.find("   16.檩条规格:C220X75X20X2.5\r\n"), std::string::npos);
+    EXPECT_EQ(after.out.find("不满足"), std::string::npos);
+}
+
+TEST_F(MorvaneSelect, the_default_design_passes_with_no_shipped_size_but_with_a_larger_own_one) {
+    Outcome shipped = run("--select --write-in " + quote((dir / "none.in").string()) + " " + example("default.in"));
+    EXPECT_EQ(shipped.status, 1) << shipped.err;
+    EXPECT_NE(shipped.out.find("没有通过的截面"), std::string::npos) << shipped.out;
+    EXPECT_FALSE(fs::exists(dir / "none.in"));
+
+    const std::string table = write("own.csv",
+                                    "# supplier\ndesignation,h,b,a,t\nC350×120×30×4,350,120,30,4\n"
+                                    "C300×100×25×4,300,100,25,4\nC400×150×60×6,400,150,60,6\n");
+    Outcome o = run("--select --sections " + table + " --write-in " + quote((dir / "own.in").string()) + " " +
+                    example("default.in"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("*  C300×100×25×4  16.23  "), std::string::npos) << o.out;
+    Outcome after = run(quote((dir / "own.in").string()));
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_NE(after.out.find("   16.檩条规格:C300X100X25X4\r\n"), std::string::npos);
+    EXPECT_EQ(after.out.find("不满足"), std::string::npos);
+
+    Outcome json = run("--select --json --sections " + table + " " + example("default.in"));
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"lightest\": \"C300×100×25×4\"\n}"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("{\"designation\": \"C300×100×25×4\", \"h\": 300, \"b\": 100, \"a\": 25, \"t\": 4, "
+                            "\"kg_per_m\": 16.2"),
+              std::string::npos);
+}
+
+TEST_F(MorvaneSelect, refusals_give_a_clear_message_exit_2_and_run_nothing) {
+    struct Case {
+        const char* name;
+        std::string args;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"malformed_row", "--select --sections " + write("bad.csv", "designation,h,b,a,t\nC,160,60,20,2.5\nD,160,60\n") +
+                              " " + example("default.in"),
+         "截面表第3行"},
+        {"size_outside_the_window", "--select --sections " + write("big.csv", "designation,h,b,a,t\nC,450,60,20,2.5\n") +
+                                        " " + example("default.in"),
+         "截面表第2行: 截面高h"},
+        {"unreadable_table", "--select --sections " + quote((dir / "none.csv").string()) + " " + example("default.in"),
+         "无法读取截面表"},
+        {"gbj_without_answers", "--select " + example("workshop-gbj.in"), "--web-ratio"},
+        {"sections_without_select", "--sections x.csv " + example("default.in"), "--select"},
+        {"write_in_without_select", "--write-in x.in " + example("default.in"), "--select"},
+        {"unreadable_design", "--select " + quote((dir / "none.in").string()), "无法读取设计文件"},
+    };
+    for (const Case& c : cases) {
+        Outcome o = run(c.args);
+        EXPECT_EQ(o.status, 2) << c.name;
+        EXPECT_EQ(o.out, "") << c.name;
+        EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
+    }
+}
+
+TEST_F(MorvaneSelect, gbj_answers_serve_every_size_and_the_output_says_so) {
+    Outcome o = run("--select --web-ratio 30 --web-ratio 30 " + example("workshop-gbj.in"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_NE(o.out.find("每个截面都按 --web-ratio 30 30 回答"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("最轻的通过截面"), std::string::npos) << o.out;
+    // One answer for a run that asks twice: each size is listed with the stop, none ends the selection.
+    Outcome few = run("--select --web-ratio 30 " + example("workshop-gbj.in"));
+    ASSERT_EQ(few.status, 0) << few.err;
+    EXPECT_NE(few.out.find("   C400×50×15×3.0  11.90  -  计算停止  "), std::string::npos) << few.out;
 }
 
 }  // namespace

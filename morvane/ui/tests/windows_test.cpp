@@ -4,8 +4,11 @@
 #include "morvane/ui/dialogs.h"
 #include "morvane/ui/frmmain.h"
 #include "morvane/ui/frmout.h"
+#include "morvane/ui/frmselect.h"
+#include "morvane/ui/section_picture.h"
 #include "morvane/ui/windows.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -19,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -134,6 +138,92 @@ private slots:
         dialogs.reset();
         boxes.reset();
         dir.reset();
+    }
+
+    // ---- the lightest section from the table ----
+
+    // The warehouse design: its lightest passing table size is C220×75×20×2.5.
+    void typeWarehouseDesign() {
+        const std::pair<const char*, const char*> texts[] = {
+            {"text4", "140"}, {"text5", "50"},  {"text6", "20"},   {"text7", "2"},    {"text8", "0.45"},
+            {"text9", "1"},   {"text10", "-1.3"}, {"text11", "6"},  {"text12", "1.5"}, {"text13", "0.1"},
+            {"Text14", "0.3"}, {"Text15", "0.5"}, {"Text16", "0.35"}, {"Text17", "0"}, {"Text18", "1"}};
+        for (const auto& [name, text] : texts) control<TextBox>(name)->setText(QString::fromUtf8(text));
+        chooseLists(0, 0, 1);
+    }
+
+    void sectionSelectionHangsOnThePicture() {
+        QCOMPARE(main->Picture1->contextMenuPolicy(), Qt::ActionsContextMenu);
+        QVERIFY(main->Picture1->actions().contains(main->actselect));
+        QCOMPARE(main->actselect->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+        QVERIFY(main->Picture1->toolTip().contains(QStringLiteral("Ctrl+L")));
+        QVERIFY(!main->Picture1->accessibleName().isEmpty());
+    }
+
+    void sectionSelectionByKeyboardEntersTheChosenRow() {
+        typeWarehouseDesign();
+        const int drawingsBefore = main->Picture1->drawings();
+        QTest::keyClick(main->text1, Qt::Key_L, Qt::ControlModifier);
+        QPointer<morvane::ui::frmselect> dialog = main->selectionDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->isVisible());
+        QTableWidget* table = dialog->tableSections;
+        QCOMPARE(table->rowCount(), static_cast<int>(dialog->selection().rows.size()));
+        QVERIFY(table->rowCount() >= 10);
+        for (QWidget* w : std::initializer_list<QWidget*>{table, dialog->cmdapply, dialog->cmdcancel, dialog->Labnote})
+            QVERIFY(!w->objectName().isEmpty());
+        // The table is announced by its caption; the buttons by their own texts.
+        QCOMPARE(dialog->Labtable->buddy(), table);
+        QVERIFY(!table->accessibleName().isEmpty());
+        QCOMPARE(dialog->focusWidget(), table);
+        // The lightest passing size is marked and chosen to start with.
+        const int lightest = dialog->selection().lightest;
+        QVERIFY(lightest >= 0);
+        QCOMPARE(table->currentRow(), lightest);
+        QCOMPARE(table->item(lightest, 0)->text(), QStringLiteral("C220×75×20×2.5"));
+        QVERIFY(table->item(lightest, 3)->text().contains(QStringLiteral("最轻")));
+        QVERIFY(boxes->shown.empty());
+
+        // The next row down, taken with Enter.
+        QTest::keyClick(table, Qt::Key_Down);
+        const morvane::SectionSize next = dialog->selection().rows[static_cast<std::size_t>(lightest + 1)].size;
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(main->text4->text(), QString::fromStdString(next.h));
+        QCOMPARE(main->text5->text(), QString::fromStdString(next.b));
+        QCOMPARE(main->text6->text(), QString::fromStdString(next.a));
+        QCOMPARE(main->text7->text(), QString::fromStdString(next.t));
+        // As if each was confirmed with Enter: the legend redrawn, the focus moved on past text7.
+        QVERIFY(main->Picture1->drawings() > drawingsBefore);
+        QCOMPARE(main->focusWidget(), main->text8);
+        QVERIFY(boxes->shown.empty());
+        QVERIFY(dialog.isNull() || !dialog->isVisible());
+    }
+
+    void sectionSelectionCancelledChangesNothing() {
+        typeWarehouseDesign();
+        main->actselect->trigger();
+        auto* dialog = main->selectionDialog();
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->cmdcancel, Qt::LeftButton);
+        QCOMPARE(main->text4->text(), QStringLiteral("140"));
+        QCOMPARE(main->text7->text(), QStringLiteral("2"));
+    }
+
+    void sectionSelectionUnderGbjAsksOnceForTheWebRatio() {
+        typeWarehouseDesign();
+        main->Optcode2->setChecked(true);
+        main->actselect->trigger();  // cancelled: nothing shown
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->shown[0].title, QStringLiteral("有效宽厚比输入"));
+        QVERIFY(!main->selectionDialog());
+
+        boxes->answers.push_back(QStringLiteral("150"));
+        main->actselect->trigger();
+        QCOMPARE(boxes->shown.size(), std::size_t(2));  // one prompt for every size
+        auto* dialog = main->selectionDialog();
+        QVERIFY(dialog);
+        QVERIFY(dialog->Labnote->text().contains(QStringLiteral("150")));
+        for (const auto& row : dialog->selection().rows) QVERIFY2(row.ran, row.stop.c_str());
     }
 
     void mainWindowLayout_data() {

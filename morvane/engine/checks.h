@@ -1,0 +1,47 @@
+// What a design run decided, as data beside the report text: every check it made with its value,
+// limit and verdict, the section properties it used and the overall verdict. Filled from the
+// same values the report lines print, at the place each verdict line is written.
+#pragma once
+
+#include "morvane/engine/design_input.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+struct DesignCheck {
+    std::string id;        // stable ASCII name, unique within one run ("strength_web_3")
+    std::string name;      // the check as the report's verdict line words it
+    int combination = 0;   // load combination 1..6; 0 for checks of the whole member
+    // The computed value and its limit, in the report's units (MPa, slenderness, L/f). A value
+    // without a finite figure (no deflection at all) is absent, with `note` saying why.
+    std::optional<double> value;
+    double limit = 0;
+    // value/limit, or for a deflection the limit's ratio over the computed one: above 1 fails.
+    double utilisation = 0;
+    bool passes = true;
+    std::string note;
+};
+
+struct RunChecks {
+    std::vector<DesignCheck> checks;
+    std::optional<SectionProperties> gross;      // the whole section, once computed
+    std::optional<SectionProperties> effective;  // the section the later checks used, when reduced
+
+    bool passes() const {
+        for (const DesignCheck& c : checks)
+            if (!c.passes) return false;
+        return true;
+    }
+    // The check with the highest utilisation (the first of equals), or null for no checks.
+    const DesignCheck* governing() const {
+        const DesignCheck* g = nullptr;
+        for (const DesignCheck& c : checks)
+            if (!g || c.utilisation > g->utilisation) g = &c;
+        return g;
+    }
+};
+
+}  // namespace morvane
