@@ -59,6 +59,8 @@ private slots:
     void numberBaseWindow();
     void numberBaseWindowReadsTheTextAsAWhole_data();
     void numberBaseWindowReadsTheTextAsAWhole();
+    void numberBaseWindowTypesKeyByKey_data();
+    void numberBaseWindowTypesKeyByKey();
     void helpStartsAViewerOrSaysWhyNot();
     void exitClosesEveryWindow();
 };
@@ -238,12 +240,16 @@ void UnitWindows::numberBaseWindow() {
     QTest::keyClick(jz->txtInput, Qt::Key_Backspace);
     QCOMPARE(jz->txtInput->text(), QStringLiteral("123456789"));
 
-    // decimal -1 in binary: the 32 digits of its pattern; deleting the input: both fields "0"
+    // decimal -1 in binary: the 32 digits of its pattern; deleting the input leaves both empty
     QTest::mouseClick(jz->optInput[0], Qt::LeftButton);
     jz->txtInput->setText("-1");
     QCOMPARE(jz->txtOutput->text(), kAllOnes);
     jz->txtInput->selectAll();
     QTest::keyClick(jz->txtInput, Qt::Key_Backspace);
+    QCOMPARE(jz->txtInput->text(), QString());
+    QCOMPARE(jz->txtOutput->text(), QString());
+    // a text no typing can make a number: both fields "0"
+    QTest::keyClicks(jz->txtInput, "x");
     QCOMPARE(jz->txtInput->text(), QStringLiteral("0"));
     QCOMPARE(jz->txtOutput->text(), QStringLiteral("0"));
 
@@ -273,9 +279,11 @@ void UnitWindows::numberBaseWindowReadsTheTextAsAWhole_data() {
     QTest::newRow("12,345.5 rounds to even") << 0 << 0 << "12,345.5" << "12,345.5" << "12346";
     QTest::newRow("binary 1,010 is 1010") << 3 << 0 << "1,010" << "1,010" << "10";
     QTest::newRow("&H10 is 16 (refused before)") << 0 << 0 << "&H10" << "&H10" << "16";
-    QTest::newRow("1,5 is refused (was 15)") << 0 << 0 << "1,5" << "0" << "0";
-    QTest::newRow("1,50 is refused (was 150)") << 0 << 2 << "1,50" << "0" << "0";
-    QTest::newRow("binary 1,01 is refused (was 5)") << 3 << 0 << "1,01" << "0" << "0";
+    // unfinished thousands groups: never read as 15, 150 or 5; they wait for their last digits
+    QTest::newRow("1,5 waits (was 15)") << 0 << 0 << "1,5" << "1,5" << "";
+    QTest::newRow("1,50 waits (was 150)") << 0 << 2 << "1,50" << "1,50" << "";
+    QTest::newRow("binary 1,01 waits (was 5)") << 3 << 0 << "1,01" << "1,01" << "";
+    QTest::newRow("1234,5 is refused") << 0 << 0 << "1234,5" << "0" << "0";
     QTest::newRow("25 0 is refused") << 0 << 0 << "25 0" << "0" << "0";
 }
 
@@ -293,8 +301,42 @@ void UnitWindows::numberBaseWindowReadsTheTextAsAWhole() {
     QVERIFY(jz);
     QTest::mouseClick(jz->optInput[inOption], Qt::LeftButton);
     QTest::mouseClick(jz->optOutput[outOption], Qt::LeftButton);
-    // the whole text at once, as pasted: typed key by key, "1," is already no number
+    // the whole text at once, as pasted
     jz->txtInput->setText(pasted);
+    QCOMPARE(jz->txtInput->text(), inputAfter);
+    QCOMPARE(jz->txtOutput->text(), output);
+}
+
+void UnitWindows::numberBaseWindowTypesKeyByKey_data() {
+    QTest::addColumn<int>("outOption");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inputAfter");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("-5") << 0 << "-5" << "-5" << "-5";
+    QTest::newRow("-5 in hexadecimal") << 2 << "-5" << "-5" << "FFFFFFFB";
+    QTest::newRow("-2147483648") << 2 << "-2147483648" << "-2147483648" << "80000000";
+    QTest::newRow("1,500") << 2 << "1,500" << "1,500" << "5DC";
+    QTest::newRow("-1.5e3") << 0 << "-1.5e3" << "-1.5e3" << "-1500";
+    QTest::newRow("&H1F") << 0 << "&H1F" << "&H1F" << "31";
+    QTest::newRow("lone -") << 0 << "-" << "-" << "";
+    // the first key that makes a number impossible resets; typing goes on after the "0"
+    QTest::newRow("x") << 0 << "x" << "0" << "0";
+    QTest::newRow("-x7") << 0 << "-x7" << "07" << "7";
+}
+
+void UnitWindows::numberBaseWindowTypesKeyByKey() {
+    QFETCH(int, outOption);
+    QFETCH(QString, typed);
+    QFETCH(QString, inputAfter);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    frmMain w(dir.path());
+    w.show();
+    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
+    frmJinzhi* jz = w.numberBaseWindow();
+    QVERIFY(jz);
+    QTest::mouseClick(jz->optOutput[outOption], Qt::LeftButton);
+    QTest::keyClicks(jz->txtInput, typed);
     QCOMPARE(jz->txtInput->text(), inputAfter);
     QCOMPARE(jz->txtOutput->text(), output);
 }
