@@ -6,6 +6,7 @@
 #include "unit/ui/frmmain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,6 +63,7 @@ private slots:
     void numberBaseWindowTypesKeyByKey_data();
     void numberBaseWindowTypesKeyByKey();
     void helpStartsAViewerOrSaysWhyNot();
+    void helpViewerThatFailsIsReportedWithoutBlocking();
     void exitClosesEveryWindow();
 };
 
@@ -354,14 +356,51 @@ void UnitWindows::helpStartsAViewerOrSaysWhyNot() {
     putBytes(w.helpPath(), "<html></html>");
     w.helpViewers = {dir.filePath("no-such-viewer")};
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
-    QCOMPARE(rec.shown.size(), size_t(2));
+    QTRY_COMPARE(rec.shown.size(), size_t(2));
     QVERIFY(rec.shown[1].text.contains(QStringLiteral("无法打开帮助")));
     QCOMPARE(rec.shown[1].icon, common::ui::BoxIcon::exclamation);
 
-    // a viewer that starts: no box, and nothing waits for it
+    // a viewer that starts and succeeds: no box
     w.helpViewers = {dir.filePath("no-such-viewer"), QStringLiteral("true")};
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
+    QTRY_COMPARE(frmMain::helpViewersRunning(), 0);
     QCOMPARE(rec.shown.size(), size_t(2));
+}
+
+void UnitWindows::helpViewerThatFailsIsReportedWithoutBlocking() {
+    QTemporaryDir dir;
+    common::ui::RecordingBoxes rec;
+    // a program folder whose path a shell would split and expand
+    const QString programDir = dir.filePath(QStringLiteral("单位 'a' $HOME;x"));
+    QVERIFY(QDir().mkpath(programDir));
+    frmMain w(programDir);
+    putBytes(w.helpPath(), "<html></html>");
+    // a launcher that records its arguments, waits to be let go (30 s at most, should the test
+    // stop first), then fails as a browser launcher does when it finds no browser
+    const QString launcher = dir.filePath("launcher");
+    putBytes(launcher, "#!/bin/sh\n"
+                       "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n"
+                       "i=0\n"
+                       "while [ ! -e \"$(dirname \"$0\")/go\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                       "exit 3\n");
+    QVERIFY(QFile::setPermissions(launcher, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    w.helpViewers = {launcher};
+    w.show();
+
+    QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
+    // the click has returned while the launcher still runs
+    QTRY_VERIFY(QFile::exists(dir.filePath("args")));
+    QCOMPARE(frmMain::helpViewersRunning(), 1);
+    QVERIFY(rec.shown.empty());
+    QTRY_COMPARE(fileBytes(dir.filePath("args")), QDir::toNativeSeparators(w.helpPath()).toUtf8() + "\n");
+
+    putBytes(dir.filePath("go"), "");
+    QTRY_COMPARE(rec.shown.size(), size_t(1));
+    QCOMPARE(rec.shown[0].title, QStringLiteral("帮助"));
+    QCOMPARE(rec.shown[0].icon, common::ui::BoxIcon::exclamation);
+    QVERIFY(rec.shown[0].text.contains(QStringLiteral("退出码 3")));
+    QVERIFY(rec.shown[0].text.endsWith(QDir::toNativeSeparators(w.helpPath())));
+    QCOMPARE(frmMain::helpViewersRunning(), 0);
 }
 
 void UnitWindows::exitClosesEveryWindow() {
