@@ -1,5 +1,6 @@
 // The number-base window's record on any text, under every pair of input and output bases: its
-// change handler ends (the recovery reads its "0" once more and stops) and shows digits only.
+// change handler ends (the recovery reads its "0" once more and stops) and shows digits only,
+// or, for a number still being typed, leaves the text and shows nothing yet.
 #include "fuzz_check.h"
 #include "unit/jinzhi.h"
 
@@ -39,10 +40,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             w.state.outBase = unit::baseOfIndex(out);
             w.txtInput = text;
             w.txtInput_Change();
-            FUZZ_CHECK(baseDigitsOnly(w.txtOutput));
-            FUZZ_CHECK(w.txtOutput == unit::writeInBase(w.state.numValue, w.state.outBase));
             FUZZ_CHECK(w.inputMaxLength == unit::inputMaxLength(w.state.inBase));
             std::optional<std::int32_t> read = unit::readInBase(text, w.state.inBase);
+            if (!read && unit::isUnfinishedNumber(text, w.state.inBase)) {
+                // a number still being typed: left as it is, nothing shown yet
+                FUZZ_CHECK(w.txtInput == text && w.txtOutput.empty() && w.state.numValue == 0);
+                continue;
+            }
+            FUZZ_CHECK(baseDigitsOnly(w.txtOutput));
+            FUZZ_CHECK(w.txtOutput == unit::writeInBase(w.state.numValue, w.state.outBase));
             if (read) {
                 FUZZ_CHECK(w.state.numValue == *read && w.txtInput == text);
             } else {

@@ -52,6 +52,21 @@ std::string patternDigits(std::uint32_t u, unsigned bitsPerDigit) {
 
 }  // namespace
 
+bool isUnfinishedNumber(std::string_view text, std::int16_t inBase) {
+    // Hexadecimal and octal texts read by their leading number: every text is one, or too long.
+    if (inBase == 8 || inBase == 16) return false;
+    // Decimal and binary texts are numbers as a whole. Every beginning of one is finished by at
+    // most three more characters: a digit after a sign, point, exponent mark or "&H"; up to three
+    // digits to complete a thousands group; "H0" after a lone "&".
+    if (common::readWholeNumber(text).status != common::WholeStatus::notANumber) return false;
+    for (std::string_view ending : {"0", "00", "000", "H0"}) {
+        std::string longer(text);
+        longer += ending;
+        if (common::readWholeNumber(longer).status != common::WholeStatus::notANumber) return true;
+    }
+    return false;
+}
+
 std::int16_t baseOfIndex(int index) {
     static const std::int16_t bases[] = {10, 8, 16, 2};
     return (index >= 0 && index < 4) ? bases[index] : 10;
@@ -89,13 +104,13 @@ std::string writeInBase(std::int32_t value, std::int16_t outBase) {
 void JinzhiForm::optInput_Click(int index) {
     for (int i = 0; i < 4; ++i) optInput[i] = i == index;
     state.inBase = baseOfIndex(index);
-    ReadInput();
+    ReadTyping();
 }
 
 void JinzhiForm::optOutput_Click(int index) {
     for (int i = 0; i < 4; ++i) optOutput[i] = i == index;
     state.outBase = baseOfIndex(index);
-    ReadInput();
+    ReadTyping();
 }
 
 void JinzhiForm::ReadInput() {
@@ -114,6 +129,16 @@ void JinzhiForm::ReadInput() {
     }
     state.numValue = *value;
     ShowOutput();
+}
+
+void JinzhiForm::ReadTyping() {
+    inputMaxLength = unit::inputMaxLength(state.inBase);
+    if (isUnfinishedNumber(txtInput, state.inBase)) {
+        state.numValue = 0;
+        txtOutput.clear();
+        return;
+    }
+    ReadInput();
 }
 
 void JinzhiForm::ShowOutput() { txtOutput = writeInBase(state.numValue, state.outBase); }

@@ -26,6 +26,10 @@ int inputMaxLength(std::int16_t inBase);
 // the 32-bit range, a literal beyond 32 bits).
 std::optional<std::int32_t> readInBase(std::string_view text, std::int16_t inBase);
 
+// Whether `text` is no number in the input base yet but becomes one by typing more at its end
+// ("", "-", "1,", "1,2", "2e", "&H"). A text that is a number, even one out of range, is not.
+bool isUnfinishedNumber(std::string_view text, std::int16_t inBase);
+
 // The value written in the output base: decimal with "-", octal, hexadecimal and binary as the
 // digits of the 32-bit two's-complement pattern without leading zeros, 0 as "0".
 std::string writeInBase(std::int32_t value, std::int16_t outBase);
@@ -42,10 +46,15 @@ struct JinzhiForm {
     void optInput_Click(int index);
     void optOutput_Click(int index);
     // The input text changed, by typing or by the program.
-    void txtInput_Change() { ReadInput(); }
+    void txtInput_Change() { ReadTyping(); }
 
-    // Reads the input text into numValue and shows it; an error resets both texts to "0".
+    // Reads the input text, taken as complete, into numValue and shows it; an error resets both
+    // texts to "0".
     void ReadInput();
+    // Reads the input text as one still being typed: a text that is no number yet but can become
+    // one by typing on ("", "-", "1,", "1e", "&H") is left as it is with an empty output and
+    // numValue 0; anything else is read as ReadInput reads it.
+    void ReadTyping();
     void ShowOutput();
 
 private:

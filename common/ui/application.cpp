@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QPushButton>
+#include <QTimer>
 #include <QTranslator>
 #include <QWidget>
 
@@ -53,7 +54,34 @@ void loadChineseToolkitTexts(QApplication& app) {
         QApplication::installTranslator(translator);
 }
 
+// Waits for the first paint of the widget it watches, then lets that paint finish (and reach the
+// screen) before the work runs.
+class FirstPaintWatcher : public QObject {
+public:
+    FirstPaintWatcher(QWidget* window, std::function<void()> work) : QObject(window), work_(std::move(work)) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && !scheduled_) {
+            scheduled_ = true;
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                std::function<void()> work = std::move(work_);
+                deleteLater();
+                work();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> work_;
+    bool scheduled_ = false;
+};
+
 }  // namespace
+
+void afterFirstPaint(QWidget* window, std::function<void()> work) { new FirstPaintWatcher(window, std::move(work)); }
 
 QFont songti(double pointSize) {
     QFont f(QStringLiteral("宋体"));

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include <functional>
+
 namespace common::ui {
 
 // Maps "宋体" (never installed on Linux) to the CJK fonts that are, so that every Chinese text
@@ -11,6 +13,11 @@ namespace common::ui {
 // Also: Enter presses the focused push button in every window, and the toolkit's own texts
 // (box buttons, file, print and input dialogs) are Chinese whatever the locale.
 void setUpApplication(QApplication& app, double pointSize = 10.5);
+
+// Runs `work` once, just after the next paint of `window` (called before it is first shown: its
+// first paint): for what a program's start does that its first picture does not need. Nothing
+// runs if the window is gone by then.
+void afterFirstPaint(QWidget* window, std::function<void()> work);
 
 // The font the windows ask for.
 QFont songti(double pointSize = 10.5);

@@ -208,9 +208,22 @@ void frmmain::connectHandlers() {
 }
 
 void frmmain::load(const QDateTime& now) {
+    // Setting the section texts would load the hidden drawing window here, four drawings before
+    // the first paint; it is loaded once, from the same texts, when the window has appeared.
+    loading_ = true;
     setControls(FormInputs::defaults(s(timeText(now))));
+    loading_ = false;
     text13->setToolTip(QStringLiteral("坡度i取值为斜面高度除以斜面水平长"));
     cmdtu->click();
+    common::ui::afterFirstPaint(this, [this] { finishLoad(); });
+}
+
+void frmmain::finishLoad() {
+    // A section change since the paint has loaded the drawing, and drawn last: nothing is left.
+    if (windows_.drawing()) return;
+    windows_.loadDrawing();
+    // The legend stays the start's picture on the clipboard, as when it is drawn last.
+    Picture1->copyToClipboard();
 }
 
 QString frmmain::timeText(const QDateTime& now) { return now.toString(QStringLiteral("yy-MM-dd HH:mm:ss")); }
@@ -304,6 +317,7 @@ void frmmain::enterSection(const SectionSize& size) {
 
 void frmmain::sectionTextChanged() {
     // The dimensioned section drawing follows every change of the section fields, loaded unshown.
+    if (loading_) return;
     windows_.loadDrawing().Command1_Click();
 }
 

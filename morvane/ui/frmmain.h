@@ -57,7 +57,8 @@ public:
     explicit frmmain(Windows& windows);
 
     // The window's load: the default inputs, with `now` as the design time in text3, and the
-    // legend drawn.
+    // legend drawn. The hidden dimensioned drawing those inputs load, and the legend on the
+    // clipboard as the last picture drawn, follow just after the window's first paint.
     void load(const QDateTime& now);
 
     // What the controls hold now: the snapshot a run or a save starts from.
@@ -133,6 +134,8 @@ private:
     void connectHandlers();
     // A change of a section field (text4 ... text7).
     void sectionTextChanged();
+    // What the load leaves until the window has been painted.
+    void finishLoad();
     // The control that takes the focus after an accepted Enter in `field`.
     QWidget* nextAfter(const InputField& field) const;
     TextBox* fieldBox(const InputField& field) const;
@@ -144,6 +147,7 @@ private:
     // What the controls hold, read and shown through the binding.
     FormInputs form_;
     common::ui::FormBinding binding_;
+    bool loading_ = false;
 };
 
 }  // namespace morvane::ui

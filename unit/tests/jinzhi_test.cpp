@@ -21,6 +21,7 @@ const std::string kAllOnes(32, '1');
 
 }  // namespace
 
+// The text taken as complete, as the command line reads it.
 TEST_P(NumberBase, ReadsInTheInputBaseAndWritesInTheOutputBase) {
     const Row& r = GetParam();
     unit::JinzhiForm f;
@@ -28,7 +29,7 @@ TEST_P(NumberBase, ReadsInTheInputBaseAndWritesInTheOutputBase) {
     f.state.outBase = r.outBase;
     f.txtInput = r.input;
     f.txtOutput = "untouched";
-    f.txtInput_Change();
+    f.ReadInput();
     EXPECT_EQ(f.txtInput, r.inputAfter);
     EXPECT_EQ(f.txtOutput, r.output);
 }
@@ -73,6 +74,64 @@ INSTANTIATE_TEST_SUITE_P(
         // binary digits are not checked; a minus sign counts as 0
         Row{"101", 2, 10, "101", "5"}, Row{"12", 2, 10, "12", "4"}, Row{"1111111111", 2, 10, "1111111111", "1023"},
         Row{"-101", 2, 10, "-101", "5"}, Row{"101", 2, 2, "101", "101"}));
+
+// While typing, a text that more typing can make a number waits for it; any other error resets.
+TEST(NumberBase, TypingWaitsForAnUnfinishedNumber) {
+    struct Typed {
+        const char* input;
+        std::int16_t inBase;
+        bool unfinished;
+    };
+    const Typed cases[] = {
+        {"", 10, true}, {" ", 10, true}, {"-", 10, true}, {"+", 10, true}, {" -", 10, true},
+        {"1,", 10, true}, {"1,2", 10, true}, {"1,23", 10, true}, {"12,345,", 10, true}, {".", 10, true},
+        {"-.", 10, true}, {"2e", 10, true}, {"2E-", 10, true}, {"&", 10, true}, {"&H", 10, true},
+        {"&o", 10, true}, {"", 2, true}, {"-", 2, true}, {"1,01", 2, true},
+        // no number by typing on: reset
+        {"x", 10, false}, {"-x", 10, false}, {"--", 10, false}, {"- ", 10, false}, {"1, ", 10, false},
+        {"25 0", 10, false}, {"1234,", 10, false}, {"1,2345", 10, false}, {"&X", 10, false}, {"&H ", 10, false},
+        {"2e5e", 10, false}, {"abc", 2, false},
+        // already numbers, out of range: reset (more typing could only shrink them through an exponent)
+        {"3000000000", 10, false}, {"&H123456789", 10, false},
+    };
+    for (const Typed& c : cases) {
+        EXPECT_EQ(unit::isUnfinishedNumber(c.input, c.inBase), c.unfinished) << '"' << c.input << "\" " << c.inBase;
+        unit::JinzhiForm f;
+        f.state.inBase = c.inBase;
+        f.state.outBase = 16;
+        f.state.numValue = 99;
+        f.txtInput = c.input;
+        f.txtInput_Change();
+        EXPECT_EQ(f.txtInput, c.unfinished ? c.input : "0") << c.input;
+        EXPECT_EQ(f.txtOutput, c.unfinished ? "" : "0") << c.input;
+        EXPECT_EQ(f.state.numValue, 0) << c.input;
+    }
+    // hexadecimal and octal texts are never unfinished: they read by their leading number
+    for (std::int16_t base : {8, 16}) {
+        EXPECT_FALSE(unit::isUnfinishedNumber("", base));
+        EXPECT_FALSE(unit::isUnfinishedNumber("-", base));
+    }
+}
+
+TEST(NumberBase, TypingANegativeNumberKeyByKey) {
+    unit::JinzhiForm f;
+    f.optOutput_Click(2);
+    const std::pair<const char*, const char*> steps[] = {
+        {"-", ""}, {"-5", "FFFFFFFB"}, {"-", ""}, {"", ""}, {"1", "1"}, {"1,", ""}, {"1,5", ""}, {"1,50", ""},
+        {"1,500", "5DC"}, {"1,500x", "0"}};
+    for (auto [typed, shown] : steps) {
+        f.txtInput = typed;
+        f.txtInput_Change();
+        EXPECT_EQ(f.txtOutput, shown) << typed;
+    }
+    EXPECT_EQ(f.txtInput, "0");
+    // an option click while the number is unfinished keeps it
+    f.txtInput = "-";
+    f.txtInput_Change();
+    f.optInput_Click(3);
+    EXPECT_EQ(f.txtInput, "-");
+    EXPECT_EQ(f.txtOutput, "");
+}
 
 TEST(NumberBase, RecoveryReadsTheZeroAgain) {
     unit::JinzhiForm f;

@@ -23,6 +23,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <set>
+
 namespace unit::ui {
 
 using common::ui::makeControl;
@@ -165,20 +167,66 @@ void frmMain::cmdSys_Click() {
 
 void frmMain::cmdHelp_Click() {
     const QString path = QDir::toNativeSeparators(helpPath());
-    const QString title = QStringLiteral("帮助");
     if (!QFileInfo(path).isFile()) {
-        common::ui::boxes().message(this, QStringLiteral("找不到帮助文件：\n") + path, title,
+        common::ui::boxes().message(this, QStringLiteral("找不到帮助文件：\n") + path, QStringLiteral("帮助"),
                                     common::ui::BoxIcon::exclamation);
         return;
     }
-    // The viewer runs on its own; the program does not wait for it.
-    for (const QString& viewer : helpViewers) {
-        if (QProcess::startDetached(viewer, {path})) return;
+    startHelpViewer(0, path);
+}
+
+namespace {
+
+// A viewer may run as long as the browser it becomes. Its QProcess has no parent and is deleted
+// only when it ends: one still running when the program ends is left running (a QProcess
+// destroyed then would kill it, and the help with it). Kept here, reachable, until it ends.
+std::set<QProcess*>& runningViewers() {
+    static std::set<QProcess*> running;
+    return running;
+}
+
+}  // namespace
+
+int frmMain::helpViewersRunning() { return static_cast<int>(runningViewers().size()); }
+
+// The window goes on while the viewer runs; what becomes of it arrives later, as signals.
+void frmMain::startHelpViewer(int index, const QString& path) {
+    if (index >= helpViewers.size()) {
+        cannotShowHelp(QStringLiteral("本机没有能显示帮助文件的程序（") + helpViewers.join(QStringLiteral("、")) +
+                           QStringLiteral("）"),
+                       path);
+        return;
     }
-    common::ui::boxes().message(
-        this, QStringLiteral("无法打开帮助：本机没有能显示帮助文件的程序（") + helpViewers.join(QStringLiteral("、")) +
-                  QStringLiteral("）。\n请用网页浏览器打开：\n") + path,
-        title, common::ui::BoxIcon::exclamation);
+    auto* viewer = new QProcess;
+    viewer->setProgram(helpViewers[index]);
+    viewer->setArguments({path});  // never through a shell: the path is one argument, whatever it holds
+    viewer->setStandardInputFile(QProcess::nullDevice());
+    viewer->setProcessChannelMode(QProcess::ForwardedChannels);
+    const QPointer<frmMain> self(this);
+    const QString name = helpViewers[index];
+    connect(viewer, &QProcess::errorOccurred, viewer, [=](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart) return;  // the other errors end in finished()
+        runningViewers().erase(viewer);
+        viewer->deleteLater();
+        if (self) self->startHelpViewer(index + 1, path);
+    });
+    connect(viewer, &QProcess::finished, viewer, [=](int code, QProcess::ExitStatus status) {
+        runningViewers().erase(viewer);
+        viewer->deleteLater();
+        if (status == QProcess::NormalExit && code == 0) return;
+        if (!self) return;
+        self->cannotShowHelp(status == QProcess::NormalExit
+                                 ? QStringLiteral("%1 没有显示帮助文件（退出码 %2）").arg(name).arg(code)
+                                 : QStringLiteral("%1 异常结束，没有显示帮助文件").arg(name),
+                             path);
+    });
+    runningViewers().insert(viewer);
+    viewer->start();
+}
+
+void frmMain::cannotShowHelp(const QString& why, const QString& path) {
+    common::ui::boxes().message(this, QStringLiteral("无法打开帮助：") + why + QStringLiteral("。\n请用网页浏览器打开：\n") + path,
+                                QStringLiteral("帮助"), common::ui::BoxIcon::exclamation);
 }
 
 void frmMain::showEvent(QShowEvent* event) {

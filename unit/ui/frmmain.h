@@ -25,9 +25,12 @@ public:
     // programDir holds "Uset.sz" and the help file: the program's own folder.
     explicit frmMain(const QString& programDir = QString(), QWidget* parent = nullptr);
 
-    // Programs that may show the help file, tried in order until one starts.
+    // Programs that may show the help file, tried in order until one starts; it gets the file's
+    // path as its one argument. One that then ends with an error has not shown it.
     QStringList helpViewers{QStringLiteral("xdg-open"), QStringLiteral("sensible-browser"),
                             QStringLiteral("x-www-browser")};
+    // Help viewers started by any window that have not ended yet.
+    static int helpViewersRunning();
 
     QString settingsPath() const;
     QString helpPath() const;
@@ -50,6 +53,8 @@ private:
     void cmdUnit_Click(int index);
     void cmdSys_Click();
     void cmdHelp_Click();
+    void startHelpViewer(int index, const QString& path);
+    void cannotShowHelp(const QString& why, const QString& path);
 
     QString programDir_;
     MainForm form_;

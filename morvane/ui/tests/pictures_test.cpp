@@ -222,7 +222,11 @@ private slots:
         QCOMPARE(legend->drawings(), 1);
         QCOMPARE(main.w->record().h, 250.f);
         QCOMPARE(main.w->record().t, 2.5f);
-        // The legend is the load's last drawing, so it is what the clipboard holds.
+        // The legend is the load's last drawing, so it is what the clipboard holds, also once
+        // the hidden drawing the load brings has been loaded (and drawn) after the first paint.
+        QCOMPARE(rgb(clipboardImage()), rgb(legend->image()));
+        QTRY_VERIFY(main.windows.drawing());
+        QCOMPARE(main.windows.drawing()->picture()->drawings(), 1);
         QCOMPARE(rgb(clipboardImage()), rgb(legend->image()));
         // The lip of 250x75x20x2.5 (pixel column 155) in dark green.
         QCOMPARE(legend->image().toImage().pixelColor(155, 36), kDarkGreen);
@@ -259,8 +263,10 @@ private slots:
     void everyChangeOfASectionTextRedrawsTheHiddenLargeDrawing() {
         MainWindow main;
         QVERIFY(QTest::qWaitForWindowActive(main.w));
-        // The main window's load set the section texts, and so loaded the drawing, unshown.
-        QVERIFY(main.windows.drawing() && !main.windows.drawing()->isVisible());
+        // The main window's load set the section texts, and so loaded the drawing, unshown
+        // (just after the window's first paint).
+        QTRY_VERIFY(main.windows.drawing());
+        QVERIFY(!main.windows.drawing()->isVisible());
         closeDrawing(main.windows);
         QVERIFY(!main.windows.drawing());
         main.w->text5->setFocus();

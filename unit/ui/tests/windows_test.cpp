@@ -6,6 +6,7 @@
 #include "unit/ui/frmmain.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,7 +60,10 @@ private slots:
     void numberBaseWindow();
     void numberBaseWindowReadsTheTextAsAWhole_data();
     void numberBaseWindowReadsTheTextAsAWhole();
+    void numberBaseWindowTypesKeyByKey_data();
+    void numberBaseWindowTypesKeyByKey();
     void helpStartsAViewerOrSaysWhyNot();
+    void helpViewerThatFailsIsReportedWithoutBlocking();
     void exitClosesEveryWindow();
 };
 
@@ -238,12 +242,16 @@ void UnitWindows::numberBaseWindow() {
     QTest::keyClick(jz->txtInput, Qt::Key_Backspace);
     QCOMPARE(jz->txtInput->text(), QStringLiteral("123456789"));
 
-    // decimal -1 in binary: the 32 digits of its pattern; deleting the input: both fields "0"
+    // decimal -1 in binary: the 32 digits of its pattern; deleting the input leaves both empty
     QTest::mouseClick(jz->optInput[0], Qt::LeftButton);
     jz->txtInput->setText("-1");
     QCOMPARE(jz->txtOutput->text(), kAllOnes);
     jz->txtInput->selectAll();
     QTest::keyClick(jz->txtInput, Qt::Key_Backspace);
+    QCOMPARE(jz->txtInput->text(), QString());
+    QCOMPARE(jz->txtOutput->text(), QString());
+    // a text no typing can make a number: both fields "0"
+    QTest::keyClicks(jz->txtInput, "x");
     QCOMPARE(jz->txtInput->text(), QStringLiteral("0"));
     QCOMPARE(jz->txtOutput->text(), QStringLiteral("0"));
 
@@ -273,9 +281,11 @@ void UnitWindows::numberBaseWindowReadsTheTextAsAWhole_data() {
     QTest::newRow("12,345.5 rounds to even") << 0 << 0 << "12,345.5" << "12,345.5" << "12346";
     QTest::newRow("binary 1,010 is 1010") << 3 << 0 << "1,010" << "1,010" << "10";
     QTest::newRow("&H10 is 16 (refused before)") << 0 << 0 << "&H10" << "&H10" << "16";
-    QTest::newRow("1,5 is refused (was 15)") << 0 << 0 << "1,5" << "0" << "0";
-    QTest::newRow("1,50 is refused (was 150)") << 0 << 2 << "1,50" << "0" << "0";
-    QTest::newRow("binary 1,01 is refused (was 5)") << 3 << 0 << "1,01" << "0" << "0";
+    // unfinished thousands groups: never read as 15, 150 or 5; they wait for their last digits
+    QTest::newRow("1,5 waits (was 15)") << 0 << 0 << "1,5" << "1,5" << "";
+    QTest::newRow("1,50 waits (was 150)") << 0 << 2 << "1,50" << "1,50" << "";
+    QTest::newRow("binary 1,01 waits (was 5)") << 3 << 0 << "1,01" << "1,01" << "";
+    QTest::newRow("1234,5 is refused") << 0 << 0 << "1234,5" << "0" << "0";
     QTest::newRow("25 0 is refused") << 0 << 0 << "25 0" << "0" << "0";
 }
 
@@ -293,8 +303,42 @@ void UnitWindows::numberBaseWindowReadsTheTextAsAWhole() {
     QVERIFY(jz);
     QTest::mouseClick(jz->optInput[inOption], Qt::LeftButton);
     QTest::mouseClick(jz->optOutput[outOption], Qt::LeftButton);
-    // the whole text at once, as pasted: typed key by key, "1," is already no number
+    // the whole text at once, as pasted
     jz->txtInput->setText(pasted);
+    QCOMPARE(jz->txtInput->text(), inputAfter);
+    QCOMPARE(jz->txtOutput->text(), output);
+}
+
+void UnitWindows::numberBaseWindowTypesKeyByKey_data() {
+    QTest::addColumn<int>("outOption");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("inputAfter");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("-5") << 0 << "-5" << "-5" << "-5";
+    QTest::newRow("-5 in hexadecimal") << 2 << "-5" << "-5" << "FFFFFFFB";
+    QTest::newRow("-2147483648") << 2 << "-2147483648" << "-2147483648" << "80000000";
+    QTest::newRow("1,500") << 2 << "1,500" << "1,500" << "5DC";
+    QTest::newRow("-1.5e3") << 0 << "-1.5e3" << "-1.5e3" << "-1500";
+    QTest::newRow("&H1F") << 0 << "&H1F" << "&H1F" << "31";
+    QTest::newRow("lone -") << 0 << "-" << "-" << "";
+    // the first key that makes a number impossible resets; typing goes on after the "0"
+    QTest::newRow("x") << 0 << "x" << "0" << "0";
+    QTest::newRow("-x7") << 0 << "-x7" << "07" << "7";
+}
+
+void UnitWindows::numberBaseWindowTypesKeyByKey() {
+    QFETCH(int, outOption);
+    QFETCH(QString, typed);
+    QFETCH(QString, inputAfter);
+    QFETCH(QString, output);
+    QTemporaryDir dir;
+    frmMain w(dir.path());
+    w.show();
+    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
+    frmJinzhi* jz = w.numberBaseWindow();
+    QVERIFY(jz);
+    QTest::mouseClick(jz->optOutput[outOption], Qt::LeftButton);
+    QTest::keyClicks(jz->txtInput, typed);
     QCOMPARE(jz->txtInput->text(), inputAfter);
     QCOMPARE(jz->txtOutput->text(), output);
 }
@@ -312,14 +356,51 @@ void UnitWindows::helpStartsAViewerOrSaysWhyNot() {
     putBytes(w.helpPath(), "<html></html>");
     w.helpViewers = {dir.filePath("no-such-viewer")};
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
-    QCOMPARE(rec.shown.size(), size_t(2));
+    QTRY_COMPARE(rec.shown.size(), size_t(2));
     QVERIFY(rec.shown[1].text.contains(QStringLiteral("无法打开帮助")));
     QCOMPARE(rec.shown[1].icon, common::ui::BoxIcon::exclamation);
 
-    // a viewer that starts: no box, and nothing waits for it
+    // a viewer that starts and succeeds: no box
     w.helpViewers = {dir.filePath("no-such-viewer"), QStringLiteral("true")};
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
+    QTRY_COMPARE(frmMain::helpViewersRunning(), 0);
     QCOMPARE(rec.shown.size(), size_t(2));
+}
+
+void UnitWindows::helpViewerThatFailsIsReportedWithoutBlocking() {
+    QTemporaryDir dir;
+    common::ui::RecordingBoxes rec;
+    // a program folder whose path a shell would split and expand
+    const QString programDir = dir.filePath(QStringLiteral("单位 'a' $HOME;x"));
+    QVERIFY(QDir().mkpath(programDir));
+    frmMain w(programDir);
+    putBytes(w.helpPath(), "<html></html>");
+    // a launcher that records its arguments, waits to be let go (30 s at most, should the test
+    // stop first), then fails as a browser launcher does when it finds no browser
+    const QString launcher = dir.filePath("launcher");
+    putBytes(launcher, "#!/bin/sh\n"
+                       "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n"
+                       "i=0\n"
+                       "while [ ! -e \"$(dirname \"$0\")/go\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                       "exit 3\n");
+    QVERIFY(QFile::setPermissions(launcher, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    w.helpViewers = {launcher};
+    w.show();
+
+    QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
+    // the click has returned while the launcher still runs
+    QTRY_VERIFY(QFile::exists(dir.filePath("args")));
+    QCOMPARE(frmMain::helpViewersRunning(), 1);
+    QVERIFY(rec.shown.empty());
+    QTRY_COMPARE(fileBytes(dir.filePath("args")), QDir::toNativeSeparators(w.helpPath()).toUtf8() + "\n");
+
+    putBytes(dir.filePath("go"), "");
+    QTRY_COMPARE(rec.shown.size(), size_t(1));
+    QCOMPARE(rec.shown[0].title, QStringLiteral("帮助"));
+    QCOMPARE(rec.shown[0].icon, common::ui::BoxIcon::exclamation);
+    QVERIFY(rec.shown[0].text.contains(QStringLiteral("退出码 3")));
+    QVERIFY(rec.shown[0].text.endsWith(QDir::toNativeSeparators(w.helpPath())));
+    QCOMPARE(frmMain::helpViewersRunning(), 0);
 }
 
 void UnitWindows::exitClosesEveryWindow() {
