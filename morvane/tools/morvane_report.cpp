@@ -5,6 +5,7 @@
 #include "common/numtext.h"
 #include "morvane/engine/design_file.h"
 #include "morvane/engine/engine.h"
+#include "morvane/tools/pdf_report.h"
 
 #include <cstdio>
 #include <deque>
@@ -16,12 +17,14 @@ namespace {
 using namespace morvane;
 
 constexpr const char* kUsage =
-    "用法: morvane-report [--web-ratio N ...] DESIGN.in\n"
+    "用法: morvane-report [--web-ratio N ...] [--pdf OUT.pdf] DESIGN.in\n"
     "  运行设计文件中的檩条设计，把计算书(UTF-8，CR LF 换行)写到标准输出。\n"
     "  --web-ratio N  按顺序回答GBJ18-87计算中的腹板有效宽厚比输入(每次提问一个N)。\n"
-    "Usage: morvane-report [--web-ratio N ...] DESIGN.in\n"
+    "  --pdf OUT.pdf  把计算书(含截面图)按打印版式写成PDF文件，不写标准输出。\n"
+    "Usage: morvane-report [--web-ratio N ...] [--pdf OUT.pdf] DESIGN.in\n"
     "  Runs the purlin design stored in DESIGN.in and writes the report (UTF-8, CR LF) to stdout.\n"
-    "  --web-ratio N  answers the web effective-ratio prompts of a GBJ18-87 run, in order.\n";
+    "  --web-ratio N  answers the web effective-ratio prompts of a GBJ18-87 run, in order.\n"
+    "  --pdf OUT.pdf  writes the report, with the section drawing, as a printed-layout PDF instead.\n";
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "morvane-report: %s\n%s", message.c_str(), kUsage);
@@ -75,11 +78,32 @@ void printLabout(const std::string& text) {
     flush();
 }
 
+// --pdf OUT.pdf or --pdf=OUT.pdf; 0 when taken, else the usage error's exit status.
+int takePdfOption(const std::string& arg, int argc, char** argv, int& i, std::string& pdfPath) {
+    if (arg == "--pdf") {
+        if (i + 1 >= argc) return usageError("--pdf 后面缺少文件名 (--pdf needs a file name)");
+        pdfPath = argv[++i];
+    } else {
+        pdfPath = arg.substr(6);
+    }
+    if (pdfPath.empty()) return usageError("--pdf 的文件名为空 (--pdf needs a file name)");
+    if (!tools::pdfAvailable()) return usageError("此版本不能输出PDF (this build cannot write PDF files)");
+    return 0;
+}
+
+int writePdf(const std::string& pdfPath, const std::string& report, const FormInputs& form) {
+    const std::string problem = tools::writePdfReport(pdfPath, report, form);
+    if (problem.empty()) return 0;
+    std::fprintf(stderr, "morvane-report: %s\n", problem.c_str());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::deque<std::string> answers;
     std::string path;
+    std::string pdfPath;
     bool optionsEnded = false;
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
@@ -96,6 +120,10 @@ int main(int argc, char** argv) {
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
             return 0;
+        }
+        if (arg == "--pdf" || arg.rfind("--pdf=", 0) == 0) {
+            if (int status = takePdfOption(arg, argc, argv, i, pdfPath)) return status;
+            continue;
         }
         if (arg == "--web-ratio") {
             if (i + 1 >= argc) return usageError("--web-ratio 后面缺少数值 (--web-ratio needs a number)");
@@ -144,6 +172,7 @@ int main(int argc, char** argv) {
     printLabout(host.labout);
 
     const std::string& report = record.filestring;
+    if (!pdfPath.empty()) return writePdf(pdfPath, report, form);
     if (std::fwrite(report.data(), 1, report.size(), stdout) != report.size() || std::fflush(stdout) != 0) {
         std::fprintf(stderr, "morvane-report: 写入标准输出失败 (cannot write the report)\n");
         return 2;
