@@ -233,8 +233,10 @@ bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device
             painter.drawText(QPointF(0, p.y + metrics.ascent()), p.text);
         }
         painter.setFont(footerFont);
+        // A caption too long for the line (a saved file's path) gives way; the page number stays.
+        const QString number = footerText(QString(), page, count);
         const QString footer =
-            footerMetrics.elidedText(footerText(caption, page, count), Qt::ElideMiddle, width);
+            footerMetrics.elidedText(caption, Qt::ElideMiddle, width - footerMetrics.horizontalAdvance(number)) + number;
         painter.drawText(QRectF(0, bodyHeight + footerMetrics.lineSpacing(), width, footerMetrics.lineSpacing()),
                          Qt::AlignHCenter | Qt::AlignTop, footer);
     }
