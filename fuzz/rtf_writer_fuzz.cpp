@@ -146,10 +146,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     }
+    const std::string head = writer.head();
     const std::string doc = writer.finish();
-
-    const std::string head = "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fmodern\\fcharset134 " +
-                             std::string(kReportFontFace) + ";}}\\uc1\\pard\\f0\\fs21 ";
+    FUZZ_CHECK(head.find("\\paperw") != std::string::npos && head.find("\\fs") != std::string::npos);
     FUZZ_CHECK(doc.compare(0, head.size(), head) == 0);
     FUZZ_CHECK(doc.size() > head.size() && doc.back() == '}');
     for (char c : doc) FUZZ_CHECK(static_cast<unsigned char>(c) < 0x80 && c != '\r' && c != 0);

@@ -2,6 +2,7 @@
 
 #include "common/twips.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace morvane::documents {
@@ -43,10 +44,38 @@ void appendUnicodeEscape(std::string& out, unsigned unit) {
 
 }  // namespace
 
-RtfWriter::RtfWriter() {
-    out_ = "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fmodern\\fcharset134 ";
-    out_ += kReportFontFace;
-    out_ += ";}}\\uc1\\pard\\f0\\fs21 ";
+RtfPage rtfPageFor(std::size_t width) {
+    // At p points an em is 20p twips, so a line `width` tenths of an em wide takes 2p*width
+    // twips: \\fs (2p) = text width / width. A little room is kept for rounding in layout.
+    const auto fitting = [width](int textWidth) {
+        if (width == 0) return 21;
+        const double halfPoints = textWidth * 0.98 / static_cast<double>(width);
+        return halfPoints >= 21 ? 21 : static_cast<int>(halfPoints);
+    };
+    RtfPage page;
+    page.halfPoints = fitting(kPaperShort - 2 * kMarginSide);
+    if (page.halfPoints >= 16) return page;
+    page.landscape = true;
+    page.halfPoints = std::max(16, fitting(kPaperLong - 2 * kMarginSide));
+    return page;
+}
+
+RtfWriter::RtfWriter() = default;
+
+std::string RtfWriter::head() const {
+    const RtfPage page = rtfPageFor(std::max(widest_, column_));
+    std::string h = "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset134 ";
+    h += kReportFontFace;
+    h += "{\\*\\falt ";
+    h += kReportFontAlternative;
+    h += "};}}";
+    const int w = page.landscape ? kPaperLong : kPaperShort;
+    const int hgt = page.landscape ? kPaperShort : kPaperLong;
+    h += "\\paperw" + std::to_string(w) + "\\paperh" + std::to_string(hgt) + "\\margl" + std::to_string(kMarginSide) +
+         "\\margr" + std::to_string(kMarginSide) + "\\margt" + std::to_string(kMarginTop) + "\\margb" +
+         std::to_string(kMarginBottom) + (page.landscape ? "\\landscape" : "");
+    h += "\\uc1\\pard\\aspalpha0\\aspnum0\\loch\\af0\\hich\\af0\\dbch\\af0\\f0\\fs" + std::to_string(page.halfPoints) + " ";
+    return h;
 }
 
 void RtfWriter::text(std::string_view utf8) {
@@ -56,6 +85,14 @@ void RtfWriter::text(std::string_view utf8) {
         if (pendingCr_) {
             pendingCr_ = false;
             if (cp == U'\n') continue;  // the LF of a CR LF pair: the paragraph is already ended
+        }
+        if (cp == U'\r' || cp == U'\n') {
+            widest_ = std::max(widest_, column_);
+            column_ = 0;
+        } else if (cp == U'\t') {
+            column_ = (column_ / 48 + 1) * 48;  // tab stops every 8 characters
+        } else if (cp >= 0x20) {
+            column_ += cp == U' ' ? 12 : cp < 0x80 ? 6 : 10;
         }
         switch (cp) {
             case U'\r': out_ += "\\par\n"; pendingCr_ = true; continue;
@@ -84,7 +121,8 @@ void RtfWriter::picture(const RtfPicture& picture) {
     pendingCr_ = false;
     static const char* const kHex = "0123456789abcdef";
     out_ += "{\\pict\\pngblip\\picw" + std::to_string(picture.widthPx) + "\\pich" + std::to_string(picture.heightPx) +
-            "\\picwgoal" + std::to_string(common::pixelsToTwips(picture.widthPx)) + "\\pichgoal" + std::to_string(common::pixelsToTwips(picture.heightPx)) +
+            "\\picwgoal" + std::to_string(picture.widthTwips > 0 ? picture.widthTwips : common::pixelsToTwips(picture.widthPx)) +
+            "\\pichgoal" + std::to_string(picture.heightTwips > 0 ? picture.heightTwips : common::pixelsToTwips(picture.heightPx)) +
             "\n";
     std::size_t column = 0;
     for (unsigned char c : picture.png) {
@@ -99,8 +137,11 @@ void RtfWriter::picture(const RtfPicture& picture) {
 }
 
 std::string RtfWriter::finish() {
-    out_ += "}";
-    return std::move(out_);
+    std::string doc = head();
+    doc += out_;
+    doc += "}";
+    out_.clear();
+    return doc;
 }
 
 }  // namespace morvane::documents

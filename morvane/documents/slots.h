@@ -42,9 +42,9 @@ public:
     // open, Save refuses before it asks for a file (see nothingOpen).
     void saved(std::string_view path);
 
-    // The slot that Save and Print act on: the most recently opened one, whichever is in front.
-    // 0 when no document is open.
-    int target() const { return opennum_; }
+    // The slot that Save and Print act on: the one the user sees, so that what is written or
+    // printed is what is on the screen. 0 when no document is open.
+    int target() const { return opennum_ == 0 ? 0 : front_; }
     // Save and Print have nothing to write or print: the window shows kNothingOpen, asks for no
     // file or printer, and keeps its caption.
     bool nothingOpen() const { return opennum_ == 0; }

@@ -10,6 +10,7 @@
 #include "morvane/engine/engine.h"
 #include "morvane/engine/input_fields.h"
 #include "morvane/engine/section_choice.h"
+#include "morvane/tools/pdf_report.h"
 
 #include <cmath>
 #include <cstdio>
@@ -24,7 +25,7 @@ namespace {
 using namespace morvane;
 
 constexpr const char* kUsage =
-    "用法: morvane-report [--json] [--web-ratio N ...] DESIGN.in\n"
+    "用法: morvane-report [--json] [--pdf OUT.pdf] [--web-ratio N ...] DESIGN.in\n"
     "      morvane-report --select [--sections FILE] [--write-in OUT.in] [--json] [--web-ratio N ...] DESIGN.in\n"
     "  运行设计文件中的檩条设计，把计算书(UTF-8，CR LF 换行)写到标准输出。\n"
     "  --json           输出输入数据、截面特性、每项验算及总结论(JSON)，不输出计算书。\n"
@@ -32,10 +33,12 @@ constexpr const char* kUsage =
     "  --sections FILE  使用自己的截面表(CSV: designation,h,b,a,t，单位mm)。\n"
     "  --write-in OUT.in  把最轻的通过截面写入设计文件 OUT.in。\n"
     "  --web-ratio N  按顺序回答GBJ18-87计算中的腹板有效宽厚比输入(每次提问一个N)。\n"
-    "Usage: morvane-report [--json] [--web-ratio N ...] DESIGN.in\n"
+    "  --pdf OUT.pdf  把计算书(含截面图)按打印版式写成PDF文件，不写标准输出。\n"
+    "Usage: morvane-report [--json] [--pdf OUT.pdf] [--web-ratio N ...] DESIGN.in\n"
     "       morvane-report --select [--sections FILE] [--write-in OUT.in] [--json] [--web-ratio N ...] DESIGN.in\n"
     "  Runs the purlin design stored in DESIGN.in and writes the report (UTF-8, CR LF) to stdout.\n"
     "  --json           writes the inputs, section properties, every check and the verdict as JSON.\n"
+    "  --pdf OUT.pdf    writes the report, with the section drawing, as a printed-layout PDF instead.\n"
     "  --select         runs the design for every section of the table, sorted by kg/m, and marks\n"
     "                   the lightest section that passes.\n"
     "  --sections FILE  uses your own section table (CSV: designation,h,b,a,t in mm).\n"
@@ -275,6 +278,7 @@ struct Options {
     bool select = false;
     std::string sections;
     std::string writeIn;
+    std::string pdfPath;
 };
 
 int select(const Options& o, const DesignFile& file, const FormInputs& form) {
@@ -326,6 +330,26 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
     return 0;
 }
 
+// --pdf OUT.pdf or --pdf=OUT.pdf; 0 when taken, else the usage error's exit status.
+int takePdfOption(const std::string& arg, int argc, char** argv, int& i, std::string& pdfPath) {
+    if (arg == "--pdf") {
+        if (i + 1 >= argc) return usageError("--pdf 后面缺少文件名 (--pdf needs a file name)");
+        pdfPath = argv[++i];
+    } else {
+        pdfPath = arg.substr(6);
+    }
+    if (pdfPath.empty()) return usageError("--pdf 的文件名为空 (--pdf needs a file name)");
+    if (!tools::pdfAvailable()) return usageError("此版本不能输出PDF (this build cannot write PDF files)");
+    return 0;
+}
+
+int writePdf(const std::string& pdfPath, const std::string& report, const FormInputs& form) {
+    const std::string problem = tools::writePdfReport(pdfPath, report, form);
+    if (problem.empty()) return 0;
+    std::fprintf(stderr, "morvane-report: %s\n", problem.c_str());
+    return 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -360,7 +384,9 @@ int main(int argc, char** argv) {
             std::fputs(kUsage, stdout);
             return 0;
         }
-        if (arg == "--json") {
+        if (arg == "--pdf" || arg.rfind("--pdf=", 0) == 0) {
+            if (int status = takePdfOption(arg, argc, argv, i, o.pdfPath)) return status;
+        } else if (arg == "--json") {
             o.json = true;
         } else if (arg == "--select") {
             o.select = true;
@@ -384,6 +410,8 @@ int main(int argc, char** argv) {
     if (o.path.empty()) return usageError("缺少设计文件 (no design file given)");
     if (!o.select && !o.sections.empty()) return usageError("--sections 只用于 --select (--sections needs --select)");
     if (!o.select && !o.writeIn.empty()) return usageError("--write-in 只用于 --select (--write-in needs --select)");
+    if (!o.pdfPath.empty() && (o.json || o.select))
+        return usageError("--pdf 不能与 --json 或 --select 同用 (--pdf writes the report only)");
 
     ReadOutcome read = readDesignFile(o.path);
     if (!read.file) {
@@ -436,5 +464,6 @@ int main(int argc, char** argv) {
         out += std::string(",\n  \"passes\": ") + (checks.passes() ? "true" : "false") + "\n}\n";
         return writeOut(out) ? 0 : 2;
     }
+    if (!o.pdfPath.empty()) return writePdf(o.pdfPath, record.filestring, form);
     return writeOut(record.filestring) ? 0 : 2;
 }

@@ -391,6 +391,14 @@ void frmmain::cmdsave_Click() {
         common::ui::boxes().message(this, q(problem), QString::fromUtf8(kAppTitle), common::ui::BoxIcon::none);
         return;
     }
+    // What the file cannot hold is refused before a file is asked for, so an answered dialog
+    // is not thrown away.
+    std::string bytes;
+    if (const FileOutcome form = designFileBytes(file, bytes); !form.ok) {
+        common::ui::boxes().message(this, q(form.message), QString::fromUtf8(kAppTitle),
+                                    common::ui::BoxIcon::exclamation);
+        return;
+    }
     const auto choice = dialogs().saveFile(this, kInFilter, QStringLiteral("in"), q(proposedFileName(s(text1->text()))));
     if (!choice) return;
     const FileOutcome written = writeDesignFile(s(choice->path), file);

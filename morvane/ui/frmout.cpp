@@ -2,10 +2,12 @@
 
 #include "common/ui/boxes.h"
 #include "common/ui/form_binding.h"
+#include "common/twips.h"
 #include "common/ui/twips.h"
 #include "morvane/documents/rtf.h"
 #include "morvane/documents/textfile.h"
 #include "morvane/ui/dialogs.h"
+#include "morvane/printout/report_pages.h"
 
 #include <QBuffer>
 #include <QCloseEvent>
@@ -23,6 +25,8 @@
 #include <QToolBar>
 #include <QUrl>
 
+#include <cmath>
+
 namespace morvane::ui {
 namespace {
 
@@ -31,7 +35,7 @@ using common::ui::makeControl;
 // The name under which slot 1 keeps the section drawing it took at load.
 const QUrl kDrawingUrl(QStringLiteral("morvane:section-drawing"));
 
-const QString kSaveFilter = QStringLiteral("RTF格式文档|*.rtf|文本文档|*.txt");
+const QString kSaveFilter = QStringLiteral("RTF格式文档|*.rtf|文本文档|*.txt|PDF文件|*.pdf");
 const QString kAppTitle = QStringLiteral("Morvane");
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
@@ -48,14 +52,7 @@ bool writeFile(const QString& path, const std::string& bytes) {
 
 }  // namespace
 
-QFont fixedPitchSongti(double pointSize) {
-    QFont f;
-    f.setFamilies({QStringLiteral("NSimSun"), QStringLiteral("新宋体"), QString::fromLatin1(documents::kReportFontFace),
-                   QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono")});
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPointSizeF(pointSize);
-    return f;
-}
+QFont fixedPitchSongti(double pointSize) { return printout::reportFont(pointSize); }
 
 frmout::frmout(QWidget* mainWindow, std::function<QString()> projectName, QImage sectionPicture)
     : QWidget(mainWindow, Qt::Window),
@@ -125,8 +122,11 @@ void frmout::setReport(const QString& report) {
         slot1->document()->addResource(QTextDocument::ImageResource, kDrawingUrl, pendingPicture_);
         QTextImageFormat picture;
         picture.setName(kDrawingUrl.toString());
-        picture.setWidth(pendingPicture_.width());
-        picture.setHeight(pendingPicture_.height());
+        // The picture may carry more pixels than it shows (print resolution): it stands at its
+        // logical size.
+        const QSizeF shown = pendingPicture_.deviceIndependentSize();
+        picture.setWidth(shown.width());
+        picture.setHeight(shown.height());
         slot1->textCursor().insertImage(picture);
         slot1->setCurrentCharFormat(QTextCharFormat());
         pendingPicture_ = QImage();
@@ -176,7 +176,12 @@ void frmout::Cmdsave_Click() {
     const auto choice = dialogs().saveFile(this, kSaveFilter, QString(), preset);
     if (!choice) return;
     const QTextDocument& document = *views_[k - 1]->document();
-    const bool ok = choice->filter == 0 ? saveRtf(document, choice->path) : saveText(document, choice->path);
+    bool ok = false;
+    switch (choice->filter) {
+    case 0: ok = saveRtf(document, choice->path); break;
+    case 1: ok = saveText(document, choice->path); break;
+    default: ok = savePdf(document, choice->path, windowTitle()); break;
+    }
     if (!ok) {
         common::ui::boxes().message(this, QStringLiteral("文件保存失败:") + choice->path, kAppTitle,
                                     common::ui::BoxIcon::exclamation);
@@ -193,8 +198,8 @@ void frmout::Cmdprint_Click() {
     }
     const int k = slots_.target();
     QPrinter printer(QPrinter::HighResolution);
-    if (!dialogs().choosePrinter(this, printer, views_[0]->textCursor().hasSelection())) return;
-    printView(*views_[k - 1], printer);
+    if (!dialogs().choosePrinter(this, printer, views_[k - 1]->textCursor().hasSelection())) return;
+    printView(*views_[k - 1], printer, windowTitle());
 }
 
 void frmout::showNothingOpen() {
@@ -229,28 +234,38 @@ bool frmout::saveRtf(const QTextDocument& document, const QString& path) {
                 document.resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
             const QImage image = resource.value<QImage>();
             if (image.isNull()) continue;
+            // Shown at the size the document gives it, with all the pixels it has.
+            const QTextImageFormat imageFormat = format.toImageFormat();
+            const QSizeF shown = imageFormat.width() > 0 ? QSizeF(imageFormat.width(), imageFormat.height())
+                                                         : image.deviceIndependentSize();
             QByteArray png;
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
             image.save(&buffer, "PNG");
             // One fragment holds each run of the same picture, one character per picture.
             for (int i = 0; i < fragment.length(); ++i)
-                rtf.picture({png.toStdString(), image.width(), image.height()});
+                rtf.picture({png.toStdString(), image.width(), image.height(),
+                             common::pixelsToTwips(int(std::lround(shown.width()))),
+                             common::pixelsToTwips(int(std::lround(shown.height())))});
         }
     }
     return writeFile(path, rtf.finish());
+}
+
+bool frmout::savePdf(const QTextDocument& document, const QString& path, const QString& caption) {
+    return printout::writeReportPdf(printout::reportItems(document), path, caption);
 }
 
 bool frmout::saveText(const QTextDocument& document, const QString& path) {
     return writeFile(path, documents::plainTextFile(document.toPlainText().toStdString()));
 }
 
-void frmout::printView(const QTextEdit& view, QPrinter& printer) {
+void frmout::printView(const QTextEdit& view, QPrinter& printer, const QString& caption) {
     // The range is decided by the view's selection, not by the dialog's setting.
     if (printer.printRange() == QPrinter::Selection) printer.setPrintRange(QPrinter::AllPages);
     const QTextCursor cursor = view.textCursor();
     if (!cursor.hasSelection()) {
-        view.document()->print(&printer);
+        printout::printReport(printout::reportItems(*view.document()), printer, caption);
         return;
     }
     QTextDocument selection;
@@ -258,7 +273,7 @@ void frmout::printView(const QTextEdit& view, QPrinter& printer) {
     const QVariant picture = view.document()->resource(QTextDocument::ImageResource, kDrawingUrl);
     if (picture.isValid()) selection.addResource(QTextDocument::ImageResource, kDrawingUrl, picture);
     QTextCursor(&selection).insertFragment(cursor.selection());
-    selection.print(&printer);
+    printout::printReport(printout::reportItems(selection), printer, caption);
 }
 
 }  // namespace morvane::ui

@@ -1,5 +1,5 @@
 // The result window: four document slots that take the design report and blank documents,
-// the document list, saving as RTF or text, printing, and the way back to the main window.
+// the document list, saving as RTF, text or PDF, printing, and the way back to the main window.
 // The slot bookkeeping lives in morvane/documents; this window shows what it says.
 #pragma once
 
@@ -52,11 +52,14 @@ public:
     const documents::DocumentSlots& documentSlots() const { return slots_; }
     QTextEdit* view(int slot) const { return slot >= 1 && slot <= 4 ? views_[slot - 1] : nullptr; }
 
-    // Writes a slot's document as RTF (pictures included) or as CR LF text; false on failure.
+    // Writes a slot's document as RTF (pictures included), as CR LF text, or as a PDF file laid
+    // out as it prints (footer with `caption`); false on failure.
     static bool saveRtf(const QTextDocument& document, const QString& path);
     static bool saveText(const QTextDocument& document, const QString& path);
-    // Prints the view's selection, or all of it when nothing is selected.
-    static void printView(const QTextEdit& view, QPrinter& printer);
+    static bool savePdf(const QTextDocument& document, const QString& path, const QString& caption);
+    // Prints the view's selection, or all of it when nothing is selected, with `caption` in
+    // each page's footer.
+    static void printView(const QTextEdit& view, QPrinter& printer, const QString& caption = QString());
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -10,18 +10,13 @@
 #include <QString>
 
 #include <array>
-
-class QPainter;
+#include <optional>
 
 namespace morvane {
 struct DesignInput;
 }
 
 namespace morvane::ui {
-
-// Paints the primitives of a drawing, in order, onto a surface in pixels (15 twips each), the
-// outline in its dark green and everything else in `foreground`. The surface is not cleared.
-void paintDrawing(QPainter& painter, const diagrams::Drawing& drawing, const QColor& foreground);
 
 class SectionPicture : public QFrame {
     Q_OBJECT
@@ -35,8 +30,12 @@ public:
     // Clears the picture to the window background, paints the drawing and puts the picture
     // on the clipboard in place of whatever it held.
     void draw(const diagrams::Drawing& drawing);
-    // The picture as it stands (also before any drawing: cleared).
+    // The picture as it stands (also before any drawing: cleared), at the screen's device pixel
+    // ratio so that a high-density screen shows it sharp.
     const QPixmap& image() const { return image_; }
+    // The same picture painted afresh with `ratio` device pixels to each pixel of the control,
+    // for a report that is printed or saved.
+    QImage render(double ratio) const;
     void copyToClipboard() const;
     // How many drawings this picture has taken.
     int drawings() const { return drawings_; }
@@ -55,6 +54,7 @@ private:
     int widthTwips_;
     int heightTwips_;
     QPixmap image_;
+    std::optional<diagrams::Drawing> drawing_;
     int drawings_ = 0;
     bool pressed_ = false;
 };

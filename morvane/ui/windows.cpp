@@ -5,6 +5,7 @@
 #include "morvane/ui/frmout.h"
 #include "morvane/ui/frmpicshow.h"
 #include "morvane/ui/section_picture.h"
+#include "morvane/printout/drawing_paint.h"
 
 #include <QScreen>
 
@@ -48,7 +49,7 @@ frmout& Windows::loadResult() {
         picture.copyToClipboard();
         result_ = new frmout(main_.get(), [main = QPointer<frmmain>(main_.get())] {
             return main ? main->text1->text() : QString();
-        }, picture.image().toImage());
+        }, picture.render(printout::kPrintPictureRatio));
     }
     return *result_;
 }

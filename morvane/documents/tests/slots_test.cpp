@@ -51,7 +51,7 @@ TEST_P(SlotSequences, EndState) {
         }
     }
     EXPECT_EQ(slots.opennum(), s.opennum);
-    EXPECT_EQ(slots.target(), s.opennum);
+    EXPECT_EQ(slots.target(), s.opennum == 0 ? 0 : s.front);
     EXPECT_EQ(slots.front(), s.front);
     EXPECT_EQ(slots.caption(), s.caption);
     EXPECT_EQ(slots.list(), s.list);
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         Sequence{"CloseSlotFour", "new new new close", 3, 3, kPrefix + "untitled3", kAllFour},
         Sequence{"SwitchToSlotOneWithThreeOpen", "new new list select:0", 3, 1, kPrefix + kProject,
                  {"最新结果", "untitled2", "untitled3"}},
-        Sequence{"SaveAfterSwitchingKeepsTarget", "new new select:0 save:/tmp/报告.rtf", 3, 1, kPrefix + "/tmp/报告.rtf",
+        Sequence{"SaveAfterSwitchingActsOnTheShownSlot", "new new select:0 save:/tmp/报告.rtf", 3, 1, kPrefix + "/tmp/报告.rtf",
                  {"最新结果", "untitled2", "untitled3"}},
         Sequence{"SelectClosedSlotShowsIt", "new close select:1", 1, 2, kPrefix + "untitled2", {"最新结果", "untitled2"}},
         Sequence{"SelectPastFourDoesNothing", "new list select:4", 2, 2, kPrefix + "untitled2", {"最新结果", "untitled2"}},

@@ -6,9 +6,11 @@
 namespace morvane::documents {
 namespace {
 
+// A4 portrait with the print margins, 10.5 pt: the head of every document whose lines fit.
 const std::string kHead =
-    "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fmodern\\fcharset134 WenQuanYi Micro Hei "
-    "Mono;}}\\uc1\\pard\\f0\\fs21 ";
+    "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset134 WenQuanYi Micro Hei Mono"
+    "{\\*\\falt NSimSun};}}\\paperw11906\\paperh16838\\margl1134\\margr1134\\margt850\\margb1134"
+    "\\uc1\\pard\\aspalpha0\\aspnum0\\loch\\af0\\hich\\af0\\dbch\\af0\\f0\\fs21 ";
 
 struct RtfCase {
     const char* name;
@@ -69,6 +71,42 @@ TEST(RtfPictureWriting, LongPictureDataIsBrokenIntoLines) {
     const std::string out = w.finish();
     const std::string hex = out.substr(out.find("\\pichgoal15\n") + 12);
     EXPECT_EQ(hex, std::string(64, 'f') + "\n" + std::string(16, 'f') + "}}");
+}
+
+TEST(RtfPictureWriting, PrintResolutionPictureKeepsItsShownSize) {
+    RtfWriter w;
+    w.picture({std::string("\x89PNG", 4), 1324, 1440, 4965, 5400});
+    EXPECT_NE(w.finish().find("\\picw1324\\pich1440\\picwgoal4965\\pichgoal5400\n"), std::string::npos);
+}
+
+// The font size follows the widest line (tenths of an em: 6 an ASCII character, 12 a blank,
+// 10 another):
+// 10.5 pt while it fits the 166 mm of text width, smaller down to 8 pt, then landscape.
+TEST(RtfPageSetup, FontSizeAndOrientationFollowTheWidestLine) {
+    struct Case {
+        std::size_t width;
+        bool landscape;
+        int halfPoints;
+    };
+    for (const Case c : {Case{0, false, 21}, Case{449, false, 21}, Case{450, false, 20}, Case{590, false, 16},
+                         Case{591, true, 21}, Case{780, true, 18}, Case{2000, true, 16}}) {
+        const RtfPage page = rtfPageFor(c.width);
+        EXPECT_EQ(page.landscape, c.landscape) << c.width;
+        EXPECT_EQ(page.halfPoints, c.halfPoints) << c.width;
+    }
+    RtfWriter w;
+    w.text("短\r\n" + std::string(80, '-') + "\r\n工" + std::string(40, 'x') + std::string(40, ' ') +
+           "x\r\n");  // 10 + 40 * 6 + 40 * 12 + 6 = 736 tenths: landscape at 19 half-points
+    const std::string doc = w.finish();
+    EXPECT_NE(doc.find("\\paperw16838\\paperh11906\\margl1134\\margr1134\\margt850\\margb1134\\landscape\\uc1\\pard"
+                       "\\aspalpha0\\aspnum0\\loch\\af0\\hich\\af0\\dbch\\af0\\f0\\fs19 "),
+              std::string::npos)
+        << doc.substr(0, 300);
+    RtfWriter wide;
+    wide.text(std::string(130, '='));
+    EXPECT_NE(wide.finish().find("\\paperw16838\\paperh11906\\margl1134\\margr1134\\margt850\\margb1134\\landscape"
+                                 "\\uc1\\pard\\aspalpha0\\aspnum0\\loch\\af0\\hich\\af0\\dbch\\af0\\f0\\fs18 "),
+              std::string::npos);
 }
 
 struct TextCase {

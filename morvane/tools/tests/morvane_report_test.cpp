@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <set>
+#include <vector>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,6 +86,65 @@ TEST_F(MorvaneReport, every_cecs_example_runs) {
     EXPECT_NE(o.out.find("Date：24-05-14 09:30:00〗\r\n"), std::string::npos);
 }
 
+// Lines without their blanks: text extraction spaces glyphs by their positions.
+std::string withoutBlanks(std::string s) {
+    s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\f'; }), s.end());
+    return s;
+}
+
+std::vector<std::string> splitLines(const std::string& s) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : s) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// --pdf writes the report as printed, without a display: every non-blank line of the report
+// comes back from pdftotext as one line, and the section drawing is in it at print resolution.
+TEST_F(MorvaneReport, pdf_holds_every_report_line_whole_and_the_drawing) {
+    if (std::system("command -v pdftotext >/dev/null && command -v pdfimages >/dev/null") != 0)
+        GTEST_SKIP() << "pdftotext/pdfimages (poppler-utils) are not installed: the PDF was not read back";
+    struct Design {
+        const char* file;
+        const char* answers;
+    };
+    for (const Design d : {Design{"default.in", ""}, Design{"workshop-gbj.in", "--web-ratio 150 --web-ratio 150 "}}) {
+        const Outcome text = run(std::string(d.answers) + example(d.file));
+        ASSERT_EQ(text.status, 0) << text.err;
+        const std::string pdf = (dir / (std::string(d.file) + ".pdf")).string();
+        // No display at all: not even a platform chosen for it.
+        const std::string out = (dir / "pdf-out").string();
+        const int raw = std::system(("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + quote(MORVANE_REPORT) +
+                                     " --pdf " + quote(pdf) + " " + d.answers + example(d.file) + " >" + quote(out) +
+                                     " 2>&1").c_str());
+        ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << slurp(out);
+        EXPECT_EQ(slurp(out).find("Morvane  V2002"), std::string::npos) << "the report went to standard output";
+        ASSERT_EQ(slurp(pdf).rfind("%PDF", 0), 0u);
+        ASSERT_EQ(std::system(("pdftotext -layout " + quote(pdf) + " " + quote(pdf + ".txt")).c_str()), 0);
+        std::set<std::string> pdfLines;
+        for (const std::string& line : splitLines(slurp(pdf + ".txt"))) pdfLines.insert(withoutBlanks(line));
+        int lines = 0, whole = 0;
+        for (const std::string& line : splitLines(text.out)) {
+            if (withoutBlanks(line).empty()) continue;
+            ++lines;
+            if (pdfLines.count(withoutBlanks(line))) ++whole;
+            else ADD_FAILURE() << d.file << ": not whole in the PDF: " << line;
+        }
+        std::printf("%s --pdf: %d of %d non-blank report lines whole\n", d.file, whole, lines);
+        EXPECT_GT(lines, 100);
+        ASSERT_EQ(std::system(("pdfimages -list " + quote(pdf) + " >" + quote(pdf + ".images")).c_str()), 0);
+        EXPECT_NE(slurp(pdf + ".images").find(" image    1324  1440 "), std::string::npos) << slurp(pdf + ".images");
+    }
+}
+
 struct UsageCase {
     const char* name;
     std::string args;
@@ -114,7 +176,9 @@ INSTANTIATE_TEST_SUITE_P(
                       UsageCase{"ratio_with_inner_blank", "--web-ratio '8 0' a.in", "不是数值"},
                       UsageCase{"ratio_with_thousands", "--web-ratio 1,500 a.in", "不是数值"},
                       UsageCase{"ratio_missing", "a.in --web-ratio", "缺少数值"},
-                      UsageCase{"missing_file", "@DIR/none.in", "无法读取设计文件"}),
+                      UsageCase{"missing_file", "@DIR/none.in", "无法读取设计文件"},
+                      UsageCase{"pdf_without_a_name", "a.in --pdf", "--pdf"},
+                      UsageCase{"pdf_unwritable", "--pdf @DIR/none/r.pdf " EXAMPLES_DIR "/default.in", "无法写入PDF文件"}),
     [](const ::testing::TestParamInfo<UsageCase>& i) { return std::string(i.param.name); });
 
 TEST_F(MorvaneReport, a_short_file_is_refused) {

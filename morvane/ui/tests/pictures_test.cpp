@@ -3,6 +3,7 @@
 #include "common/ui/application.h"
 #include "common/ui/twips.h"
 #include "morvane/engine/design_input.h"
+#include "morvane/printout/drawing_paint.h"
 #include "common/ui/boxes.h"
 #include "morvane/ui/frmmain.h"
 #include "morvane/ui/frmout.h"
@@ -327,7 +328,11 @@ private slots:
         out->setReport(QStringLiteral("报告\r\n"));
         QTextDocument* doc = out->view(1)->document();
         QCOMPARE(doc->toPlainText(), QString(QChar::ObjectReplacementCharacter) + QStringLiteral("报告\n"));
-        QCOMPARE(rgb(pastedPicture(*doc)), drawing);
+        // The same drawing painted at print resolution, shown at the drawing's size.
+        const QImage pasted = pastedPicture(*doc);
+        QCOMPARE(pasted.size(), drawing.size() * morvane::printout::kPrintPictureRatio);
+        QCOMPARE(rgb(pasted), rgb(large->picture()->render(morvane::printout::kPrintPictureRatio)));
+        QCOMPARE(rgb(pasted.scaled(drawing.size())).pixelColor(0, 0), drawing.pixelColor(0, 0));
         // A second run does not paste again.
         QCOMPARE(&main.windows.loadResult(), out);
         out->setReport(QStringLiteral("报告二\r\n"));
@@ -343,7 +348,8 @@ private slots:
         QVERIFY(main.windows.drawing() && !main.windows.drawing()->isVisible());
         QCOMPARE(rgb(clipboardImage()), rgb(main.windows.drawing()->picture()->image()));
         again->setReport(QStringLiteral("报告\r\n"));
-        QCOMPARE(rgb(pastedPicture(*again->view(1)->document())), rgb(main.windows.drawing()->picture()->image()));
+        QCOMPARE(rgb(pastedPicture(*again->view(1)->document())),
+                 rgb(main.windows.drawing()->picture()->render(morvane::printout::kPrintPictureRatio)));
     }
 
     void aResultWindowMadeAloneTakesThePictureItIsGiven() {
@@ -413,6 +419,40 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(main.window.isVisible());
         QVERIFY(guard.isNull());
+    }
+
+    // On a high-density screen (ctest also runs this under QT_SCALE_FACTOR=2) the pictures are
+    // painted with the screen's device pixels, not scaled up; the report's picture has print
+    // resolution, more than any screen needs.
+    void picturesHaveTheScreensPixelRatio() {
+        MainWindow main;
+        QVERIFY(QTest::qWaitForWindowActive(main.w));
+        const double ratio = main.w->devicePixelRatioF();
+        if (qEnvironmentVariable("QT_SCALE_FACTOR") == QStringLiteral("2")) QCOMPARE(ratio, 2.0);
+        frmpicshow* large = &main.windows.showDrawing();
+        QVERIFY(QTest::qWaitForWindowExposed(large));
+        for (SectionPicture* picture : {main.legend(), large->picture()}) {
+            const QSize logical = common::ui::twipsSize(picture->widthTwips(), picture->heightTwips());
+            QCOMPARE(picture->image().devicePixelRatio(), ratio);
+            QCOMPARE(picture->image().size(), logical * ratio);
+            // The outline's dark green is there at full density, not only on every other pixel row.
+            const QImage image = picture->image().toImage();
+            int greenRows = 0;
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (image.pixelColor(x, y) == kDarkGreen) {
+                        ++greenRows;
+                        break;
+                    }
+            QVERIFY2(greenRows > logical.height() * ratio / 3, qPrintable(QString::number(greenRows)));
+        }
+        frmout* out = &main.windows.loadResult();
+        out->setReport(QStringLiteral("报告\r\n"));
+        const QImage pasted = pastedPicture(*out->view(1)->document());
+        QVERIFY(pasted.width() >= large->picture()->image().width() * 2);
+        const QString shot = qEnvironmentVariable("MORVANE_PICTURE_SHOT");
+        if (!shot.isEmpty()) QVERIFY(large->grab().save(shot));
+        main.windows.unloadResultQuietly();
     }
 };
 

@@ -41,7 +41,7 @@ namespace {
 
 const QString kProject = QStringLiteral("****工程墙(屋)面檁条计算");
 const QString kPrefix = QStringLiteral("檩条计算结果显示----");
-const QString kSaveFilter = QStringLiteral("RTF格式文档|*.rtf|文本文档|*.txt");
+const QString kSaveFilter = QStringLiteral("RTF格式文档|*.rtf|文本文档|*.txt|PDF文件|*.pdf");
 
 // Counts Return keys that got past a field to its parent.
 class ReturnSpy : public QObject {
@@ -594,30 +594,48 @@ private slots:
         QVERIFY(main->isVisible());
     }
 
-    void saveActsOnTheLatestSlot() {
+    void saveActsOnTheShownDocument() {
         frmout* out = loadResultWindow();
-        out->setReport(QStringLiteral("报告\r\n"));
+        out->setReport(QStringLiteral("报告\r\n  σ=1\r\n"));
         out->Cmdnew_Click();
         out->Cmdnew_Click();
-        out->view(3)->setPlainText(QStringLiteral("第三个文档\n  σ=1"));
+        out->view(3)->setPlainText(QStringLiteral("第三个文档"));
+        // New, then back to the first document: Save writes the report shown, not the empty
+        // document opened last.
         out->Combo1_Click(0);
-        const QString file = path("第三.txt");
-        dialogs->saveAnswers.push_back(SaveChoice{file, 1});
+        const QString first = path("第一.txt");
+        dialogs->saveAnswers.push_back(SaveChoice{first, 1});
         control<QPushButton>("Cmdsave", out)->click();
         QCOMPARE(dialogs->requests.size(), std::size_t(1));
         QCOMPARE(dialogs->requests[0].kind, QStringLiteral("save"));
         QCOMPARE(dialogs->requests[0].filter, kSaveFilter);
         QCOMPARE(dialogs->requests[0].presetName, QStringLiteral("工程墙(屋)面檁条计算"));
         QCOMPARE(dialogs->requests[0].defaultSuffix, QString());
-        QCOMPARE(readAll(file), QStringLiteral("第三个文档\r\n  σ=1").toUtf8());
-        QCOMPARE(out->windowTitle(), kPrefix + file);
+        QCOMPARE(readAll(first), QStringLiteral("报告\r\n  σ=1\r\n").toUtf8());
+        QCOMPARE(out->windowTitle(), kPrefix + first);
+
+        out->Combo1_Click(2);
+        const QString third = path("第三.txt");
+        dialogs->saveAnswers.push_back(SaveChoice{third, 1});
+        out->Cmdsave_Click();
+        QCOMPARE(readAll(third), QStringLiteral("第三个文档").toUtf8());
+
+        // The third kind is a PDF laid out as it prints.
+        out->Combo1_Click(0);
+        const QString pdf = path("第一.pdf");
+        dialogs->saveAnswers.push_back(SaveChoice{pdf, 2});
+        out->Cmdsave_Click();
+        QVERIFY(readAll(pdf).startsWith("%PDF"));
+        QCOMPARE(out->windowTitle(), kPrefix + pdf);
+        const QString pdfLines = pdfText(pdf);
+        if (!pdfLines.isNull()) QVERIFY2(pdfLines.contains(QStringLiteral("σ=1")), qPrintable(pdfLines));
 
         // A project name without the placeholder is proposed whole.
         main->text1->setText(QStringLiteral("仓库"));
         dialogs->saveAnswers.push_back(std::nullopt);
         out->Cmdsave_Click();
-        QCOMPARE(dialogs->requests[1].presetName, QStringLiteral("仓库"));
-        QCOMPARE(out->windowTitle(), kPrefix + file);  // cancelled: nothing changes
+        QCOMPARE(dialogs->requests[3].presetName, QStringLiteral("仓库"));
+        QCOMPARE(out->windowTitle(), kPrefix + pdf);  // cancelled: nothing changes
     }
 
     void failedSaveSaysSo() {
@@ -655,8 +673,9 @@ private slots:
         out->Cmdsave_Click();
         QCOMPARE(out->windowTitle(), kPrefix + file);
         const QByteArray rtf = readAll(file);
-        QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fmodern\\fcharset134 "));
-        QVERIFY(rtf.contains("{\\pict\\pngblip\\picw331\\pich360\\picwgoal4965\\pichgoal5400\n89504e47"));
+        QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset134 "));
+        // At print resolution: four pixels to each one shown.
+        QVERIFY(rtf.contains("{\\pict\\pngblip\\picw1324\\pich1440\\picwgoal4965\\pichgoal5400\n89504e47"));
         QVERIFY(rtf.contains("\\u24037?\\u31243?\\u32534?\\u21495?:20022308\\par"));  // 工程编号 (5DE5 7A0B 7F16 53F7)
         QVERIFY(rtf.contains("\\{1\\}\\\\2"));
 
@@ -766,6 +785,26 @@ private slots:
         main->cmdsave->click();
         QCOMPARE(boxes->shown.size(), std::size_t(2));
         QCOMPARE(main->text4->text(), QStringLiteral("300"));
+    }
+
+    void designFileRefusalsComeBeforeTheDialog() {
+        // No steel grade, then a double quote in a text field: both refused without a file
+        // dialog, whatever file would have been chosen.
+        main->text1->setText(QStringLiteral("仓库\"二期\""));
+        dialogs->saveAnswers.push_back(SaveChoice{path("a.in"), 0});
+        main->cmdsave->click();
+        chooseLists(0, 0, 0);
+        main->cmdsave->click();
+        QVERIFY(dialogs->requests.empty());
+        QCOMPARE(boxes->shown.size(), std::size_t(2));
+        QCOMPARE(boxes->shown[0].text, QStringLiteral("请输入钢材型号!"));
+        QVERIFY2(boxes->shown[1].text.contains(QStringLiteral("双引号")), qPrintable(boxes->shown[1].text));
+        QVERIFY(!QFile::exists(path("a.in")));
+
+        main->text1->setText(QStringLiteral("仓库"));
+        main->cmdsave->click();
+        QCOMPARE(dialogs->requests.size(), std::size_t(1));
+        QVERIFY(QFile::exists(path("a.in")));
     }
 
     void helpAndExit() {

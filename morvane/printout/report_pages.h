@@ -1,0 +1,72 @@
+// A report laid out on pages, the same way for the printer, a saved PDF file and
+// morvane-report --pdf: A4 in the fixed-pitch report font at the largest size (10.5 pt at most)
+// at which the longest line fits the printable width; below 8 pt the page turns landscape, and
+// should a line still not fit at 8 pt it continues on the next line, indented under its start.
+// Every page has a footer with the document's caption and the page number. Pictures stand at
+// their own size (shrunk only where a page cannot hold them).
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QPagedPaintDevice;
+class QTextDocument;
+
+namespace morvane::printout {
+
+// The report font: NSimSun where it is installed, else a monospaced face with Chinese glyphs,
+// so that every Latin character is half as wide as a Chinese one and columns line up.
+QFont reportFont(double pointSize = 10.5);
+
+// One line of a report, or a picture on a line of its own (its logical size, in 96-dpi pixels,
+// is the size it prints at).
+struct ReportItem {
+    QString text;
+    QImage picture;
+    bool isPicture() const { return !picture.isNull(); }
+};
+
+// The lines and pictures of a document in order. A picture inside a line splits it: the text
+// before it, the picture, the text after it.
+std::vector<ReportItem> reportItems(const QTextDocument& document);
+// The lines of a plain text (LF, CR LF or CR ends a line).
+std::vector<ReportItem> reportItems(const QString& text);
+
+// How the report will sit on the page.
+struct PageChoice {
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    double pointSize = 10.5;
+    bool continuationLines = false;  // some line is longer than the width at 8 pt
+};
+
+inline constexpr double kLargestPointSize = 10.5;
+inline constexpr double kSmallestPointSize = 8.0;
+
+// A4 with 20 mm left and right, 15 mm top and 20 mm bottom margins, in `orientation`.
+QPageLayout reportPageLayout(QPageLayout::Orientation orientation);
+
+// Picks the orientation and font size for `items` on `device` (its resolution decides the
+// measures) and sets the device's page layout accordingly.
+PageChoice choosePage(const std::vector<ReportItem>& items, QPagedPaintDevice& device);
+
+// Lays out and paints the whole report; false when the device could not be painted on (a file
+// that cannot be written).
+bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device, const QString& caption);
+
+// Splits a line too wide for `fits` into pieces, each after the first starting with the line's
+// leading blanks. A break goes after a blank where there is one, else between terms, never
+// inside a number nor between a plus or minus and its number. `fits` says whether a text fits.
+std::vector<QString> continuationPieces(const QString& line, const std::function<bool(const QString&)>& fits);
+
+// The footer text of page `page` of `pages`.
+QString footerText(const QString& caption, int page, int pages);
+
+// Writes the report as a PDF file (text extractable, pictures embedded at their resolution).
+bool writeReportPdf(const std::vector<ReportItem>& items, const QString& path, const QString& caption);
+
+}  // namespace morvane::printout
