@@ -1,5 +1,6 @@
 #include "numtext.h"
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -201,78 +202,142 @@ WholeNumber readFieldNumber(std::string_view text) {
 
 namespace {
 
-std::string trimFraction(std::string s) {
-    if (s.find('.') == std::string::npos) return s;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
+// The value's shortest decimal digits after rounding to `precision` significant digits, as
+// scientific notation gives them: `digits` holds them without the point, `exponent` is the power
+// of ten of the first one. The value must be finite and not negative.
+struct Decimal {
+    char digits[24];
+    int count = 0;
+    int exponent = 0;
+};
+
+Decimal scientific(double magnitude, int precision) {
+    char buf[48];
+    // Correctly rounded, exactly as "%.*e" in the "C" locale, without its locale and stream cost.
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
+    Decimal d;
+    const char* p = buf;
+    d.digits[d.count++] = *p++;
+    if (p < res.ptr && *p == '.') {
+        ++p;
+        while (p < res.ptr && *p != 'e') d.digits[d.count++] = *p++;
+    }
+    // p is at "e±dd[d]".
+    const bool negativeExponent = p[1] == '-';
+    int e = 0;
+    for (const char* q = p + 2; q < res.ptr; ++q) e = e * 10 + (*q - '0');
+    d.exponent = negativeExponent ? -e : e;
+    return d;
 }
 
-// %g with `digits` significant digits, written the way the suite writes numbers.
-std::string generalText(double v, int digits) {
-    if (!std::isfinite(v)) return kOutOfRange;
-    if (v == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
-    std::string sci(buf);
-    std::size_t ePos = sci.find('e');
-    int exponent = std::atoi(sci.c_str() + ePos + 1);
-    if (exponent < -4 || exponent >= digits) {
-        std::string mantissa = trimFraction(sci.substr(0, ePos));
-        char expBuf[16];
-        std::snprintf(expBuf, sizeof expBuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return mantissa + expBuf;
+// %g with `digits` significant digits, written the way the suite writes numbers: exponent form
+// "E+dd" where %g switches to it, no trailing zeros or point, never "-0".
+void appendGeneral(std::string& out, double v, int digits) {
+    if (!std::isfinite(v)) {
+        out += kOutOfRange;
+        return;
     }
-    std::snprintf(buf, sizeof buf, "%.*f", digits - 1 - exponent, v);
-    std::string s = trimFraction(buf);
-    if (s == "-0") s = "0";
-    return s;
+    if (v == 0) {
+        out += '0';
+        return;
+    }
+    const Decimal d = scientific(std::fabs(v), digits);
+    int last = d.count;  // one past the last digit that is not a trailing zero
+    while (last > 1 && d.digits[last - 1] == '0') --last;
+
+    char buf[48];
+    char* p = buf;
+    if (v < 0) *p++ = '-';
+    if (d.exponent < -4 || d.exponent >= digits) {
+        *p++ = d.digits[0];
+        if (last > 1) {
+            *p++ = '.';
+            for (int i = 1; i < last; ++i) *p++ = d.digits[i];
+        }
+        *p++ = 'E';
+        *p++ = d.exponent < 0 ? '-' : '+';
+        const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+        if (e >= 100) *p++ = static_cast<char>('0' + e / 100);
+        *p++ = static_cast<char>('0' + e / 10 % 10);
+        *p++ = static_cast<char>('0' + e % 10);
+    } else if (d.exponent >= 0) {
+        // The integer part takes the first exponent+1 digits (all present, as exponent < digits).
+        for (int i = 0; i <= d.exponent; ++i) *p++ = d.digits[i];
+        if (last > d.exponent + 1) {
+            *p++ = '.';
+            for (int i = d.exponent + 1; i < last; ++i) *p++ = d.digits[i];
+        }
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = -1; i > d.exponent; --i) *p++ = '0';
+        for (int i = 0; i < last; ++i) *p++ = d.digits[i];
+    }
+    out.append(buf, p);
 }
 
 }  // namespace
 
-std::string toText(double value) { return generalText(value, 15); }
-std::string toText(float value) { return generalText(value, 7); }
-std::string toText(long long value) { return std::to_string(value); }
-std::string toText(int value) { return std::to_string(value); }
+std::string toText(double value) {
+    std::string s;
+    appendGeneral(s, value, 15);
+    return s;
+}
+std::string toText(float value) {
+    std::string s;
+    appendGeneral(s, value, 7);
+    return s;
+}
+std::string toText(long long value) {
+    char buf[24];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+}
+std::string toText(int value) { return toText(static_cast<long long>(value)); }
+
+void appendText(std::string& out, double value) { appendGeneral(out, value, 15); }
+void appendText(std::string& out, float value) { appendGeneral(out, value, 7); }
+void appendText(std::string& out, long long value) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+}
+void appendText(std::string& out, int value) { appendText(out, static_cast<long long>(value)); }
 
 std::string fixedText(double value, int decimals) {
     if (!std::isfinite(value)) return kOutOfRange;
+    if (decimals < 0) decimals = 0;
     // Round the decimal digits the user would read (15 significant), half away from zero:
     // 2.675 shows as 2.68 although its binary value lies just below.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    std::string sci(buf);
-    bool negative = sci[0] == '-';
-    if (negative) sci.erase(0, 1);
-    std::size_t ePos = sci.find('e');
-    int intLen = std::atoi(sci.c_str() + ePos + 1) + 1;             // digits before the point
-    std::string digits = sci.substr(0, 1) + sci.substr(2, ePos - 2);  // the 15 digits
+    const Decimal d = scientific(std::fabs(value), 15);
+    const int intLen = d.exponent + 1;  // digits before the point; 0 or less below one
+    // The digit standing for 10^power, '0' outside the 15 significant ones.
+    auto digitAt = [&](int power) {
+        const int i = intLen - 1 - power;
+        return i >= 0 && i < d.count ? d.digits[i] : '0';
+    };
 
-    std::string intDigits, frac;
-    if (intLen <= 0) {
-        frac = std::string(-intLen, '0') + digits;
-    } else if (intLen >= static_cast<int>(digits.size())) {
-        intDigits = digits + std::string(intLen - digits.size(), '0');
-    } else {
-        intDigits = digits.substr(0, intLen);
-        frac = digits.substr(intLen);
-    }
-    if (static_cast<int>(frac.size()) < decimals + 1) frac.append(decimals + 1 - frac.size(), '0');
-
-    std::string kept = "0" + intDigits + frac.substr(0, decimals);  // a spare digit for the carry
-    if (frac[decimals] >= '5') {
+    // A spare leading digit for the carry, the integer digits (at least one), the decimals.
+    const int intDigits = intLen > 0 ? intLen : 1;
+    std::string kept(static_cast<std::size_t>(1 + intDigits + decimals), '0');
+    for (int k = 1; k < static_cast<int>(kept.size()); ++k) kept[k] = digitAt(intDigits - k);
+    if (digitAt(-decimals - 1) >= '5') {
         std::size_t k = kept.size();
         while (kept[--k] == '9') kept[k] = '0';
         ++kept[k];
     }
-    std::string intPart = kept.substr(0, kept.size() - decimals);
-    std::string fracPart = kept.substr(kept.size() - decimals);
-    std::size_t nz = intPart.find_first_not_of('0');
-    intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
-    std::string out = decimals > 0 ? intPart + "." + fracPart : intPart;
-    bool allZero = out.find_first_not_of("0.") == std::string::npos;
-    return (negative && !allZero) ? "-" + out : out;
+    const std::size_t intEnd = static_cast<std::size_t>(1 + intDigits);
+    std::size_t first = 0;
+    while (first + 1 < intEnd && kept[first] == '0') ++first;
+    const bool allZero = kept.find_first_not_of('0') == std::string::npos;
+
+    std::string out;
+    out.reserve(intEnd - first + 2 + static_cast<std::size_t>(decimals));
+    if (std::signbit(value) && !allZero) out += '-';
+    out.append(kept, first, intEnd - first);
+    if (decimals > 0) {
+        out += '.';
+        out.append(kept, intEnd, std::string::npos);
+    }
+    return out;
 }
 
 double floor2(double value) { return std::floor(value * 100) / 100; }
