@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace common {
@@ -211,23 +212,39 @@ struct Decimal {
     int exponent = 0;
 };
 
-Decimal scientific(double magnitude, int precision) {
-    char buf[48];
-    // Correctly rounded, exactly as "%.*e" in the "C" locale, without its locale and stream cost.
-    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
+// Reads to_chars' scientific form "d[.ddd]e±dd[d]".
+Decimal readScientific(const char* p, const char* end) {
     Decimal d;
-    const char* p = buf;
     d.digits[d.count++] = *p++;
-    if (p < res.ptr && *p == '.') {
+    if (p < end && *p == '.') {
         ++p;
-        while (p < res.ptr && *p != 'e') d.digits[d.count++] = *p++;
+        while (p < end && *p != 'e' && d.count < static_cast<int>(sizeof d.digits)) d.digits[d.count++] = *p++;
     }
-    // p is at "e±dd[d]".
-    const bool negativeExponent = p[1] == '-';
+    while (p < end && *p != 'e') ++p;
+    const bool negativeExponent = p + 1 < end && p[1] == '-';
     int e = 0;
-    for (const char* q = p + 2; q < res.ptr; ++q) e = e * 10 + (*q - '0');
+    for (const char* q = p + 2; q < end; ++q) e = e * 10 + (*q - '0');
     d.exponent = negativeExponent ? -e : e;
     return d;
+}
+
+Decimal scientific(double magnitude, int precision) {
+    char buf[48];
+    // The shortest digits that read back as the value are cheap to find. For a normal double
+    // and up to 15 digits, when they are no more than `precision` they are also the correctly
+    // rounded ones: they lie within half a binary step of the value (at most 1.2e-16 of it),
+    // well inside half a unit of the 15th digit (at least 5e-16 of it).
+    if (precision <= 15 && magnitude >= std::numeric_limits<double>::min()) {
+        const auto shortest = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+        Decimal d = readScientific(buf, shortest.ptr);
+        if (d.count <= precision) {
+            while (d.count < precision) d.digits[d.count++] = '0';
+            return d;
+        }
+    }
+    // Correctly rounded, exactly as "%.*e" in the "C" locale, without its locale and stream cost.
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
+    return readScientific(buf, res.ptr);
 }
 
 // %g with `digits` significant digits, written the way the suite writes numbers: exponent form
