@@ -228,7 +228,68 @@ Decimal readScientific(const char* p, const char* end) {
     return d;
 }
 
+// floor(k * log10(2)) for |k| up to some 1600.
+int floorLog10Pow2(int k) { return (k * 78913) >> 18; }
+
+// The `precision` digits of a normal magnitude of ordinary size, rounded to nearest with ties
+// to even as "%.*e" rounds them, by exact integer arithmetic: magnitude = m * 2^e2 with m whole,
+// so magnitude * 10^j = m * 5^j * 2^(e2 + j), whose whole part and remainder a 128-bit integer
+// holds. False where that does not fit; the caller then asks to_chars.
+bool exactDigits(double magnitude, int precision, Decimal& d) {
+    constexpr int kMaxScale = 27;  // 5^27 still fits in 64 bits
+    static constexpr std::uint64_t kPow10[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
+                                               10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
+                                               100000000000ull, 1000000000000ull, 10000000000000ull,
+                                               100000000000000ull, 1000000000000000ull, 10000000000000000ull};
+    if (precision < 1 || precision > 15 || !(magnitude >= std::numeric_limits<double>::min())) return false;
+    int exp2 = 0;
+    const double fraction = std::frexp(magnitude, &exp2);  // in [0.5, 1)
+    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int e2 = exp2 - 53;
+    // The decimal exponent: magnitude lies in [2^(exp2-1), 2^exp2), so this is it or one less.
+    int exponent = floorLog10Pow2(exp2 - 1);
+    for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
+        const int j = precision - 1 - exponent;
+        if (j < 0 || j > kMaxScale) return false;
+        std::uint64_t pow5 = 1;
+        for (int k = 0; k < j; ++k) pow5 *= 5;
+        unsigned __int128 x = static_cast<unsigned __int128>(m) * pow5;
+        const int shift = e2 + j;
+        unsigned __int128 whole;
+        int versusHalf = -1;  // the remainder below, at or above one half
+        if (shift >= 0) {
+            if (shift > 60) return false;
+            whole = x << shift;
+        } else {
+            const int right = -shift;
+            if (right >= 127) return false;
+            whole = x >> right;
+            const unsigned __int128 rest = x - (whole << right);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (right - 1);
+            versusHalf = rest < half ? -1 : rest > half ? 1 : 0;
+        }
+        if (whole >= kPow10[precision]) continue;  // the exponent is one more
+        auto q = static_cast<std::uint64_t>(whole);
+        if (versusHalf > 0 || (versusHalf == 0 && (q & 1))) ++q;
+        int exp10 = exponent;
+        if (q == kPow10[precision]) {
+            q = kPow10[precision - 1];
+            ++exp10;
+        }
+        d.count = precision;
+        for (int i = precision - 1; i >= 0; --i) {
+            d.digits[i] = static_cast<char>('0' + q % 10);
+            q /= 10;
+        }
+        d.exponent = exp10;
+        return true;
+    }
+    return false;
+}
+
 Decimal scientific(double magnitude, int precision) {
+    Decimal exact;
+    if (exactDigits(magnitude, precision, exact)) return exact;
     char buf[48];
     // The shortest digits that read back as the value are cheap to find. For a normal double
     // and up to 15 digits, when they are no more than `precision` they are also the correctly

@@ -106,7 +106,7 @@ TEST(NumberTextEquivalence, DecimalTiesAtEveryPlace) {
 
 TEST(NumberTextEquivalence, ExactBinaryTies) {
     // Values exactly halfway in decimal at the place the writers cut: 16-digit integers ending
-    // in 5 for 15 digits, 8-digit ones for a float's 7, and halves beyond 15 digits.
+    // in 5 and 15-digit ones plus a half for 15 digits, 8-digit ones for a float's 7.
     std::mt19937_64 rng(5);
     for (int i = 0; i < 5000; ++i) {
         const auto k = static_cast<std::int64_t>(100000000000000 + rng() % 900000000000000);
@@ -114,6 +114,10 @@ TEST(NumberTextEquivalence, ExactBinaryTies) {
         ASSERT_TRUE(sameTexts(static_cast<double>(k) + 0.5)) << k;
         ASSERT_TRUE(sameTexts(static_cast<double>(1000000 + rng() % 1000000) * 10 + 5)) << k;
         ASSERT_TRUE(sameTexts(static_cast<double>(k % 1000) + 0.0625)) << k;
+        // Halfway at a float's 8th digit: 7-digit halves, 6-digit quarters.
+        ASSERT_TRUE(sameTexts(static_cast<double>(1000000 + rng() % 9000000) + 0.5)) << k;
+        ASSERT_TRUE(sameTexts(static_cast<double>(100000 + rng() % 900000) + 0.25 * (1 + 2 * (rng() % 2))))
+            << k;
     }
 }
 
