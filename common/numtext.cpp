@@ -1,5 +1,7 @@
 #include "numtext.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -237,23 +239,27 @@ int floorLog10Pow2(int k) { return (k * 78913) >> 18; }
 // holds. False where that does not fit; the caller then asks to_chars.
 bool exactDigits(double magnitude, int precision, Decimal& d) {
     constexpr int kMaxScale = 27;  // 5^27 still fits in 64 bits
+    static constexpr auto kPow5 = [] {
+        std::array<std::uint64_t, kMaxScale + 1> p{};
+        p[0] = 1;
+        for (int k = 1; k <= kMaxScale; ++k) p[k] = p[k - 1] * 5;
+        return p;
+    }();
     static constexpr std::uint64_t kPow10[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
                                                10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
                                                100000000000ull, 1000000000000ull, 10000000000000ull,
                                                100000000000000ull, 1000000000000000ull, 10000000000000000ull};
     if (precision < 1 || precision > 15 || !(magnitude >= std::numeric_limits<double>::min())) return false;
-    int exp2 = 0;
-    const double fraction = std::frexp(magnitude, &exp2);  // in [0.5, 1)
-    const auto m = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    const int exp2 = static_cast<int>(bits >> 52) - 1022;  // magnitude = m * 2^(exp2 - 53)
     const int e2 = exp2 - 53;
     // The decimal exponent: magnitude lies in [2^(exp2-1), 2^exp2), so this is it or one less.
     int exponent = floorLog10Pow2(exp2 - 1);
     for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
         const int j = precision - 1 - exponent;
         if (j < 0 || j > kMaxScale) return false;
-        std::uint64_t pow5 = 1;
-        for (int k = 0; k < j; ++k) pow5 *= 5;
-        unsigned __int128 x = static_cast<unsigned __int128>(m) * pow5;
+        unsigned __int128 x = static_cast<unsigned __int128>(m) * kPow5[j];
         const int shift = e2 + j;
         unsigned __int128 whole;
         int versusHalf = -1;  // the remainder below, at or above one half
