@@ -292,9 +292,10 @@ bool exactDigits(double magnitude, int precision, Decimal& d) {
     return false;
 }
 
-Decimal scientific(double magnitude, int precision) {
-    Decimal exact;
-    if (exactDigits(magnitude, precision, exact)) return exact;
+// Filled in place: the digits are written one by one, and a copy of them read back at once
+// would wait on those writes.
+void scientific(double magnitude, int precision, Decimal& d) {
+    if (exactDigits(magnitude, precision, d)) return;
     char buf[48];
     // The shortest digits that read back as the value are cheap to find. For a normal double
     // and up to 15 digits, when they are no more than `precision` they are also the correctly
@@ -302,15 +303,15 @@ Decimal scientific(double magnitude, int precision) {
     // well inside half a unit of the 15th digit (at least 5e-16 of it).
     if (precision <= 15 && magnitude >= std::numeric_limits<double>::min()) {
         const auto shortest = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-        Decimal d = readScientific(buf, shortest.ptr);
+        d = readScientific(buf, shortest.ptr);
         if (d.count <= precision) {
             while (d.count < precision) d.digits[d.count++] = '0';
-            return d;
+            return;
         }
     }
     // Correctly rounded, exactly as "%.*e" in the "C" locale, without its locale and stream cost.
     const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
-    return readScientific(buf, res.ptr);
+    d = readScientific(buf, res.ptr);
 }
 
 // %g with `digits` significant digits, written the way the suite writes numbers: exponent form
@@ -324,7 +325,8 @@ void appendGeneral(std::string& out, double v, int digits) {
         out += '0';
         return;
     }
-    const Decimal d = scientific(std::fabs(v), digits);
+    Decimal d;
+    scientific(std::fabs(v), digits, d);
     int last = d.count;  // one past the last digit that is not a trailing zero
     while (last > 1 && d.digits[last - 1] == '0') --last;
 
@@ -390,7 +392,8 @@ std::string fixedText(double value, int decimals) {
     if (decimals < 0) decimals = 0;
     // Round the decimal digits the user would read (15 significant), half away from zero:
     // 2.675 shows as 2.68 although its binary value lies just below.
-    const Decimal d = scientific(std::fabs(value), 15);
+    Decimal d;
+    scientific(std::fabs(value), 15, d);
     const int intLen = d.exponent + 1;  // digits before the point; 0 or less below one
     // The digit standing for 10^power, '0' outside the 15 significant ones.
     auto digitAt = [&](int power) {
