@@ -1,5 +1,6 @@
-// One complete design run with the main window's defaults under each code, and the assembly of
-// the default report's lines from their texts and numbers alone.
+// One complete design run with the main window's defaults under each code, the same run over a
+// table of sections, and the assembly of the default report's lines from their texts and numbers
+// alone.
 #include "morvane/engine/engine.h"
 
 #include <benchmark/benchmark.h>
@@ -47,6 +48,56 @@ void designRun(benchmark::State& state, bool code1) {
 
 void BM_DesignRun_CECS102(benchmark::State& state) { designRun(state, true); }
 void BM_DesignRun_GBJ18(benchmark::State& state) { designRun(state, false); }
+
+// Picking a section by trying each of a table: the window's defaults run once for each of some
+// thirty lipped channels (h, b, a, t in mm), every run with its own report or stop.
+struct Channel {
+    const char *h, *b, *a, *t;
+};
+const std::vector<Channel>& channels() {
+    static const std::vector<Channel> table = [] {
+        struct Size {
+            const char *h, *b, *a;
+        };
+        const Size sizes[] = {{"120", "50", "20"}, {"140", "50", "20"}, {"160", "60", "20"}, {"180", "70", "20"},
+                              {"200", "70", "20"}, {"220", "75", "20"}, {"250", "75", "20"}, {"280", "80", "20"}};
+        const char* thicknesses[] = {"2.0", "2.2", "2.5", "3.0"};
+        std::vector<Channel> all;
+        for (const Size& s : sizes)
+            for (const char* t : thicknesses) all.push_back({s.h, s.b, s.a, t});
+        return all;
+    }();
+    return table;
+}
+
+void sectionSweep(benchmark::State& state, bool code1) {
+    std::vector<FormInputs> forms;
+    for (const Channel& c : channels()) {
+        FormInputs form = benchForm(code1);
+        form.text4 = c.h;
+        form.text5 = c.b;
+        form.text6 = c.a;
+        form.text7 = c.t;
+        forms.push_back(std::move(form));
+    }
+    BenchHost host;
+    int reports = 0;
+    for (auto _ : state) {
+        reports = 0;
+        for (const FormInputs& form : forms) {
+            DesignInput record;
+            DesignEngine engine(record, form, host);
+            reports += engine.run() == RunResult::report;
+            benchmark::DoNotOptimize(record.filestring.data());
+        }
+    }
+    if (reports == 0) state.SkipWithError("no section gave a report");
+    state.counters["sections"] = static_cast<double>(forms.size());
+    state.counters["reports"] = reports;
+}
+
+void BM_SectionSweep_CECS102(benchmark::State& state) { sectionSweep(state, true); }
+void BM_SectionSweep_GBJ18(benchmark::State& state) { sectionSweep(state, false); }
 
 // The text side of a report on its own: the default CECS102:98 report taken apart once into its
 // lines' indentation, literal texts and numbers, then put together again each iteration by the
@@ -132,3 +183,5 @@ void BM_ReportTextAssembly(benchmark::State& state) {
 BENCHMARK(BM_DesignRun_CECS102)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DesignRun_GBJ18)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReportTextAssembly)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectionSweep_CECS102)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SectionSweep_GBJ18)->Unit(benchmark::kMicrosecond);

@@ -1,10 +1,13 @@
 #include "numtext.h"
 
+#include <array>
+#include <bit>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <locale.h>
 
 namespace common {
@@ -201,78 +204,226 @@ WholeNumber readFieldNumber(std::string_view text) {
 
 namespace {
 
-std::string trimFraction(std::string s) {
-    if (s.find('.') == std::string::npos) return s;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
+// The value's shortest decimal digits after rounding to `precision` significant digits, as
+// scientific notation gives them: `digits` holds them without the point, `exponent` is the power
+// of ten of the first one. The value must be finite and not negative.
+struct Decimal {
+    char digits[24];
+    int count = 0;
+    int exponent = 0;
+};
+
+// Reads to_chars' scientific form "d[.ddd]e±dd[d]".
+Decimal readScientific(const char* p, const char* end) {
+    Decimal d;
+    d.digits[d.count++] = *p++;
+    if (p < end && *p == '.') {
+        ++p;
+        while (p < end && *p != 'e' && d.count < static_cast<int>(sizeof d.digits)) d.digits[d.count++] = *p++;
+    }
+    while (p < end && *p != 'e') ++p;
+    const bool negativeExponent = p + 1 < end && p[1] == '-';
+    int e = 0;
+    for (const char* q = p + 2; q < end; ++q) e = e * 10 + (*q - '0');
+    d.exponent = negativeExponent ? -e : e;
+    return d;
 }
 
-// %g with `digits` significant digits, written the way the suite writes numbers.
-std::string generalText(double v, int digits) {
-    if (!std::isfinite(v)) return kOutOfRange;
-    if (v == 0) return "0";
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, v);
-    std::string sci(buf);
-    std::size_t ePos = sci.find('e');
-    int exponent = std::atoi(sci.c_str() + ePos + 1);
-    if (exponent < -4 || exponent >= digits) {
-        std::string mantissa = trimFraction(sci.substr(0, ePos));
-        char expBuf[16];
-        std::snprintf(expBuf, sizeof expBuf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
-        return mantissa + expBuf;
+// floor(k * log10(2)) for |k| up to some 1600.
+int floorLog10Pow2(int k) { return (k * 78913) >> 18; }
+
+// The `precision` digits of a normal magnitude of ordinary size, rounded to nearest with ties
+// to even as "%.*e" rounds them, by exact integer arithmetic: magnitude = m * 2^e2 with m whole,
+// so magnitude * 10^j = m * 5^j * 2^(e2 + j), whose whole part and remainder a 128-bit integer
+// holds. False where that does not fit; the caller then asks to_chars.
+bool exactDigits(double magnitude, int precision, Decimal& d) {
+    constexpr int kMaxScale = 27;  // 5^27 still fits in 64 bits
+    static constexpr auto kPow5 = [] {
+        std::array<std::uint64_t, kMaxScale + 1> p{};
+        p[0] = 1;
+        for (int k = 1; k <= kMaxScale; ++k) p[k] = p[k - 1] * 5;
+        return p;
+    }();
+    static constexpr std::uint64_t kPow10[] = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull, 1000000ull,
+                                               10000000ull, 100000000ull, 1000000000ull, 10000000000ull,
+                                               100000000000ull, 1000000000000ull, 10000000000000ull,
+                                               100000000000000ull, 1000000000000000ull, 10000000000000000ull};
+    if (precision < 1 || precision > 15 || !(magnitude >= std::numeric_limits<double>::min())) return false;
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const std::uint64_t m = (bits & ((1ull << 52) - 1)) | (1ull << 52);
+    const int exp2 = static_cast<int>(bits >> 52) - 1022;  // magnitude = m * 2^(exp2 - 53)
+    const int e2 = exp2 - 53;
+    // The decimal exponent: magnitude lies in [2^(exp2-1), 2^exp2), so this is it or one less.
+    int exponent = floorLog10Pow2(exp2 - 1);
+    for (int attempt = 0; attempt < 2; ++attempt, ++exponent) {
+        const int j = precision - 1 - exponent;
+        if (j < 0 || j > kMaxScale) return false;
+        unsigned __int128 x = static_cast<unsigned __int128>(m) * kPow5[j];
+        const int shift = e2 + j;
+        unsigned __int128 whole;
+        int versusHalf = -1;  // the remainder below, at or above one half
+        if (shift >= 0) {
+            if (shift > 60) return false;
+            whole = x << shift;
+        } else {
+            const int right = -shift;
+            if (right >= 127) return false;
+            whole = x >> right;
+            const unsigned __int128 rest = x - (whole << right);
+            const unsigned __int128 half = static_cast<unsigned __int128>(1) << (right - 1);
+            versusHalf = rest < half ? -1 : rest > half ? 1 : 0;
+        }
+        if (whole >= kPow10[precision]) continue;  // the exponent is one more
+        auto q = static_cast<std::uint64_t>(whole);
+        if (versusHalf > 0 || (versusHalf == 0 && (q & 1))) ++q;
+        int exp10 = exponent;
+        if (q == kPow10[precision]) {
+            q = kPow10[precision - 1];
+            ++exp10;
+        }
+        d.count = precision;
+        for (int i = precision - 1; i >= 0; --i) {
+            d.digits[i] = static_cast<char>('0' + q % 10);
+            q /= 10;
+        }
+        d.exponent = exp10;
+        return true;
     }
-    std::snprintf(buf, sizeof buf, "%.*f", digits - 1 - exponent, v);
-    std::string s = trimFraction(buf);
-    if (s == "-0") s = "0";
-    return s;
+    return false;
+}
+
+// Filled in place: the digits are written one by one, and a copy of them read back at once
+// would wait on those writes.
+void scientific(double magnitude, int precision, Decimal& d) {
+    if (exactDigits(magnitude, precision, d)) return;
+    char buf[48];
+    // The shortest digits that read back as the value are cheap to find. For a normal double
+    // and up to 15 digits, when they are no more than `precision` they are also the correctly
+    // rounded ones: they lie within half a binary step of the value (at most 1.2e-16 of it),
+    // well inside half a unit of the 15th digit (at least 5e-16 of it).
+    if (precision <= 15 && magnitude >= std::numeric_limits<double>::min()) {
+        const auto shortest = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
+        d = readScientific(buf, shortest.ptr);
+        if (d.count <= precision) {
+            while (d.count < precision) d.digits[d.count++] = '0';
+            return;
+        }
+    }
+    // Correctly rounded, exactly as "%.*e" in the "C" locale, without its locale and stream cost.
+    const auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, precision - 1);
+    d = readScientific(buf, res.ptr);
+}
+
+// %g with `digits` significant digits, written the way the suite writes numbers: exponent form
+// "E+dd" where %g switches to it, no trailing zeros or point, never "-0".
+void appendGeneral(std::string& out, double v, int digits) {
+    if (!std::isfinite(v)) {
+        out += kOutOfRange;
+        return;
+    }
+    if (v == 0) {
+        out += '0';
+        return;
+    }
+    Decimal d;
+    scientific(std::fabs(v), digits, d);
+    int last = d.count;  // one past the last digit that is not a trailing zero
+    while (last > 1 && d.digits[last - 1] == '0') --last;
+
+    char buf[48];
+    char* p = buf;
+    if (v < 0) *p++ = '-';
+    if (d.exponent < -4 || d.exponent >= digits) {
+        *p++ = d.digits[0];
+        if (last > 1) {
+            *p++ = '.';
+            for (int i = 1; i < last; ++i) *p++ = d.digits[i];
+        }
+        *p++ = 'E';
+        *p++ = d.exponent < 0 ? '-' : '+';
+        const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+        if (e >= 100) *p++ = static_cast<char>('0' + e / 100);
+        *p++ = static_cast<char>('0' + e / 10 % 10);
+        *p++ = static_cast<char>('0' + e % 10);
+    } else if (d.exponent >= 0) {
+        // The integer part takes the first exponent+1 digits (all present, as exponent < digits).
+        for (int i = 0; i <= d.exponent; ++i) *p++ = d.digits[i];
+        if (last > d.exponent + 1) {
+            *p++ = '.';
+            for (int i = d.exponent + 1; i < last; ++i) *p++ = d.digits[i];
+        }
+    } else {
+        *p++ = '0';
+        *p++ = '.';
+        for (int i = -1; i > d.exponent; --i) *p++ = '0';
+        for (int i = 0; i < last; ++i) *p++ = d.digits[i];
+    }
+    out.append(buf, p);
 }
 
 }  // namespace
 
-std::string toText(double value) { return generalText(value, 15); }
-std::string toText(float value) { return generalText(value, 7); }
-std::string toText(long long value) { return std::to_string(value); }
-std::string toText(int value) { return std::to_string(value); }
+std::string toText(double value) {
+    std::string s;
+    appendGeneral(s, value, 15);
+    return s;
+}
+std::string toText(float value) {
+    std::string s;
+    appendGeneral(s, value, 7);
+    return s;
+}
+std::string toText(long long value) {
+    char buf[24];
+    return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+}
+std::string toText(int value) { return toText(static_cast<long long>(value)); }
+
+void appendText(std::string& out, double value) { appendGeneral(out, value, 15); }
+void appendText(std::string& out, float value) { appendGeneral(out, value, 7); }
+void appendText(std::string& out, long long value) {
+    char buf[24];
+    out.append(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);
+}
+void appendText(std::string& out, int value) { appendText(out, static_cast<long long>(value)); }
 
 std::string fixedText(double value, int decimals) {
     if (!std::isfinite(value)) return kOutOfRange;
+    if (decimals < 0) decimals = 0;
     // Round the decimal digits the user would read (15 significant), half away from zero:
     // 2.675 shows as 2.68 although its binary value lies just below.
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.14e", value);
-    std::string sci(buf);
-    bool negative = sci[0] == '-';
-    if (negative) sci.erase(0, 1);
-    std::size_t ePos = sci.find('e');
-    int intLen = std::atoi(sci.c_str() + ePos + 1) + 1;             // digits before the point
-    std::string digits = sci.substr(0, 1) + sci.substr(2, ePos - 2);  // the 15 digits
+    Decimal d;
+    scientific(std::fabs(value), 15, d);
+    const int intLen = d.exponent + 1;  // digits before the point; 0 or less below one
+    // The digit standing for 10^power, '0' outside the 15 significant ones.
+    auto digitAt = [&](int power) {
+        const int i = intLen - 1 - power;
+        return i >= 0 && i < d.count ? d.digits[i] : '0';
+    };
 
-    std::string intDigits, frac;
-    if (intLen <= 0) {
-        frac = std::string(-intLen, '0') + digits;
-    } else if (intLen >= static_cast<int>(digits.size())) {
-        intDigits = digits + std::string(intLen - digits.size(), '0');
-    } else {
-        intDigits = digits.substr(0, intLen);
-        frac = digits.substr(intLen);
-    }
-    if (static_cast<int>(frac.size()) < decimals + 1) frac.append(decimals + 1 - frac.size(), '0');
-
-    std::string kept = "0" + intDigits + frac.substr(0, decimals);  // a spare digit for the carry
-    if (frac[decimals] >= '5') {
+    // A spare leading digit for the carry, the integer digits (at least one), the decimals.
+    const int intDigits = intLen > 0 ? intLen : 1;
+    std::string kept(static_cast<std::size_t>(1 + intDigits + decimals), '0');
+    for (int k = 1; k < static_cast<int>(kept.size()); ++k) kept[k] = digitAt(intDigits - k);
+    if (digitAt(-decimals - 1) >= '5') {
         std::size_t k = kept.size();
         while (kept[--k] == '9') kept[k] = '0';
         ++kept[k];
     }
-    std::string intPart = kept.substr(0, kept.size() - decimals);
-    std::string fracPart = kept.substr(kept.size() - decimals);
-    std::size_t nz = intPart.find_first_not_of('0');
-    intPart = nz == std::string::npos ? "0" : intPart.substr(nz);
-    std::string out = decimals > 0 ? intPart + "." + fracPart : intPart;
-    bool allZero = out.find_first_not_of("0.") == std::string::npos;
-    return (negative && !allZero) ? "-" + out : out;
+    const std::size_t intEnd = static_cast<std::size_t>(1 + intDigits);
+    std::size_t first = 0;
+    while (first + 1 < intEnd && kept[first] == '0') ++first;
+    const bool allZero = kept.find_first_not_of('0') == std::string::npos;
+
+    std::string out;
+    out.reserve(intEnd - first + 2 + static_cast<std::size_t>(decimals));
+    if (std::signbit(value) && !allZero) out += '-';
+    out.append(kept, first, intEnd - first);
+    if (decimals > 0) {
+        out += '.';
+        out.append(kept, intEnd, std::string::npos);
+    }
+    return out;
 }
 
 double floor2(double value) { return std::floor(value * 100) / 100; }

@@ -62,6 +62,12 @@ std::string toText(float value);
 std::string toText(long long value);
 std::string toText(int value);
 
+// The same texts appended to `out`, for building long texts without a temporary per number.
+void appendText(std::string& out, double value);
+void appendText(std::string& out, float value);
+void appendText(std::string& out, long long value);
+void appendText(std::string& out, int value);
+
 // What toText gives for a value that is not finite.
 inline constexpr const char* kOutOfRange = "超出范围";
 

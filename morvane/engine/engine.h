@@ -87,12 +87,13 @@ public:
     // (zero area, negative radicand, division by zero).
     [[noreturn]] void fail(const std::string& reason) const { throw RunStopped(reason); }
     // `v` when finite, else fail(reason).
-    double checked(double v, const std::string& reason) const {
-        if (!std::isfinite(v)) fail(reason);
+    // The reason is a view so that the many checks of finite values build no string.
+    double checked(double v, std::string_view reason) const {
+        if (!std::isfinite(v)) fail(std::string(reason));
         return v;
     }
     // `v` stored as 32-bit, else (beyond the 32-bit range) fail(reason).
-    float to32(double v, const std::string& reason) const;
+    float to32(double v, std::string_view reason) const;
 
 private:
     // ---- the report ----
@@ -100,12 +101,13 @@ private:
     // Pieces are texts or numbers; a number prints by the number-to-text rule in the width
     // of its C++ type (float 7 digits, double 15, integers whole). A number that is not
     // finite stops the run (see fail).
+    // Written straight onto the report: a run that stops puts the report back as it was.
     template <class... Pieces>
     void line(int indent, const Pieces&... pieces) {
-        std::string s(static_cast<std::size_t>(indent), ' ');
+        std::string& s = in.filestring;
+        s.append(static_cast<std::size_t>(indent), ' ');
         (appendPiece(s, pieces), ...);
         s += "\r\n";
-        in.filestring += s;
     }
     void blankLine() { in.filestring += "\r\n"; }
 
@@ -116,14 +118,14 @@ private:
     void appendPiece(std::string& s, std::string_view p) { s += p; }
     void appendPiece(std::string& s, const char* p) { s += p; }
     void appendPiece(std::string& s, const std::string& p) { s += p; }
-    void appendPiece(std::string& s, double v) { s += common::toText(checked(v, kNotANumber)); }
+    void appendPiece(std::string& s, double v) { common::appendText(s, checked(v, kNotANumber)); }
     void appendPiece(std::string& s, float v) {
         if (!std::isfinite(v)) fail(kNotANumber);
-        s += common::toText(v);
+        common::appendText(s, v);
     }
-    void appendPiece(std::string& s, int v) { s += common::toText(v); }
-    void appendPiece(std::string& s, std::int16_t v) { s += common::toText(static_cast<int>(v)); }
-    void appendPiece(std::string& s, long long v) { s += common::toText(v); }
+    void appendPiece(std::string& s, int v) { common::appendText(s, v); }
+    void appendPiece(std::string& s, std::int16_t v) { common::appendText(s, static_cast<int>(v)); }
+    void appendPiece(std::string& s, long long v) { common::appendText(s, v); }
     // Anything else (char, long, unsigned, bool...) is a mistake of width: refuse to compile.
     template <class T>
     void appendPiece(std::string&, const T&) = delete;

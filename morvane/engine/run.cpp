@@ -2,6 +2,7 @@
 #include "morvane/engine/engine.h"
 #include "morvane/engine/input_fields.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,8 @@ namespace {
 using std::pow;
 
 constexpr double kPi = 3.14159265;
+
+constexpr std::size_t kReportRoom = 16 * 1024;
 
 // A combination beyond the 32-bit range stops the run instead of turning into infinity.
 constexpr const char* kLoadsOutOfRange = "荷载组合计算结果超出数值范围，请核对荷载数据!";
@@ -62,7 +65,11 @@ RunResult DesignEngine::run() {
         appendLabout("截面特性计算完毕!" + std::string(14, ' '));
 
         // The report starts afresh: project lines, then the known conditions.
-        in.filestring = in.projectname + "\r\n";
+        // A report is some 13 to 14 KB: room for it at once spares the string's regrowth.
+        in.filestring.clear();
+        in.filestring.reserve(std::max(before.size(), kReportRoom));
+        in.filestring += in.projectname;
+        in.filestring += "\r\n";
         line(0, "工程编号:", in.projectcode);
         blankLine();
         line(0, "一、已知条件:");
@@ -143,9 +150,9 @@ void DesignEngine::roofAngles() {
     alpha3_ = std::floor(std::atan(i) * 1000) / 1000;
 }
 
-float DesignEngine::to32(double v, const std::string& reason) const {
+float DesignEngine::to32(double v, std::string_view reason) const {
     const std::optional<float> narrow = toFloat(v);
-    if (!narrow) fail(reason);
+    if (!narrow) fail(std::string(reason));
     return *narrow;
 }
 
