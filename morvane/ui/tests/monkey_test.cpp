@@ -3,6 +3,7 @@
 #include "common/ui/tests/monkey.h"
 #include "morvane/ui/dialogs.h"
 #include "morvane/ui/frmmain.h"
+#include "morvane/ui/frmout.h"
 #include "morvane/ui/section_picture.h"
 #include "morvane/ui/windows.h"
 
@@ -67,6 +68,10 @@ public:
         auto& w = windows_->main();
         QList<QWidget*> out;
         out << w.cmdshow << w.cmdshow << w.Picture1 << w.cmdopen;
+        // The result window's commands, once a run has opened it.
+        if (QWidget* result = windows_->result())
+            for (const char* name : {"Cmdsave", "Cmdprint", "Cmdnew", "cmdclose", "cmdwindows"})
+                out << result->findChild<QWidget*>(QString::fromLatin1(name));
         return out;
     }
     void stop() override {
