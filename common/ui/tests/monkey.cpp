@@ -2,6 +2,7 @@
 
 #include "common/ui/application.h"
 #include "common/ui/boxes.h"
+#include "common/gbk.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -285,6 +286,23 @@ void seedScratch(Monkey& m) {
     QDir().mkpath(dir.filePath(QStringLiteral("folder.in")));
 }
 
+// The first "inf"/"nan" in a document or design file the program wrote into the scratch folder.
+QString infOrNanInFiles(const QString& scratch) {
+    const QDir dir(scratch);
+    for (const QString& name : dir.entryList({QStringLiteral("*.in"), QStringLiteral("*.txt"), QStringLiteral("*.rtf")},
+                                             QDir::Files, QDir::Name)) {
+        if (name == QLatin1String("noise.in")) continue;  // random bytes the monkey wrote itself
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly)) continue;
+        // Design files and reports are in the Chinese code page; a file that is not is read as it is.
+        const QByteArray bytes = f.readAll();
+        const auto utf8 = common::gbkToUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        const QString hits = infOrNan(utf8 ? QString::fromStdString(*utf8) : QString::fromLatin1(bytes));
+        if (!hits.isEmpty()) return QStringLiteral("the file ") + name + QStringLiteral(" holds \"") + hits + QLatin1Char('"');
+    }
+    return {};
+}
+
 }  // namespace
 
 QString infOrNan(const QString& text) {
@@ -529,7 +547,12 @@ void MonkeyTest::randomUse() {
     const qint64 seconds = envNumber("MONKEY_SECONDS", 0);
     const bool eventsGiven = qEnvironmentVariableIsSet("MONKEY_EVENTS");
     const qint64 events = eventsGiven ? envNumber("MONKEY_EVENTS", defaultEvents_) : (seconds > 0 ? -1 : defaultEvents_);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers make the code several times slower, and a shared machine slower still.
+    const int limit = int(envNumber("MONKEY_EVENT_LIMIT", 30));
+#else
     const int limit = int(envNumber("MONKEY_EVENT_LIMIT", 10));
+#endif
     const bool verbose = qEnvironmentVariable("MONKEY_VERBOSE") == QLatin1String("1");
 
     QTemporaryDir scratch;
@@ -559,6 +582,8 @@ void MonkeyTest::randomUse() {
     QString failure;
     int restarts = 0;
     qint64 done = 0;
+    qint64 slowest = -1;
+    QString slowestWhat;
     QElapsedTimer clock;
     clock.start();
     {
@@ -569,6 +594,8 @@ void MonkeyTest::randomUse() {
         watchdog.end();
         for (qint64 i = 0; events < 0 ? clock.elapsed() < seconds * 1000 : i < events; ++i) {
             QString what;
+            QElapsedTimer took;
+            took.start();
             watchdog.begin(int(i), QStringLiteral("event"));
             what = event(m, *program, main, [&](const QString& w) { watchdog.begin(int(i), w); });
             watchdog.begin(int(i), what);
@@ -585,7 +612,11 @@ void MonkeyTest::randomUse() {
             }
             watchdog.end();
             done = i + 1;
-            if (verbose) std::printf("%lld: %s\n", (long long)i, what.toLocal8Bit().constData());
+            if (took.elapsed() > slowest) {
+                slowest = took.elapsed();
+                slowestWhat = QStringLiteral("%1: ").arg(i) + what.left(120);
+            }
+            if (verbose) std::printf("%lld (%lld ms): %s\n", (long long)i, (long long)took.elapsed(), what.toLocal8Bit().constData());
             recent.push_back(what);
             if (recent.size() > 12) recent.pop_front();
             if (!modalSeen.isEmpty()) failure = QStringLiteral("a real modal dialog was shown: ") + modalSeen;
@@ -599,6 +630,10 @@ void MonkeyTest::randomUse() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     modalCheck.stop();
+    if (failure.isEmpty()) {
+        failure = infOrNanInFiles(m.scratch);
+        if (!failure.isEmpty()) failure = QStringLiteral("after %1 events: %2").arg(done).arg(failure);
+    }
     QDir::setCurrent(home);
 
     const double elapsed = double(clock.elapsed()) / 1000.0;
@@ -606,7 +641,8 @@ void MonkeyTest::randomUse() {
                 name_.toLocal8Bit().constData(), (unsigned long long)seed, (long long)done, elapsed, boxes.count,
                 restarts);
     for (const auto& [window, count] : perWindow_) std::printf(" %s %d", window.toLocal8Bit().constData(), count);
-    std::printf("\n");
+    std::printf("\nmonkey: %s: slowest event %lld ms (%s)\n", name_.toLocal8Bit().constData(), (long long)slowest,
+                slowestWhat.toLocal8Bit().constData());
     std::fflush(stdout);
     if (!failure.isEmpty()) {
         std::printf("last events:\n");

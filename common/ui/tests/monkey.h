@@ -7,7 +7,7 @@
 //
 // Environment: MONKEY_SEED (1), MONKEY_EVENTS (the test's own count), MONKEY_SECONDS (run for
 // this long instead, unless MONKEY_EVENTS is set too), MONKEY_EVENT_LIMIT (seconds one event may
-// take, 10), MONKEY_VERBOSE=1 (print every event).
+// take: 10, or 30 in a sanitizer build), MONKEY_VERBOSE=1 (print every event and its time).
 #pragma once
 
 #include <QString>
