@@ -87,5 +87,5 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    return monkey::run(argc, argv, "morvane", 1000, [] { return std::make_unique<MorvaneProgram>(); });
+    return monkey::run(argc, argv, "morvane", 2000, [] { return std::make_unique<MorvaneProgram>(); });
 }

@@ -20,5 +20,5 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    return monkey::run(argc, argv, "cotterm", 1000, [] { return std::make_unique<CottermProgram>(); });
+    return monkey::run(argc, argv, "cotterm", 2000, [] { return std::make_unique<CottermProgram>(); });
 }

@@ -20,5 +20,5 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    return monkey::run(argc, argv, "dexling", 1000, [] { return std::make_unique<DexlingProgram>(); });
+    return monkey::run(argc, argv, "dexling", 2000, [] { return std::make_unique<DexlingProgram>(); });
 }

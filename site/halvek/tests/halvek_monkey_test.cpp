@@ -20,5 +20,5 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    return monkey::run(argc, argv, "halvek", 1000, [] { return std::make_unique<HalvekProgram>(); });
+    return monkey::run(argc, argv, "halvek", 2000, [] { return std::make_unique<HalvekProgram>(); });
 }

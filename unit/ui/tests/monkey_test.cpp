@@ -36,5 +36,5 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    return monkey::run(argc, argv, "unit", 1000, [] { return std::make_unique<UnitProgram>(); });
+    return monkey::run(argc, argv, "unit", 2000, [] { return std::make_unique<UnitProgram>(); });
 }
