@@ -25,3 +25,13 @@ function(suite_qtest name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}")
 endfunction()
+
+# suite_monkey_test(NAME SOURCES... LIBS ...): random use of a program's windows with a fixed seed
+# and a fixed number of events (label "monkey"); scripts/monkey runs the same binaries longer.
+function(suite_monkey_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} suite_monkey)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${SUITE_TEST_ENV}" LABELS monkey)
+endfunction()

@@ -1,0 +1,66 @@
+// Random use of a program's windows: clicks on enabled controls, keys, typed and pasted texts
+// (huge, Chinese, control characters, negative and exponent numbers), list picks, closing
+// windows. Boxes are answered through the message-box seam, files live in a scratch folder.
+// After every event: no real modal dialog reached, no event that takes too long, and no "inf" or
+// "nan" in any text the windows show. A fixed seed and a fixed number of events make a run
+// repeatable; the seed and the event number of a finding are printed so that it can be replayed.
+//
+// Environment: MONKEY_SEED (1), MONKEY_EVENTS (the test's own count), MONKEY_SECONDS (run for
+// this long instead, unless MONKEY_EVENTS is set too), MONKEY_EVENT_LIMIT (seconds one event may
+// take: 10, or 30 in a sanitizer build), MONKEY_VERBOSE=1 (print every event and its time).
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <random>
+
+namespace monkey {
+
+class Monkey;
+
+// A program as the monkey starts and ends it. Its main window closing ends the program; the
+// monkey then stops it and starts it again in the same scratch folder, as a user would.
+class Program {
+public:
+    virtual ~Program() = default;
+    // Builds the windows, shows the main window and returns it.
+    virtual QWidget* start(Monkey& monkey) = 0;
+    // Destroys everything start() built.
+    virtual void stop() = 0;
+    // Controls that lead deeper into the program (a run, another window), clicked more often
+    // than the others so that a run reaches beyond the first window.
+    virtual QList<QWidget*> favourites() { return {}; }
+};
+
+class Monkey {
+public:
+    Monkey(quint64 seed, QString scratch) : rng(seed), scratch(std::move(scratch)) {}
+
+    std::mt19937_64 rng;
+    const QString scratch;  // the program's folder for every file it reads or writes
+
+    int below(int n) { return n <= 1 ? 0 : int(rng() % quint64(n)); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng) < p; }
+    // A text a user might type or paste. It never holds the letter n, so that an "inf" or "nan"
+    // on screen always comes from the program.
+    QString text();
+    // A file path for a dialog's answer: a file already in the scratch folder, a new name, a name
+    // in a folder that is not there, the folder itself, an over-long name.
+    QString path(const QString& suffix);
+    // A text shown outside the widgets (a box): checked like the widgets' texts.
+    void shown(const QString& where, const QString& text);
+
+    QString finding;  // the first "inf"/"nan" seen in a box, empty when none
+};
+
+// The texts of `text` that read as an infinity or a not-a-number, or empty.
+QString infOrNan(const QString& text);
+
+// Runs the monkey on the program `make` builds, as a Qt Test; the return value is the exit code.
+int run(int argc, char** argv, const char* programName, int defaultEvents,
+        std::function<std::unique_ptr<Program>()> make);
+
+}  // namespace monkey
