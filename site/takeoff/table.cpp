@@ -2,7 +2,6 @@
 
 #include "common/gbk.h"
 
-#include <cstdio>
 
 namespace takeoff {
 
@@ -134,29 +133,6 @@ std::string csvLine(const std::vector<std::string>& cells) {
         s += csvCell(cells[i]);
     }
     return s + "\r\n";
-}
-
-std::string jsonString(std::string_view text) {
-    std::string s = "\"";
-    for (char c : text) {
-        unsigned char u = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"': s += "\\\""; break;
-        case '\\': s += "\\\\"; break;
-        case '\n': s += "\\n"; break;
-        case '\r': s += "\\r"; break;
-        case '\t': s += "\\t"; break;
-        default:
-            if (u < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", u);
-                s += buf;
-            } else {
-                s += c;
-            }
-        }
-    }
-    return s + '"';
 }
 
 }  // namespace takeoff

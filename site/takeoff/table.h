@@ -1,6 +1,8 @@
 // The text of a table file: its encoding, its CSV records, and the CSV and JSON forms written back.
 #pragma once
 
+#include "common/json.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +41,6 @@ std::string csvCell(const std::string& cell);
 std::string csvLine(const std::vector<std::string>& cells);
 
 // A JSON string literal of UTF-8 text.
-std::string jsonString(std::string_view text);
+using common::jsonString;
 
 }  // namespace takeoff

@@ -35,6 +35,21 @@ public:
     virtual QList<QWidget*> favourites() { return {}; }
 };
 
+// A program that is one window and needs nothing prepared: the window is the whole program.
+template <class Window>
+class WindowProgram : public Program {
+public:
+    QWidget* start(Monkey&) override {
+        window_ = std::make_unique<Window>();
+        window_->show();
+        return window_.get();
+    }
+    void stop() override { window_.reset(); }
+
+private:
+    std::unique_ptr<Window> window_;
+};
+
 class Monkey {
 public:
     Monkey(quint64 seed, QString scratch) : rng(seed), scratch(std::move(scratch)) {}
