@@ -46,6 +46,17 @@ int selectedRow(const QListWidget* list) {
 
 const QString kAllOnes(32, QLatin1Char('1'));
 
+// The number-base window opened from the main window with these input and output options.
+frmJinzhi* openNumberBase(frmMain& w, int inOption, int outOption) {
+    w.show();
+    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
+    frmJinzhi* jz = w.numberBaseWindow();
+    if (!jz) return nullptr;
+    QTest::mouseClick(jz->optInput[inOption], Qt::LeftButton);
+    QTest::mouseClick(jz->optOutput[outOption], Qt::LeftButton);
+    return jz;
+}
+
 }  // namespace
 
 class UnitWindows : public QObject {
@@ -297,12 +308,8 @@ void UnitWindows::numberBaseWindowReadsTheTextAsAWhole() {
     QFETCH(QString, output);
     QTemporaryDir dir;
     frmMain w(dir.path());
-    w.show();
-    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    frmJinzhi* jz = w.numberBaseWindow();
+    frmJinzhi* jz = openNumberBase(w, inOption, outOption);
     QVERIFY(jz);
-    QTest::mouseClick(jz->optInput[inOption], Qt::LeftButton);
-    QTest::mouseClick(jz->optOutput[outOption], Qt::LeftButton);
     // the whole text at once, as pasted
     jz->txtInput->setText(pasted);
     QCOMPARE(jz->txtInput->text(), inputAfter);
@@ -333,11 +340,8 @@ void UnitWindows::numberBaseWindowTypesKeyByKey() {
     QFETCH(QString, output);
     QTemporaryDir dir;
     frmMain w(dir.path());
-    w.show();
-    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    frmJinzhi* jz = w.numberBaseWindow();
+    frmJinzhi* jz = openNumberBase(w, 0, outOption);
     QVERIFY(jz);
-    QTest::mouseClick(jz->optOutput[outOption], Qt::LeftButton);
     QTest::keyClicks(jz->txtInput, typed);
     QCOMPARE(jz->txtInput->text(), inputAfter);
     QCOMPARE(jz->txtOutput->text(), output);
