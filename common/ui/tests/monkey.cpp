@@ -417,8 +417,9 @@ QString MonkeyTest::event(Monkey& m, Program& program, const QWidget* main, cons
         if (mod == 0) mods = Qt::AltModifier;
         else if (mod == 1) {
             mods = Qt::ControlModifier;
-            const int ctrlKeys[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_Y};
-            key = ctrlKeys[m.below(6)];
+            // Ctrl+L: Morvane's section selection.
+            const int ctrlKeys[] = {Qt::Key_A, Qt::Key_C, Qt::Key_V, Qt::Key_X, Qt::Key_Z, Qt::Key_Y, Qt::Key_L};
+            key = ctrlKeys[m.below(7)];
         } else if (mod == 2) mods = Qt::ShiftModifier;
         ++perWindow_[w->window()->objectName()];
         const QString what = QStringLiteral("key %1 mods %2 to ").arg(key, 0, 16).arg(int(mods), 0, 16) + describe(w);
@@ -568,10 +569,12 @@ void MonkeyTest::randomUse() {
 
     // Every modal path goes through a seam; a real modal dialog would wait for a person.
     QString modalSeen;
+    const Program* running = nullptr;
     QTimer modalCheck;
     modalCheck.setInterval(50);
     connect(&modalCheck, &QTimer::timeout, [&] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && !(running && running->ownsModal(modal))) {
             modalSeen = describe(modal) + QStringLiteral(" \"") + modal->windowTitle() + QStringLiteral("\"");
             modal->close();
         }
@@ -589,6 +592,7 @@ void MonkeyTest::randomUse() {
     {
         Watchdog watchdog(name_, seed, limit);
         std::unique_ptr<Program> program = make_();
+        running = program.get();
         watchdog.begin(0, QStringLiteral("start"));
         QPointer<QWidget> main = program->start(m);
         watchdog.end();
@@ -628,6 +632,7 @@ void MonkeyTest::randomUse() {
         }
         program->stop();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        running = nullptr;
     }
     modalCheck.stop();
     if (failure.isEmpty()) {

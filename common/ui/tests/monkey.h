@@ -33,6 +33,9 @@ public:
     // Controls that lead deeper into the program (a run, another window), clicked more often
     // than the others so that a run reaches beyond the first window.
     virtual QList<QWidget*> favourites() { return {}; }
+    // A modal window of the program's own that does not block (opened with open(), not exec()):
+    // the monkey uses it like any other window instead of taking it for a dialog nobody answers.
+    virtual bool ownsModal(const QWidget*) const { return false; }
 };
 
 // A program that is one window and needs nothing prepared: the window is the whole program.

@@ -4,6 +4,7 @@
 #include "morvane/ui/dialogs.h"
 #include "morvane/ui/frmmain.h"
 #include "morvane/ui/frmout.h"
+#include "morvane/ui/frmselect.h"
 #include "morvane/ui/section_picture.h"
 #include "morvane/ui/windows.h"
 
@@ -25,10 +26,11 @@ public:
     std::optional<SaveChoice> saveFile(QWidget*, const QString&, const QString& defaultSuffix,
                                        const QString&) override {
         if (m_.chance(0.15)) return std::nullopt;
-        const int filter = m_.below(2);
+        const int filter = m_.below(3);
         const QString suffix = !defaultSuffix.isEmpty() ? QStringLiteral(".") + defaultSuffix
                                : filter == 0            ? QStringLiteral(".rtf")
-                                                        : QStringLiteral(".txt");
+                               : filter == 1            ? QStringLiteral(".txt")
+                                                        : QStringLiteral(".pdf");
         return SaveChoice{m_.path(suffix), filter};
     }
     std::optional<QString> openFile(QWidget*, const QString&, const QString&) override {
@@ -74,6 +76,7 @@ public:
                 out << result->findChild<QWidget*>(QString::fromLatin1(name));
         return out;
     }
+    bool ownsModal(const QWidget* w) const override { return qobject_cast<const morvane::ui::frmselect*>(w); }
     void stop() override {
         windows_.reset();
         dialogs_.reset();
