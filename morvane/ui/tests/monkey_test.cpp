@@ -14,6 +14,8 @@
 #include <QPrinter>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 using morvane::ui::SaveChoice;
@@ -33,7 +35,11 @@ public:
                                                         : QStringLiteral(".pdf");
         return SaveChoice{m_.path(suffix), filter};
     }
+    // The next open answers with an example design.
+    bool exampleNext = false;
+
     std::optional<QString> openFile(QWidget*, const QString&, const QString&) override {
+        if (std::exchange(exampleNext, false)) return example(m_);
         if (m_.chance(0.15)) return std::nullopt;
         if (m_.chance(0.4)) return example(m_);
         return m_.path(QStringLiteral(".in"));
@@ -62,7 +68,14 @@ public:
         windows_ = std::make_unique<morvane::ui::Windows>(QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7)));
         windows_->main().show();
         // Half of the time the user starts from a design file, which a run accepts as it is.
-        if (m.chance(0.5)) windows_->main().cmdopen_Click();
+        // Now and then an example is opened and run at once, so that the result window is in
+        // use early.
+        if (m.chance(0.5)) {
+            const bool run = m.chance(0.4);
+            dialogs_->exampleNext = run;
+            windows_->main().cmdopen_Click();
+            if (run) windows_->main().cmdshow->click();
+        }
         return &windows_->main();
     }
     QList<QWidget*> favourites() override {
