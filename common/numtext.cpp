@@ -202,6 +202,19 @@ WholeNumber readFieldNumber(std::string_view text) {
     return whole;
 }
 
+bool isUnfinishedWholeNumber(std::string_view text) {
+    if (readWholeNumber(text).status != WholeStatus::notANumber) return false;
+    // Every beginning of a number is finished by at most three more characters: a digit after a
+    // sign, point, exponent mark or "&H"; up to three digits to complete a thousands group; "H0"
+    // after a lone "&".
+    for (std::string_view ending : {"0", "00", "000", "H0"}) {
+        std::string longer(text);
+        longer += ending;
+        if (readWholeNumber(longer).status != WholeStatus::notANumber) return true;
+    }
+    return false;
+}
+
 namespace {
 
 // The value's shortest decimal digits after rounding to `precision` significant digits, as

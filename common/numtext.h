@@ -44,6 +44,10 @@ struct WholeNumber {
 };
 WholeNumber readWholeNumber(std::string_view text);
 bool isWholeNumber(std::string_view text);
+// Whether `text` is no number as a whole yet but becomes one by typing more at its end ("", "-",
+// "1,", "1,2", "2e", "&H"): a number still being typed. A text that is a number, even one out of
+// range, is not.
+bool isUnfinishedWholeNumber(std::string_view text);
 
 // For a field that the program later reads by the leading-number rule: a number as a whole
 // whose leading number is that same value, so that what is computed is what the text shows.

@@ -55,16 +55,8 @@ std::string patternDigits(std::uint32_t u, unsigned bitsPerDigit) {
 bool isUnfinishedNumber(std::string_view text, std::int16_t inBase) {
     // Hexadecimal and octal texts read by their leading number: every text is one, or too long.
     if (inBase == 8 || inBase == 16) return false;
-    // Decimal and binary texts are numbers as a whole. Every beginning of one is finished by at
-    // most three more characters: a digit after a sign, point, exponent mark or "&H"; up to three
-    // digits to complete a thousands group; "H0" after a lone "&".
-    if (common::readWholeNumber(text).status != common::WholeStatus::notANumber) return false;
-    for (std::string_view ending : {"0", "00", "000", "H0"}) {
-        std::string longer(text);
-        longer += ending;
-        if (common::readWholeNumber(longer).status != common::WholeStatus::notANumber) return true;
-    }
-    return false;
+    // Decimal and binary texts are numbers as a whole.
+    return common::isUnfinishedWholeNumber(text);
 }
 
 std::int16_t baseOfIndex(int index) {

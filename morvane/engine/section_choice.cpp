@@ -4,6 +4,7 @@
 #include "morvane/engine/engine.h"
 #include "morvane/engine/input_fields.h"
 
+#include <cmath>
 #include <algorithm>
 #include <array>
 #include <deque>
@@ -119,6 +120,22 @@ SectionTableOutcome readSectionTable(const std::string& path) {
     SectionTableOutcome o = parseSectionTable(bytes.str());
     if (!o.sizes) o.message = path + ": " + o.message;
     return o;
+}
+
+SelectionCells selectionCells(const SelectionRow& row) {
+    SelectionCells c;
+    c.kgPerMetre = row.kgPerMetre ? common::fixedText(*row.kgPerMetre, 2) : "-";
+    c.utilisation = row.ran && row.governing && std::isfinite(row.governing->utilisation)
+                        ? common::fixedText(row.governing->utilisation, 3)
+                        : "-";
+    c.verdict = !row.ran ? "计算停止" : row.passes() ? "通过" : "不通过";
+    if (!row.ran) {
+        c.governing = row.stop;
+    } else if (row.governing) {
+        c.governing = row.governing->name;
+        if (row.governing->combination > 0) c.governing += "(组合" + common::toText(row.governing->combination) + ")";
+    }
+    return c;
 }
 
 Selection selectSection(const FormInputs& form, const std::vector<SectionSize>& sizes,

@@ -55,6 +55,17 @@ struct SelectionRow {
     bool passes() const { return ran && checks.passes(); }
 };
 
+// A row's cells as the selection table shows them, alike in the window and on the command line:
+// kg/m to 2 decimals, the governing utilisation to 3 ("-" without one), the verdict ("通过",
+// "不通过", "计算停止"), and the governing check's name with its combination, or the stop's message.
+struct SelectionCells {
+    std::string kgPerMetre;
+    std::string utilisation;
+    std::string verdict;
+    std::string governing;
+};
+SelectionCells selectionCells(const SelectionRow& row);
+
 struct Selection {
     std::vector<SelectionRow> rows;  // lightest first; sizes without a mass last, in table order
     int lightest = -1;               // the lightest passing row, or -1

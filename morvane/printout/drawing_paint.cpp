@@ -1,5 +1,7 @@
 #include "morvane/printout/drawing_paint.h"
 
+#include "common/twips.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -13,7 +15,7 @@ namespace {
 using diagrams::Ink;
 using diagrams::PrimitiveKind;
 
-constexpr double kTwips = 15.0;  // twips per logical pixel
+constexpr double kTwips = common::kTwipsPerPixel;
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kDegreesPerRadian = 180 / kPi;
 

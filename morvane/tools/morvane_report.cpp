@@ -222,19 +222,11 @@ std::string selectionText(const Selection& sel, const std::string& design, const
     for (std::size_t i = 0; i < sel.rows.size(); ++i) {
         const SelectionRow& r = sel.rows[i];
         out += static_cast<int>(i) == sel.lightest ? "*  " : "   ";
-        out += r.size.designation + "  " + (r.kgPerMetre ? common::fixedText(*r.kgPerMetre, 2) : std::string("-"));
-        if (!r.ran) {
-            out += "  -  计算停止  " + r.stop + "\n";
-            continue;
-        }
-        out += "  " + (r.governing && std::isfinite(r.governing->utilisation)
-                           ? common::fixedText(r.governing->utilisation, 3)
-                           : std::string("-"));
-        out += r.passes() ? "  通过" : "  不通过";
-        if (r.governing) {
-            out += "  " + r.governing->id + " " + r.governing->name;
-            if (r.governing->combination > 0) out += "(组合" + common::toText(r.governing->combination) + ")";
-        }
+        const SelectionCells cells = selectionCells(r);
+        out += r.size.designation + "  " + cells.kgPerMetre + "  " + cells.utilisation + "  " + cells.verdict;
+        // The command line names the governing check by its id too, for scripts.
+        if (r.ran && r.governing) out += "  " + r.governing->id + " " + cells.governing;
+        else if (!r.ran) out += "  " + cells.governing;
         out += "\n";
     }
     if (sel.lightest >= 0) {

@@ -1,9 +1,5 @@
 #include "morvane/ui/frmselect.h"
 
-#include "common/numtext.h"
-
-#include <cmath>
-
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -49,24 +45,11 @@ frmselect::frmselect(Selection selection, const QString& note, QWidget* parent)
     for (int r = 0; r < static_cast<int>(selection_.rows.size()); ++r) {
         const SelectionRow& row = selection_.rows[static_cast<std::size_t>(r)];
         const bool lightest = r == selection_.lightest;
-        QString verdict = !row.ran ? QStringLiteral("计算停止") : row.passes() ? QStringLiteral("通过")
-                                                                              : QStringLiteral("不通过");
+        const SelectionCells text = selectionCells(row);
+        QString verdict = q(text.verdict);
         if (lightest) verdict += QStringLiteral(" (最轻)");
-        QString governing;
-        if (!row.ran) {
-            governing = q(row.stop);
-        } else if (row.governing) {
-            governing = q(row.governing->name);
-            if (row.governing->combination > 0)
-                governing += QStringLiteral("(组合%1)").arg(row.governing->combination);
-        }
-        const QString cells[] = {
-            q(row.size.designation),
-            row.kgPerMetre ? q(common::fixedText(*row.kgPerMetre, 2)) : QStringLiteral("-"),
-            row.ran && row.governing && std::isfinite(row.governing->utilisation)
-                ? q(common::fixedText(row.governing->utilisation, 3))
-                : QStringLiteral("-"),
-            verdict, governing};
+        const QString cells[] = {q(row.size.designation), q(text.kgPerMetre), q(text.utilisation), verdict,
+                                 q(text.governing)};
         for (int c = 0; c < headings.size(); ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
             if (lightest) {
