@@ -386,6 +386,21 @@ std::string toText(float value) {
     appendGeneral(s, value, 7);
     return s;
 }
+std::string toSavedText(float value) {
+    const std::string shown = toText(value);
+    // Read back as a file reader reads a 32-bit field: the leading number, then narrowed.
+    const auto showsTheSame = [&](const std::string& text) {
+        return toText(static_cast<float>(leadingNumber(text))) == shown;
+    };
+    if (!std::isfinite(value) || showsTheSame(shown)) return shown;
+    std::string text;
+    appendGeneral(text, value, 8);
+    if (showsTheSame(text)) return text;
+    text.clear();
+    appendGeneral(text, value, 9);  // nine digits always read back as this very value
+    return text;
+}
+
 std::string toText(long long value) {
     char buf[24];
     return std::string(buf, std::to_chars(buf, buf + sizeof buf, value).ptr);

@@ -72,6 +72,12 @@ void appendText(std::string& out, float value);
 void appendText(std::string& out, long long value);
 void appendText(std::string& out, int value);
 
+// A 32-bit value as a text that reads back as a value showing what toText shows: toText's own
+// 7 digits, or where those read back as a neighbour with another text (1E+28 reads back as
+// 9.999999E+27: near a power of ten seven digits are coarser than the 32-bit grid), 8 or 9
+// digits, which always identify the value. For files that must open showing what was saved.
+std::string toSavedText(float value);
+
 // What toText gives for a value that is not finite.
 inline constexpr const char* kOutOfRange = "超出范围";
 

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <ostream>
+#include <random>
 
 using namespace common;
 
@@ -185,6 +188,39 @@ TEST(FloatText, Keeps7SignificantDigits) {
     EXPECT_EQ(toText(17.90123f), "17.90123");
     EXPECT_EQ(toText(2.0f / 3), "0.6666667");
     EXPECT_EQ(toText(-0.0f), "0");
+}
+
+// A saved 32-bit value must open showing what was saved. Seven digits are enough for the typed
+// values of every design; near a power of ten they are coarser than the 32-bit grid, and the
+// saved text then carries the digits that pin the value down.
+TEST(FloatText, SavedTextReadsBackShowingTheSame) {
+    EXPECT_EQ(toSavedText(7.2f), "7.2");
+    EXPECT_EQ(toSavedText(-43.26f), "-43.26");
+    EXPECT_EQ(toSavedText(1e7f), "1E+07");
+    const float nearPowerOfTen = 1.0000001803302931e+28f;  // found by the design-file fuzzer
+    ASSERT_EQ(toText(nearPowerOfTen), "1E+28");
+    EXPECT_EQ(toText(static_cast<float>(leadingNumber("1E+28"))), "9.999999E+27");
+    EXPECT_EQ(toSavedText(nearPowerOfTen), "1.0000002E+28");
+    EXPECT_EQ(toSavedText(std::numeric_limits<float>::infinity()), kOutOfRange);
+
+    // Every 32-bit value around every power of ten, where the two grids meet, and random ones.
+    int longer = 0;
+    const auto check = [&](float v) {
+        const std::string saved = toSavedText(v);
+        EXPECT_EQ(toText(static_cast<float>(leadingNumber(saved))), toText(v)) << saved;
+        if (saved != toText(v)) ++longer;
+    };
+    for (int k = -37; k <= 38; ++k) {
+        float v = static_cast<float>(std::pow(10.0, k));
+        for (int i = 0; i < 64; ++i) v = std::nextafter(v, 0.0f);
+        for (int i = 0; i < 128; ++i, v = std::nextafter(v, std::numeric_limits<float>::max())) check(v);
+    }
+    std::mt19937 bits(20261216);
+    for (int i = 0; i < 100000; ++i) {
+        const float v = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
+        if (std::isfinite(v)) check(v);
+    }
+    EXPECT_GT(longer, 0);  // the sweep met the case it is about
 }
 
 TEST(IntegerText, KeepsAllDigits) {

@@ -140,7 +140,9 @@ FileOutcome designFileBytes(const DesignFile& file, std::string& bytes) {
 
     std::array<std::string, kItems> items;
     for (const InputField& field : kInputFields) {
-        const std::string text = field.shown(file.values);
+        // A 32-bit number is written so that it opens showing what the window showed.
+        const std::string text = field.member.bits32 ? common::toSavedText(file.values.*field.member.bits32)
+                                                     : field.shown(file.values);
         items[static_cast<std::size_t>(field.filePosition)] = field.numeric() ? text : quoted(text);
     }
     for (std::size_t k = 0; k < file.codes.size(); ++k) items[kFieldItems + k] = quoted(file.codes[k]);

@@ -131,6 +131,20 @@ TEST_F(DesignFileTest, every_code_and_a_comma_in_a_text_round_trip) {
     EXPECT_TRUE(form.Check1);
 }
 
+// Seven digits near a power of ten are coarser than the 32-bit grid: "1E+28" would open as
+// 9.999999E+27. The design-file fuzzer found it; the file keeps the digits that open as saved.
+TEST_F(DesignFileTest, a_32_bit_number_opens_showing_what_was_saved) {
+    DesignFile file = saved(defaultForm());
+    const InputField& field = *findInputField("text9");
+    field.store(file.values, 1.0000001803302931e+28);
+    ASSERT_EQ(field.shown(file.values), "1E+28");
+    std::string bytes;
+    ASSERT_TRUE(designFileBytes(file, bytes).ok);
+    ReadOutcome again = parseDesignFile(bytes);
+    ASSERT_TRUE(again.file.has_value()) << again.message;
+    for (const InputField& f : kInputFields) EXPECT_EQ(f.shown(again.file->values), f.shown(file.values)) << f.control;
+}
+
 TEST_F(DesignFileTest, a_file_written_by_another_program) {
     fs::path p = fs::path(MORVANE_ENGINE_TEST_DATA) / "other_tool.in";
     ReadOutcome r = readDesignFile(p.string());
