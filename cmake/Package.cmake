@@ -21,13 +21,12 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/install/postrm.in ${CMAKE_BINARY_DIR}/p
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/package/postrm)
 include(CPack)
 
-# The package built from this build, unpacked into a scratch folder and checked file by file.
-find_program(SUITE_DPKG_DEB dpkg-deb)
-if(SUITE_DPKG_DEB)
+# The package built from this build, unpacked into a scratch folder and checked file by file. It
+# holds the windows, so only a build with them makes it.
+if(SUITE_WITH_QT)
   add_test(NAME debian_package
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_BINARY_DIR}/package-check
-            -DPROGRAMS=morvane,unit,dexling,halvek,cotterm -DTOOLS=morvane-report,unit-convert,site-takeoff
-            -DUNIT_DIR=${SUITE_UNIT_DIR}
+            -DPROGRAMS=${suite_programs} -DTOOLS=${suite_tools} -DUNIT_DIR=${SUITE_UNIT_DIR}
             -P ${CMAKE_CURRENT_LIST_DIR}/install/check-package.cmake)
   # Both installs touch the build folder's install manifest: one at a time.
   set_tests_properties(debian_package install_into_destdir PROPERTIES RESOURCE_LOCK install_manifest)

@@ -10,6 +10,7 @@ string(REPLACE "," ";" TOOLS "${TOOLS}")
 function(fail message)
   message(FATAL_ERROR "install check: ${message}")
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/check-tools.cmake)
 
 file(REMOVE_RECURSE ${DESTDIR_ROOT})
 # The install writes its list of files into the build folder, where a real install's list may be
@@ -37,7 +38,7 @@ foreach(tool IN LISTS TOOLS)
   endif()
 endforeach()
 
-find_program(VALIDATE desktop-file-validate)
+find_check_tool(VALIDATE desktop-file-validate)
 foreach(program IN LISTS PROGRAMS)
   if(NOT EXISTS ${root}/${BINDIR}/${program})
     fail("${BINDIR}/${program} is missing")

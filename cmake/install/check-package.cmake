@@ -10,6 +10,12 @@ string(REPLACE "," ";" TOOLS "${TOOLS}")
 function(fail message)
   message(FATAL_ERROR "package check: ${message}")
 endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/check-tools.cmake)
+# cpack finds the package's dependencies with dpkg-shlibdeps, which needs `file`; without them it
+# builds a package with no library dependencies or stops with a message that names neither.
+find_check_tool(DPKG_DEB dpkg-deb REQUIRED)
+find_check_tool(DPKG_SHLIBDEPS dpkg-shlibdeps REQUIRED)
+find_check_tool(FILE_UTILITY file REQUIRED)
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -33,14 +39,14 @@ if(NOT count EQUAL 1)
   fail("expected one .deb in ${WORK}, found: ${debs}")
 endif()
 
-execute_process(COMMAND dpkg-deb -x ${debs} ${WORK}/root RESULT_VARIABLE status ERROR_VARIABLE out)
+execute_process(COMMAND ${DPKG_DEB} -x ${debs} ${WORK}/root RESULT_VARIABLE status ERROR_VARIABLE out)
 if(NOT status EQUAL 0)
   fail("dpkg-deb -x: ${out}")
 endif()
 set(root ${WORK}/root/usr)
 
 foreach(field Package Depends Architecture)
-  execute_process(COMMAND dpkg-deb -f ${debs} ${field} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
+  execute_process(COMMAND ${DPKG_DEB} -f ${debs} ${field} OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE)
   set(${field} "${value}")
 endforeach()
 if(NOT Package STREQUAL "engineering-calculators")
@@ -55,7 +61,7 @@ foreach(lib libqt6widgets6 libqt6printsupport6 libstdc++6 qt6-qpa-plugins qt6-tr
 endforeach()
 
 # Unit's mode file, written beside the program when root starts it, goes with the package.
-execute_process(COMMAND dpkg-deb -I ${debs} postrm OUTPUT_VARIABLE postrm)
+execute_process(COMMAND ${DPKG_DEB} -I ${debs} postrm OUTPUT_VARIABLE postrm)
 string(FIND "${postrm}" "/usr/${UNIT_DIR}/Uset.sz" at)
 if(at EQUAL -1)
   fail("the package's postrm does not remove /usr/${UNIT_DIR}/Uset.sz")
@@ -75,7 +81,7 @@ if("morvane-report" IN_LIST TOOLS AND NOT EXISTS ${root}/share/engineering-calcu
   fail("/usr/share/engineering-calculators/morvane/lipped-channels.csv is missing")
 endif()
 
-find_program(APPSTREAMCLI appstreamcli)
+find_check_tool(APPSTREAMCLI appstreamcli)
 foreach(program IN LISTS PROGRAMS)
   set(entry ${root}/share/applications/${program}.desktop)
   set(icon ${root}/share/icons/hicolor/scalable/apps/${program}.svg)

@@ -1,5 +1,6 @@
 // morvane-report run as a separate program: exit status, standard output, standard error.
 #include "common/gbk.h"
+#include "common/tests/required_tool.h"
 
 #include <gtest/gtest.h>
 
@@ -110,8 +111,8 @@ std::vector<std::string> splitLines(const std::string& s) {
 // --pdf writes the report as printed, without a display: every non-blank line of the report
 // comes back from pdftotext as one line, and the section drawing is in it at print resolution.
 TEST_F(MorvaneReport, pdf_holds_every_report_line_whole_and_the_drawing) {
-    if (std::system("command -v pdftotext >/dev/null && command -v pdfimages >/dev/null") != 0)
-        GTEST_SKIP() << "pdftotext/pdfimages (poppler-utils) are not installed: the PDF was not read back";
+    SUITE_REQUIRE_TOOL("pdftotext");
+    SUITE_REQUIRE_TOOL("pdfimages");
     struct Design {
         const char* file;
         const char* answers;

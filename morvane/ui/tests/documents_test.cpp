@@ -2,6 +2,7 @@
 // saved as RTF then opened by LibreOffice. Each is read back with pdftotext -layout: every
 // non-blank line of the report must come back whole, as one line, and the section picture
 // must be in the file at print resolution.
+#include "common/tests/required_tool.h"
 #include "common/ui/application.h"
 #include "morvane/diagrams/section_drawing.h"
 #include "morvane/engine/design_file.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QPrinter>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
@@ -65,7 +65,6 @@ QImage printPicture(const morvane::FormInputs& form) {
                                    QSize(331, 360), printout::kPrintPictureRatio, Qt::white, Qt::black);
 }
 
-bool have(const char* program) { return !QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty(); }
 
 QString run(const QString& program, const QStringList& args, int timeoutMs = 120000) {
     QProcess p;
@@ -161,7 +160,8 @@ class DocumentsTest : public QObject {
 
 private slots:
     void initTestCase() {
-        if (!have("pdftotext") || !have("pdfimages")) QSKIP("poppler-utils (pdftotext, pdfimages) are not installed");
+        SUITE_QREQUIRE_TOOL("pdftotext");
+        SUITE_QREQUIRE_TOOL("pdfimages");
     }
 
     void printedReport_data() { designs(); }
@@ -203,7 +203,7 @@ private slots:
         const QString stem = QStringLiteral("saved-%1").arg(QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0));
         const QString rtf = dir.filePath(stem + QStringLiteral(".rtf"));
         QVERIFY(frmout::saveRtf(*out->view(1)->document(), rtf));
-        if (!have("soffice")) QSKIP("soffice (LibreOffice Writer) is not installed: the RTF was not checked in a word processor");
+        SUITE_QREQUIRE_TOOL("soffice");
         // A profile of its own, so that tests running side by side do not share one.
         QProcess soffice;
         soffice.start(QStringLiteral("soffice"),

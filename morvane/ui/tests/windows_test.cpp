@@ -1,4 +1,5 @@
 // The windows of Morvane, driven offscreen through their real controls.
+#include "common/tests/required_tool.h"
 #include "common/ui/application.h"
 #include "common/ui/boxes.h"
 #include "morvane/ui/dialogs.h"
@@ -19,7 +20,6 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTableWidget>
@@ -62,9 +62,8 @@ QByteArray readAll(const QString& path) {
     return f.readAll();
 }
 
-// The text of a PDF, or a null string when pdftotext is not there.
+// The text of a PDF, or a null string when pdftotext fails.
 QString pdfText(const QString& pdf) {
-    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) return {};
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     if (!p.waitForFinished(60000)) return {};
@@ -679,8 +678,8 @@ private slots:
         QVERIFY(rtf.contains("\\u24037?\\u31243?\\u32534?\\u21495?:20022308\\par"));  // 工程编号 (5DE5 7A0B 7F16 53F7)
         QVERIFY(rtf.contains("\\{1\\}\\\\2"));
 
-        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
-            QSKIP("soffice is not installed");
+        SUITE_QREQUIRE_TOOL("soffice");
+        SUITE_QREQUIRE_TOOL("pdftotext");
         QProcess soffice;
         soffice.setWorkingDirectory(dir->path());
         soffice.start(QStringLiteral("soffice"),
@@ -690,7 +689,7 @@ private slots:
                        file});
         QVERIFY(soffice.waitForFinished(180000));
         const QString raw = pdfText(path("报告.pdf"));
-        if (raw.isNull()) QSKIP("pdftotext is not installed");
+        QVERIFY(!raw.isNull());
         const QString text = withoutBlanks(raw);
         QVERIFY2(text.contains(QStringLiteral("工程墙(屋)面檁条计算")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("工程编号:20022308")));
@@ -707,8 +706,9 @@ private slots:
         control<QPushButton>("Cmdprint", out)->click();
         QCOMPARE(dialogs->requests.back().kind, QStringLiteral("print"));
         QVERIFY(!dialogs->requests.back().selection);
+        SUITE_QREQUIRE_TOOL("pdftotext");
         const QString allText = pdfText(all);
-        if (allText.isNull()) QSKIP("pdftotext is not installed");
+        QVERIFY(!allText.isNull());
         QVERIFY2(allText.contains(QStringLiteral("工程编号:20022308")), qPrintable(allText));
         QVERIFY(allText.contains(QStringLiteral("一、已知条件:")));
 
