@@ -17,20 +17,20 @@ set(SUITE_INSTALL_NAME engineering-calculators)
 set(SUITE_UNIT_DIR ${CMAKE_INSTALL_LIBEXECDIR}/${SUITE_INSTALL_NAME}/unit)
 set(SUITE_INSTALL_FILES ${CMAKE_CURRENT_LIST_DIR}/install)
 
+# The command-line tools are built in every configuration; the window programs only with Qt.
+set(SUITE_INSTALLED_TOOLS morvane-report unit-convert site-takeoff)
 set(SUITE_INSTALLED_PROGRAMS)
-set(SUITE_INSTALLED_TOOLS)
-foreach(program morvane dexling halvek cotterm morvane-report unit-convert site-takeoff)
-  if(TARGET ${program})
-    install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-  endif()
-endforeach()
-foreach(tool morvane-report unit-convert site-takeoff)
-  if(TARGET ${tool})
-    list(APPEND SUITE_INSTALLED_TOOLS ${tool})
-  endif()
-endforeach()
+if(SUITE_WITH_QT)
+  set(SUITE_INSTALLED_PROGRAMS morvane unit dexling halvek cotterm)
+endif()
+install(TARGETS ${SUITE_INSTALLED_TOOLS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-if(TARGET unit)
+# Both Morvane programs look for the table in share/ beside their bin/.
+install(FILES ${CMAKE_SOURCE_DIR}/morvane/data/lipped-channels.csv
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/${SUITE_INSTALL_NAME}/morvane)
+
+if(SUITE_WITH_QT)
+  install(TARGETS morvane dexling halvek cotterm RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(TARGETS unit RUNTIME DESTINATION ${SUITE_UNIT_DIR})
   install(FILES ${CMAKE_SOURCE_DIR}/unit/help/Unit.html DESTINATION ${SUITE_UNIT_DIR})
   # The launcher knows the program folder relative to itself, so a DESTDIR or a moved prefix works.
@@ -39,21 +39,12 @@ if(TARGET unit)
   install(PROGRAMS ${CMAKE_BINARY_DIR}/install/unit DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 
-# Both Morvane programs look for the table in share/ beside their bin/.
-if(TARGET morvane OR TARGET morvane-report)
-  install(FILES ${CMAKE_SOURCE_DIR}/morvane/data/lipped-channels.csv
-          DESTINATION ${CMAKE_INSTALL_DATADIR}/${SUITE_INSTALL_NAME}/morvane)
-endif()
-
-foreach(program morvane unit dexling halvek cotterm)
-  if(TARGET ${program})
-    list(APPEND SUITE_INSTALLED_PROGRAMS ${program})
-    install(FILES ${SUITE_INSTALL_FILES}/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-    install(FILES ${SUITE_INSTALL_FILES}/${program}.svg
-            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-    install(FILES ${SUITE_INSTALL_FILES}/${program}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
-            RENAME org.engineeringcalculators.${program}.metainfo.xml)
-  endif()
+foreach(program IN LISTS SUITE_INSTALLED_PROGRAMS)
+  install(FILES ${SUITE_INSTALL_FILES}/${program}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  install(FILES ${SUITE_INSTALL_FILES}/${program}.svg
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+  install(FILES ${SUITE_INSTALL_FILES}/${program}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo
+          RENAME org.engineeringcalculators.${program}.metainfo.xml)
 endforeach()
 
 # An install into a scratch DESTDIR, checked file by file, as one of the tests.
