@@ -177,7 +177,7 @@ private slots:
         // No smaller than 8 pt, and these reports need no continuation lines.
         const printout::PageChoice page = printout::choosePage(printout::reportItems(*out->view(1)->document()), printer);
         qInfo("printed %s at %.1f pt", page.orientation == QPageLayout::Portrait ? "portrait" : "landscape", page.pointSize);
-        QVERIFY(page.pointSize >= printout::kSmallestPointSize);
+        QVERIFY(page.pointSize >= morvane::documents::kSmallestPointSize);
         QVERIFY(!page.continuationLines);
         checkPdf(pdf, d, "printed");
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
