@@ -1,4 +1,4 @@
-#include "site/cotterm/cotterm_window.h"
+#include "site/cotterm/ui/cotterm_window.h"
 
 #include "common/ui/application.h"
 #include "common/ui/twips.h"

@@ -1,4 +1,4 @@
-#include "site/cotterm/cotterm_window.h"
+#include "site/cotterm/ui/cotterm_window.h"
 
 #include "common/ui/application.h"
 #include "common/ui/boxes.h"
@@ -37,17 +37,16 @@ private slots:
     void controlsCarryTheirNamesAndLabels() {
         QCOMPARE(w->windowTitle(), QStringLiteral("刷油面积与保温量"));
         QCOMPARE(w->findChild<QGroupBox*>("Frame1")->title(), QStringLiteral("刷油面积与保温量"));
-        const QStringList labels = {"管道外径（MM）", "保温厚度（MM）", "管道长度（M）",
-                                    "管道外表面积（M2）", "保温层表面积（M2）", "保温层体积（M3）"};
-        for (int i = 1; i <= 6; ++i) {
-            QLineEdit* field = text(i);
+        for (const site::Field& f : cotterm::kFields) {
+            QLineEdit* field = text(f.box);
             QVERIFY(field);
+            QCOMPARE(field->objectName(), QString::fromUtf8(f.control));
             QCOMPARE(field->text(), QString());
             QLabel* label = nullptr;
             for (QLabel* l : w->findChildren<QLabel*>())
                 if (l->buddy() == field) label = l;
             QVERIFY2(label, qPrintable(field->objectName()));
-            QCOMPARE(label->text(), labels[i - 1]);
+            QCOMPARE(label->text(), QString::fromUtf8(f.label));
         }
         QCOMPARE(w->findChild<QPushButton*>("Command1")->text(), QStringLiteral("计算"));
         QCOMPARE(w->findChild<QPushButton*>("Command2")->text(), QStringLiteral("清除"));
