@@ -3,12 +3,14 @@
 // non-blank line of the report must come back whole, as one line, and the section picture
 // must be in the file at print resolution.
 #include "common/ui/application.h"
+#include "common/ui/tests/recording_boxes.h"
 #include "morvane/diagrams/section_drawing.h"
 #include "morvane/engine/design_file.h"
 #include "morvane/engine/engine.h"
 #include "morvane/printout/drawing_paint.h"
 #include "morvane/printout/report_pages.h"
 #include "morvane/ui/frmout.h"
+#include "morvane/ui/tests/recording_dialogs.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -114,6 +116,8 @@ class DocumentsTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    common::ui::RecordingBoxes boxes;
+    morvane::ui::RecordingDialogs dialogs;
 
     void designs() {
         QTest::addColumn<QString>("file");
@@ -130,8 +134,8 @@ class DocumentsTest : public QObject {
 
     // A result window holding the report with its picture, as after a design run.
     std::unique_ptr<frmout> resultWindow(const Design& d) {
-        auto out = std::make_unique<frmout>(nullptr, [] { return QStringLiteral("****工程墙(屋)面檁条计算"); },
-                                            printPicture(d.form));
+        auto out = std::make_unique<frmout>(boxes, dialogs, nullptr,
+                                            [] { return QStringLiteral("****工程墙(屋)面檁条计算"); }, printPicture(d.form));
         out->setReport(d.report);
         return out;
     }

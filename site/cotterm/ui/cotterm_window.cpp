@@ -1,6 +1,5 @@
 #include "site/cotterm/ui/cotterm_window.h"
 
-#include "common/ui/boxes.h"
 #include "common/ui/twips.h"
 
 #include <QGroupBox>
@@ -12,7 +11,7 @@ namespace cotterm::ui {
 
 using common::ui::makeControl;
 
-CottermWindow::CottermWindow(QWidget* parent) : QWidget(parent) {
+CottermWindow::CottermWindow(common::ui::Boxes& boxes, QWidget* parent) : QWidget(parent), boxes_(boxes) {
     setObjectName(QStringLiteral("Cotterm"));
     setWindowTitle(QStringLiteral("刷油面积与保温量"));
 
@@ -49,8 +48,8 @@ void CottermWindow::bind() {
     connect(Command1, &QPushButton::clicked, this, [this] {
         binding_.handle([this] {
             for (const Message& m : form_.onCommand1())
-                common::ui::boxes().message(this, QString::fromStdString(m.text), QString::fromStdString(m.title),
-                                            common::ui::BoxIcon::none);
+                boxes_.message(this, QString::fromStdString(m.text), QString::fromStdString(m.title),
+                               common::ui::BoxIcon::none);
         });
     });
     connect(Command2, &QPushButton::clicked, this, [this] { binding_.handle([this] { form_.onCommand2(); }); });

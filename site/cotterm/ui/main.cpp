@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     common::ui::setUpApplication(app);
-    cotterm::ui::CottermWindow window;
+    common::ui::DialogBoxes boxes;
+    cotterm::ui::CottermWindow window(boxes);
     common::ui::centreOnScreen(&window);
     window.show();
     return app.exec();

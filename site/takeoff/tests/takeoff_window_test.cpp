@@ -4,7 +4,8 @@
 #include "site/takeoff/tests/cases.h"
 
 #include "common/ui/application.h"
-#include "common/ui/boxes.h"
+#include "common/ui/tests/captions.h"
+#include "common/ui/tests/recording_boxes.h"
 #include "site/cotterm/ui/cotterm_window.h"
 #include "site/dexling/ui/dexling_window.h"
 #include "site/halvek/ui/halvek_window.h"
@@ -60,7 +61,7 @@ Shown typeIntoWindow(Kind kind, const takeoff::Cells& cells) {
     switch (kind) {
     case Kind::pit: w = std::make_unique<dexling::ui::DexlingWindow>(); break;
     case Kind::helix: w = std::make_unique<halvek::ui::HalvekWindow>(); break;
-    case Kind::pipe: w = std::make_unique<cotterm::ui::CottermWindow>(); break;
+    case Kind::pipe: w = std::make_unique<cotterm::ui::CottermWindow>(boxes); break;
     }
     const site::Fields fields = takeoff::kindInfo(kind).fields;
     bool typed = false;  // of two ways, the second: the pit's slopes typed after choosing Option2
@@ -105,13 +106,6 @@ void compareComputed(const takeoff::RowOutcome& row, const Shown& window) {
         QCOMPARE(QString::fromStdString(it->second), QString::fromStdString(text));
     }
     QCOMPARE(window.boxes.size(), size_t(0));
-}
-
-QLabel* labelOf(QWidget* w, const char* control) {
-    QWidget* field = w->findChild<QWidget*>(control);
-    for (QLabel* l : w->findChildren<QLabel*>())
-        if (field && l->buddy() == field) return l;
-    return nullptr;
 }
 
 }  // namespace
@@ -174,7 +168,8 @@ private slots:
     void columnsAreNamedAsTheWindowsLabelThem() {
         dexling::ui::DexlingWindow pit;
         halvek::ui::HalvekWindow helix;
-        cotterm::ui::CottermWindow pipe;
+        common::ui::RecordingBoxes boxes;
+        cotterm::ui::CottermWindow pipe(boxes);
         std::pair<Kind, QWidget*> windows[] = {{Kind::pit, &pit}, {Kind::helix, &helix}, {Kind::pipe, &pipe}};
         for (auto [kind, w] : windows) {
             for (const site::Field& f : takeoff::kindInfo(kind).fields) {
@@ -186,7 +181,7 @@ private slots:
                     QCOMPARE(frame->title(), QString::fromUtf8(f.label));
                     continue;
                 }
-                QLabel* label = labelOf(w, f.control);
+                QLabel* label = common::ui::captionOf(w, f.control);
                 QVERIFY2(label, f.control);
                 QCOMPARE(label->text(), QString::fromUtf8(f.label));
             }

@@ -1,7 +1,8 @@
 #include "site/cotterm/ui/cotterm_window.h"
 
 #include "common/ui/application.h"
-#include "common/ui/boxes.h"
+#include "common/ui/tests/captions.h"
+#include "common/ui/tests/recording_boxes.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@ class CottermWindowTest : public QObject {
     Q_OBJECT
 
     cotterm::ui::CottermWindow* w = nullptr;
+    RecordingBoxes rec;
 
     QLineEdit* text(int i) { return w->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i)); }
     void type(int i, const QString& t) {
@@ -25,7 +27,8 @@ class CottermWindowTest : public QObject {
 
 private slots:
     void init() {
-        w = new cotterm::ui::CottermWindow;
+        rec = RecordingBoxes();
+        w = new cotterm::ui::CottermWindow(rec);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
@@ -42,9 +45,7 @@ private slots:
             QVERIFY(field);
             QCOMPARE(field->objectName(), QString::fromUtf8(f.control));
             QCOMPARE(field->text(), QString());
-            QLabel* label = nullptr;
-            for (QLabel* l : w->findChildren<QLabel*>())
-                if (l->buddy() == field) label = l;
+            QLabel* label = common::ui::captionOf(w, field->objectName());
             QVERIFY2(label, qPrintable(field->objectName()));
             QCOMPARE(label->text(), QString::fromUtf8(f.label));
         }
@@ -53,7 +54,6 @@ private slots:
     }
 
     void typedInputsGiveTheResults() {
-        RecordingBoxes rec;
         type(1, "100");
         type(2, "50");
         type(3, "10");
@@ -65,7 +65,6 @@ private slots:
     }
 
     void emptyFieldsGiveOneMessageEachAndKeepTheResults() {
-        RecordingBoxes rec;
         type(1, "100");
         type(2, "50");
         type(3, "10");
@@ -85,7 +84,6 @@ private slots:
     }
 
     void nonNumericTextIsNamed() {
-        RecordingBoxes rec;
         type(1, "100");
         type(2, "5o");
         type(3, "10");
@@ -107,7 +105,6 @@ private slots:
         QFETCH(QString, diameter);
         QFETCH(QStringList, boxes);
         QFETCH(QString, surface);
-        RecordingBoxes rec;
         type(1, diameter);
         type(2, "0");
         type(3, "1");

@@ -1,6 +1,7 @@
 #include "site/dexling/ui/dexling_window.h"
 
 #include "common/ui/application.h"
+#include "common/ui/tests/captions.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -77,9 +78,7 @@ private slots:
     void labelsAreBuddiesOfTheirFields() {
         for (const site::Field& f : dexling::kFields) {
             if (!*f.label) continue;
-            QLabel* label = nullptr;
-            for (QLabel* l : w->findChildren<QLabel*>())
-                if (l->buddy() && l->buddy()->objectName() == f.control) label = l;
+            QLabel* label = common::ui::captionOf(w, f.control);
             QVERIFY2(label, f.control);
             QCOMPARE(label->text(), QString::fromUtf8(f.label));
         }

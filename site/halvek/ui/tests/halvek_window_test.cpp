@@ -2,6 +2,7 @@
 
 #include "common/numtext.h"
 #include "common/ui/application.h"
+#include "common/ui/tests/captions.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -38,9 +39,7 @@ private slots:
         QCOMPARE(w->windowTitle(), QStringLiteral("圆台螺旋筋长度计算"));
         for (const site::Field& f : halvek::kFields) {
             if (f.role == site::Role::choice) continue;  // its caption is its frame's
-            QLabel* label = nullptr;
-            for (QLabel* l : w->findChildren<QLabel*>())
-                if (l->buddy() == box(f.control)) label = l;
+            QLabel* label = common::ui::captionOf(w, f.control);
             QVERIFY2(label, f.control);
             QCOMPARE(label->text(), QString::fromUtf8(f.label));
         }
