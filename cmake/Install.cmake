@@ -2,6 +2,7 @@
 # CMAKE_INSTALL_PREFIX says otherwise) puts
 #   bin/                          morvane dexling halvek cotterm unit  morvane-report unit-convert
 #                                 site-takeoff
+#   libexec/engineering-calculators/        morvane-report-pdf, which morvane-report starts for --pdf
 #   libexec/engineering-calculators/unit/   the Unit program with its help file Unit.html beside it
 #   share/applications/           one .desktop entry per window program (Chinese name and comment)
 #   share/icons/hicolor/scalable/apps/      their icons
@@ -14,7 +15,8 @@
 include(GNUInstallDirs)
 
 set(SUITE_INSTALL_NAME engineering-calculators)
-set(SUITE_UNIT_DIR ${CMAKE_INSTALL_LIBEXECDIR}/${SUITE_INSTALL_NAME}/unit)
+set(SUITE_HELPER_DIR ${CMAKE_INSTALL_LIBEXECDIR}/${SUITE_INSTALL_NAME})
+set(SUITE_UNIT_DIR ${SUITE_HELPER_DIR}/unit)
 set(SUITE_INSTALL_FILES ${CMAKE_CURRENT_LIST_DIR}/install)
 
 set(SUITE_INSTALLED_PROGRAMS)
@@ -29,6 +31,16 @@ foreach(tool morvane-report unit-convert site-takeoff)
     list(APPEND SUITE_INSTALLED_TOOLS ${tool})
   endif()
 endforeach()
+
+# morvane-report looks for its PDF writer beside itself (a build folder), then in the helper folder
+# relative to its own, so that a DESTDIR or a moved prefix works.
+if(TARGET morvane-report)
+  file(RELATIVE_PATH SUITE_HELPER_FROM_BIN /${CMAKE_INSTALL_BINDIR} /${SUITE_HELPER_DIR})
+  target_compile_definitions(morvane-report PRIVATE MORVANE_REPORT_PDF_FROM_BIN="${SUITE_HELPER_FROM_BIN}")
+endif()
+if(TARGET morvane-report-pdf)
+  install(TARGETS morvane-report-pdf RUNTIME DESTINATION ${SUITE_HELPER_DIR})
+endif()
 
 if(TARGET unit)
   install(TARGETS unit RUNTIME DESTINATION ${SUITE_UNIT_DIR})
@@ -59,8 +71,13 @@ endforeach()
 # An install into a scratch DESTDIR, checked file by file, as one of the tests.
 string(REPLACE ";" "," suite_programs "${SUITE_INSTALLED_PROGRAMS}")
 string(REPLACE ";" "," suite_tools "${SUITE_INSTALLED_TOOLS}")
+set(suite_helpers)
+if(TARGET morvane-report-pdf)
+  set(suite_helpers morvane-report-pdf)
+endif()
 add_test(NAME install_into_destdir
   COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DSOURCE_DIR=${CMAKE_SOURCE_DIR} -DDESTDIR_ROOT=${CMAKE_BINARY_DIR}/install-check
           -DBINDIR=${CMAKE_INSTALL_BINDIR} -DUNIT_DIR=${SUITE_UNIT_DIR} -DDATADIR=${CMAKE_INSTALL_DATADIR}
-          -DPROGRAMS=${suite_programs} -DTOOLS=${suite_tools}
+          -DHELPER_DIR=${SUITE_HELPER_DIR} -DPROGRAMS=${suite_programs} -DTOOLS=${suite_tools}
+          -DHELPERS=${suite_helpers}
           -P ${SUITE_INSTALL_FILES}/check-install.cmake)

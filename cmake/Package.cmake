@@ -27,7 +27,7 @@ if(SUITE_DPKG_DEB)
   add_test(NAME debian_package
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_BINARY_DIR}/package-check
             -DPROGRAMS=morvane,unit,dexling,halvek,cotterm -DTOOLS=morvane-report,unit-convert,site-takeoff
-            -DUNIT_DIR=${SUITE_UNIT_DIR}
+            -DUNIT_DIR=${SUITE_UNIT_DIR} -DHELPER_DIR=${SUITE_HELPER_DIR} -DHELPERS=morvane-report-pdf
             -P ${CMAKE_CURRENT_LIST_DIR}/install/check-package.cmake)
   # Both installs touch the build folder's install manifest: one at a time.
   set_tests_properties(debian_package install_into_destdir PROPERTIES RESOURCE_LOCK install_manifest)
