@@ -39,7 +39,8 @@ TEST(Utf8, Validity) {
 }
 
 TEST(Utf8, CheckInPiecesAgreesWhereverTheTextIsCut) {
-    for (const std::string& text : {std::string("a名\xF0\x9F\x98\x80z"), std::string("名\xE5\x41"), std::string("x\xE5\x90")}) {
+    const std::string texts[] = {"a名\xF0\x9F\x98\x80z", "名\xE5\x41", "x\xE5\x90"};
+    for (const std::string& text : texts) {
         for (std::size_t cut = 0; cut <= text.size(); ++cut) {
             Utf8Check check;
             check.add(text.substr(0, cut));

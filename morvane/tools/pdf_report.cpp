@@ -54,7 +54,8 @@ std::string pdfWriterPath() {
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
     const fs::path dir = self.parent_path();
-    for (const fs::path& candidate : {dir / kWriterName, (dir / MORVANE_REPORT_PDF_FROM_BIN / kWriterName).lexically_normal()})
+    const fs::path installed = (dir / MORVANE_REPORT_PDF_FROM_BIN / kWriterName).lexically_normal();
+    for (const fs::path& candidate : {dir / kWriterName, installed})
         if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate.string();
     return {};
 }

@@ -156,9 +156,9 @@ void HalvekForm::onCommand1() {
 }
 
 std::string& HalvekForm::box(int i) {
-    static constexpr std::string HalvekForm::*kBoxes[] = {&HalvekForm::TxtDH,   &HalvekForm::TxtXH,   &HalvekForm::TxtXR,
-                                                          &HalvekForm::TxtDR,   &HalvekForm::TxtOut1, &HalvekForm::TxtOut2,
-                                                          &HalvekForm::TxtOut3, &HalvekForm::TxtOut4};
+    static constexpr std::string HalvekForm::*kBoxes[] = {
+        &HalvekForm::TxtDH,   &HalvekForm::TxtXH,   &HalvekForm::TxtXR,   &HalvekForm::TxtDR,
+        &HalvekForm::TxtOut1, &HalvekForm::TxtOut2, &HalvekForm::TxtOut3, &HalvekForm::TxtOut4};
     return this->*kBoxes[i];
 }
 

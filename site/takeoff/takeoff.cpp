@@ -15,6 +15,7 @@
 namespace takeoff {
 namespace {
 
+using common::jsonString;
 using site::Field;
 using site::Role;
 using site::Way;
@@ -85,7 +86,8 @@ bool gives(const KindInfo& info, Way way, const Cells& cells) {
 // A refused row shows what the table gave and no results.
 Texts asGiven(const KindInfo& info, const Cells& cells) {
     Texts shown;
-    for (const Field& f : info.fields) shown.emplace_back(f.control, f.role == Role::result ? "" : cell(cells, f.control));
+    for (const Field& f : info.fields)
+        shown.emplace_back(f.control, f.role == Role::result ? "" : cell(cells, f.control));
     return shown;
 }
 
@@ -471,19 +473,19 @@ std::string writeCsv(const Takeoff& t) {
 }
 
 std::string writeJson(const Takeoff& t) {
-    std::string out = "{\n  \"kind\": " + common::jsonString(kindInfo(t.kind).name) + ",\n  \"rows\": [";
+    std::string out = "{\n  \"kind\": " + jsonString(kindInfo(t.kind).name) + ",\n  \"rows\": [";
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
         const TableRow& row = t.rows[r];
         out += r ? ",\n    {" : "\n    {";
         out += "\"line\": " + std::to_string(row.line);
-        if (t.itemColumn >= 0) out += ", \"item\": " + common::jsonString(row.item);
-        for (const auto& [control, text] : row.outcome.shown) out += ", " + common::jsonString(control) + ": " + common::jsonString(text);
-        if (row.outcome.refused()) out += ", \"message\": " + common::jsonString(joined(row.outcome.messages));
+        if (t.itemColumn >= 0) out += ", \"item\": " + jsonString(row.item);
+        for (const auto& [control, text] : row.outcome.shown) out += ", " + jsonString(control) + ": " + jsonString(text);
+        if (row.outcome.refused()) out += ", \"message\": " + jsonString(joined(row.outcome.messages));
         out += "}";
     }
     out += t.rows.empty() ? "],\n  \"totals\": {" : "\n  ],\n  \"totals\": {";
     for (std::size_t i = 0; i < t.totals.size(); ++i)
-        out += (i ? ", " : "") + common::jsonString(t.totals[i].first) + ": " + common::jsonString(t.totals[i].second);
+        out += (i ? ", " : "") + jsonString(t.totals[i].first) + ": " + jsonString(t.totals[i].second);
     out += "},\n  \"leftOut\": " + std::to_string(t.leftOut) + "\n}\n";
     return out;
 }

@@ -170,8 +170,9 @@ TEST_F(MorvaneReport, pdf_writer_is_a_program_of_its_own) {
                                                  "exit 7\n";
     fs::permissions(bin / "morvane-report-pdf", fs::perms::owner_all);
     const std::string target = (dir / "a b $HOME; 'x'.pdf").string();
+    const std::string args = "--pdf " + quote(target) + " " + example("default.in");
 
-    const Outcome o = runProgram((bin / "morvane-report").string(), "--pdf " + quote(target) + " " + example("default.in"));
+    const Outcome o = runProgram((bin / "morvane-report").string(), args);
     EXPECT_EQ(o.status, 7);
     EXPECT_EQ(o.out, "");
     EXPECT_NE(o.err.find("writer: disk full\n"), std::string::npos) << o.err;
@@ -183,7 +184,7 @@ TEST_F(MorvaneReport, pdf_writer_is_a_program_of_its_own) {
     EXPECT_EQ(request->section, (std::array<std::string, 4>{"250", "75", "20", "2.5"}));
 
     fs::remove(bin / "morvane-report-pdf");
-    const Outcome none = runProgram((bin / "morvane-report").string(), "--pdf " + quote(target) + " " + example("default.in"));
+    const Outcome none = runProgram((bin / "morvane-report").string(), args);
     EXPECT_EQ(none.status, 2);
     EXPECT_NE(none.err.find("此版本不能输出PDF"), std::string::npos) << none.err;
 }

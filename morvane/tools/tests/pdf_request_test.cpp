@@ -17,9 +17,15 @@ TEST(PdfRequest, EveryTextComesBackAsItWas) {
 
 TEST(PdfRequest, AnythingButOneWholeRequestIsRefused) {
     const std::string whole = encodePdfRequest({"p", {"1", "2", "3", "4"}, "r"});
-    for (const std::string& bad : {std::string(), whole.substr(0, whole.size() - 1), whole + "x",
-                                   "morvane-report-pdf 2\n" + whole.substr(whole.find('\n') + 1),
-                                   std::string("morvane-report-pdf 1\n9\np\n"), std::string("morvane-report-pdf 1\n-1\n"),
-                                   std::string("morvane-report-pdf 1\n1x\np")})
-        EXPECT_EQ(decodePdfRequest(bad), std::nullopt) << bad;
+    const std::string header = "morvane-report-pdf 1\n";
+    const std::string bad[] = {
+        "",                                                      // nothing
+        whole.substr(0, whole.size() - 1),                       // cut short
+        whole + "x",                                             // more than one
+        "morvane-report-pdf 2\n" + whole.substr(header.size()),  // another writer's
+        header + "9\np\n",                                       // a field longer than what follows
+        header + "-1\n",                                         // no length
+        header + "1x\np",                                        // a length with a letter
+    };
+    for (const std::string& b : bad) EXPECT_EQ(decodePdfRequest(b), std::nullopt) << b;
 }

@@ -41,7 +41,8 @@ HalvekWindow::HalvekWindow(QWidget* parent) : QWidget(parent) {
             auto* method = makeControl<QGroupBox>(this, "Frame2", 3480, 60, 4020, 1320, QString::fromUtf8(f.label));
             for (int i = 0; i < 2; ++i)
                 OptMethod[i] = makeControl<QRadioButton>(method, (f.control + std::to_string(i)).c_str(), 240,
-                                                         390 + i * 450, 2820, 330, QString::fromUtf8(kMethodCaptions[i]));
+                                                         390 + i * 450, 2820, 330,
+                                                         QString::fromUtf8(kMethodCaptions[i]));
             Command1 = makeControl<QPushButton>(this, "Command1", 3720, 1620, 1500, 480, QStringLiteral("计  算"));
             Command2 = makeControl<QPushButton>(this, "Command2", 5760, 1620, 1500, 480, QStringLiteral("完  成"));
             output = makeControl<QGroupBox>(this, "Frame3", 120, 2220, 7380, 1320, QStringLiteral("结果输出"));

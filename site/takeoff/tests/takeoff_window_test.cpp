@@ -65,7 +65,8 @@ Shown typeIntoWindow(Kind kind, const takeoff::Cells& cells) {
     }
     const site::Fields fields = takeoff::kindInfo(kind).fields;
     bool typed = false;  // of two ways, the second: the pit's slopes typed after choosing Option2
-    for (const site::Field& f : fields) typed = typed || (f.way == site::Way::second && !cellOf(cells, f.control).empty());
+    for (const site::Field& f : fields)
+        typed = typed || (f.way == site::Way::second && !cellOf(cells, f.control).empty());
     if (typed) w->findChild<QRadioButton*>("Option2")->click();
     for (const site::Field& f : fields) {
         if (f.way == site::Way::second && typed) setText(w.get(), f.control, cellOf(cells, f.control));
@@ -90,8 +91,8 @@ Shown typeIntoWindow(Kind kind, const takeoff::Cells& cells) {
         } else if (auto* combo = w->findChild<QComboBox*>(f.control)) {
             s.texts[f.control] = typed ? "" : combo->currentText().toStdString();
         } else {
-            for (int i = 0; option(w.get(), f, i); ++i)
-                if (option(w.get(), f, i)->isChecked()) s.texts[f.control] = option(w.get(), f, i)->text().toStdString();
+            for (int i = 0; QAbstractButton* o = option(w.get(), f, i); ++i)
+                if (o->isChecked()) s.texts[f.control] = o->text().toStdString();
         }
     }
     for (const auto& b : boxes.shown) s.boxes.push_back(b.text.toStdString());
