@@ -27,6 +27,7 @@ if(SUITE_WITH_QT)
   add_test(NAME debian_package
     COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR} -DWORK=${CMAKE_BINARY_DIR}/package-check
             -DPROGRAMS=${suite_programs} -DTOOLS=${suite_tools} -DUNIT_DIR=${SUITE_UNIT_DIR}
+            -DHELPER_DIR=${SUITE_HELPER_DIR} -DHELPERS=${suite_helpers}
             -P ${CMAKE_CURRENT_LIST_DIR}/install/check-package.cmake)
   # Both installs touch the build folder's install manifest: one at a time.
   set_tests_properties(debian_package install_into_destdir PROPERTIES RESOURCE_LOCK install_manifest)

@@ -1,11 +1,14 @@
 # Installs the build into a scratch DESTDIR with prefix /usr and checks what a desktop needs:
 # each program in bin/, Unit with its help file in its own folder and a working launcher, one
-# .desktop entry and one icon per window program, and a command-line tool that runs from there.
+# .desktop entry and one icon per window program, a command-line tool that runs from there, and the
+# helper programs the tools start, in their own folder off PATH.
 # cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DDESTDIR_ROOT=... -DBINDIR=bin -DUNIT_DIR=... -DDATADIR=share
-#       -DPROGRAMS=morvane,unit,... -DTOOLS=morvane-report,unit-convert,site-takeoff -P check-install.cmake
+#       -DHELPER_DIR=... -DPROGRAMS=morvane,unit,... -DTOOLS=morvane-report,unit-convert,site-takeoff
+#       -DHELPERS=morvane-report-pdf -P check-install.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
 string(REPLACE "," ";" TOOLS "${TOOLS}")
+string(REPLACE "," ";" HELPERS "${HELPERS}")
 
 function(fail message)
   message(FATAL_ERROR "install check: ${message}")
@@ -35,6 +38,15 @@ set(root ${DESTDIR_ROOT}/usr)
 foreach(tool IN LISTS TOOLS)
   if(NOT EXISTS ${root}/${BINDIR}/${tool})
     fail("${BINDIR}/${tool} is missing")
+  endif()
+endforeach()
+
+foreach(helper IN LISTS HELPERS)
+  if(NOT EXISTS ${root}/${HELPER_DIR}/${helper})
+    fail("${HELPER_DIR}/${helper} is missing")
+  endif()
+  if(EXISTS ${root}/${BINDIR}/${helper})
+    fail("${BINDIR}/${helper} is installed: a helper stays off PATH, in ${HELPER_DIR}")
   endif()
 endforeach()
 
@@ -120,6 +132,20 @@ if(NOT has_report EQUAL -1)
   string(FIND "${out}" "【End】" end_at)
   if(NOT status EQUAL 0 OR end_at EQUAL -1)
     fail("the installed morvane-report gave status ${status} and no whole report:\n${err}")
+  endif()
+  # --pdf through the installed writer, found from bin/ in the helper folder, with no display.
+  if("morvane-report-pdf" IN_LIST HELPERS)
+    set(pdf ${DESTDIR_ROOT}/check-report.pdf)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                            ${root}/${BINDIR}/morvane-report --pdf ${pdf} ${SOURCE_DIR}/examples/default.in
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    set(head "")
+    if(EXISTS ${pdf})
+      file(READ ${pdf} head LIMIT 4 HEX)
+    endif()
+    if(NOT status EQUAL 0 OR NOT head STREQUAL "25504446")  # "%PDF"
+      fail("the installed morvane-report --pdf gave status ${status} and no PDF file:\n${err}")
+    endif()
   endif()
 endif()
 list(FIND TOOLS site-takeoff has_takeoff)

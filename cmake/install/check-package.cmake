@@ -1,11 +1,14 @@
 # Builds the Debian package of a build folder with cpack, unpacks it into a scratch folder and
 # checks what an install from it gives a desktop: every program and tool in /usr/bin, Unit with
-# its help, a menu entry, icon and valid software-centre entry per window program, and package
-# fields that name the libraries the binaries need.
-# cmake -DBUILD_DIR=... -DWORK=... -DPROGRAMS=a,b -DTOOLS=c,d -DUNIT_DIR=... -P check-package.cmake
+# its help and the tools' helper programs in their folders, a menu entry, icon and valid
+# software-centre entry per window program, and package fields that name the libraries the
+# binaries need.
+# cmake -DBUILD_DIR=... -DWORK=... -DPROGRAMS=a,b -DTOOLS=c,d -DUNIT_DIR=... -DHELPER_DIR=...
+#       -DHELPERS=e -P check-package.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
 string(REPLACE "," ";" TOOLS "${TOOLS}")
+string(REPLACE "," ";" HELPERS "${HELPERS}")
 
 function(fail message)
   message(FATAL_ERROR "package check: ${message}")
@@ -75,6 +78,11 @@ endforeach()
 foreach(file unit Unit.html)
   if(NOT EXISTS ${root}/${UNIT_DIR}/${file})
     fail("/usr/${UNIT_DIR}/${file} is missing")
+  endif()
+endforeach()
+foreach(helper IN LISTS HELPERS)
+  if(NOT EXISTS ${root}/${HELPER_DIR}/${helper})
+    fail("/usr/${HELPER_DIR}/${helper} is missing")
   endif()
 endforeach()
 if("morvane-report" IN_LIST TOOLS AND NOT EXISTS ${root}/share/engineering-calculators/morvane/lipped-channels.csv)

@@ -23,6 +23,7 @@ TEST(Json, numbers_read_back_and_never_show_infinity) {
 
 TEST(Json, strings_escape_quotes_backslashes_and_controls) {
     EXPECT_EQ(common::jsonString("檩条\"C\"\\\r\n\t\x01"), "\"檩条\\\"C\\\"\\\\\\r\\n\\t\\u0001\"");
+    EXPECT_EQ(common::jsonString("a\"b\\c\nd\re\tf\x01名"), "\"a\\\"b\\\\c\\nd\\re\\tf\\u0001名\"");
 }
 
 }  // namespace

@@ -4,16 +4,6 @@
 #include <QMessageBox>
 
 namespace common::ui {
-namespace {
-Boxes* installed = nullptr;
-}
-
-Boxes& boxes() {
-    static DialogBoxes real;
-    return installed ? *installed : real;
-}
-
-void setBoxes(Boxes* b) { installed = b; }
 
 void DialogBoxes::message(QWidget* parent, const QString& text, const QString& title, BoxIcon icon) {
     QMessageBox box(parent);

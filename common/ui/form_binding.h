@@ -41,14 +41,11 @@ struct ListField {
 // Controls into the record.
 void pullTexts(std::initializer_list<TextField> fields);
 void pullChecks(std::initializer_list<CheckField> fields);
-void pullLists(std::initializer_list<ListField> fields);
 
 // Record into the controls. A control whose text or state is already the record's is left
-// alone, so that no change handler runs for a value that did not change. A list is filled
-// again only when its entries differ from the record's.
+// alone, so that no change handler runs for a value that did not change.
 void pushTexts(std::initializer_list<TextField> fields);
 void pushChecks(std::initializer_list<CheckField> fields);
-void pushLists(std::initializer_list<ListField> fields);
 
 // The binding of one window, listed once where the window builds its controls:
 //     binding_.text(Text1, &form_.text[1]);
@@ -60,6 +57,7 @@ public:
     void check(QAbstractButton* button, bool* checked);
     void texts(std::initializer_list<TextField> fields);
     void checks(std::initializer_list<CheckField> fields);
+    // A list is filled again only when its entries differ from the record's.
     void list(QComboBox* box, const std::vector<std::string>* items, int* chosen);
     // What else the window shows of the record after every handler: enabled and read-only
     // states, which are no field of their own. Runs after the fields are shown.

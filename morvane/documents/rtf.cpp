@@ -1,6 +1,7 @@
 #include "morvane/documents/rtf.h"
 
 #include "common/twips.h"
+#include "morvane/documents/page_rule.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -47,17 +48,13 @@ void appendUnicodeEscape(std::string& out, unsigned unit) {
 RtfPage rtfPageFor(std::size_t width) {
     // At p points an em is 20p twips, so a line `width` tenths of an em wide takes 2p*width
     // twips: \\fs (2p) = text width / width. A little room is kept for rounding in layout.
-    const auto fitting = [width](int textWidth) {
-        if (width == 0) return 21;
-        const double halfPoints = textWidth * 0.98 / static_cast<double>(width);
-        return halfPoints >= 21 ? 21 : static_cast<int>(halfPoints);
-    };
-    RtfPage page;
-    page.halfPoints = fitting(kPaperShort - 2 * kMarginSide);
-    if (page.halfPoints >= 16) return page;
-    page.landscape = true;
-    page.halfPoints = std::max(16, fitting(kPaperLong - 2 * kMarginSide));
-    return page;
+    constexpr int kLargest = static_cast<int>(2 * kLargestPointSize);
+    const PageFit fit = fitPage([width](bool landscape) {
+        if (width == 0) return kLargestPointSize;
+        const double halfPoints = textWidthTwips(landscape) * 0.98 / static_cast<double>(width);
+        return (halfPoints >= kLargest ? kLargest : static_cast<int>(halfPoints)) / 2.0;
+    });
+    return {fit.landscape, static_cast<int>(2 * fit.pointSize)};
 }
 
 RtfWriter::RtfWriter() = default;
@@ -65,15 +62,16 @@ RtfWriter::RtfWriter() = default;
 std::string RtfWriter::head() const {
     const RtfPage page = rtfPageFor(std::max(widest_, column_));
     std::string h = "{\\rtf1\\ansi\\ansicpg936\\deff0\\deflang2052{\\fonttbl{\\f0\\fmodern\\fprq1\\fcharset134 ";
-    h += kReportFontFace;
+    h += kReportFontLinux;
     h += "{\\*\\falt ";
-    h += kReportFontAlternative;
+    h += kReportFontWindows;
     h += "};}}";
-    const int w = page.landscape ? kPaperLong : kPaperShort;
-    const int hgt = page.landscape ? kPaperShort : kPaperLong;
-    h += "\\paperw" + std::to_string(w) + "\\paperh" + std::to_string(hgt) + "\\margl" + std::to_string(kMarginSide) +
-         "\\margr" + std::to_string(kMarginSide) + "\\margt" + std::to_string(kMarginTop) + "\\margb" +
-         std::to_string(kMarginBottom) + (page.landscape ? "\\landscape" : "");
+    const int w = page.landscape ? kPaperLongTwips : kPaperShortTwips;
+    const int hgt = page.landscape ? kPaperShortTwips : kPaperLongTwips;
+    h += "\\paperw" + std::to_string(w) + "\\paperh" + std::to_string(hgt) + "\\margl" +
+         std::to_string(kMarginSideTwips) + "\\margr" + std::to_string(kMarginSideTwips) + "\\margt" +
+         std::to_string(kMarginTopTwips) + "\\margb" + std::to_string(kMarginBottomTwips) +
+         (page.landscape ? "\\landscape" : "");
     h += "\\uc1\\pard\\aspalpha0\\aspnum0\\loch\\af0\\hich\\af0\\dbch\\af0\\f0\\fs" + std::to_string(page.halfPoints) + " ";
     return h;
 }

@@ -16,6 +16,8 @@
 namespace morvane::printout {
 namespace {
 
+using documents::kLargestPointSize;
+
 constexpr double kScreenDpi = 96.0;
 
 QString longestLine(const std::vector<ReportItem>& items, const QFontMetricsF& metrics, double* width) {
@@ -77,8 +79,9 @@ struct Placed {
 
 QFont reportFont(double pointSize) {
     QFont f;
-    f.setFamilies({QStringLiteral("NSimSun"), QStringLiteral("新宋体"), QStringLiteral("WenQuanYi Micro Hei Mono"),
-                   QStringLiteral("Noto Sans Mono CJK SC"), QStringLiteral("DejaVu Sans Mono")});
+    QStringList families;
+    for (const char* face : documents::kReportFonts) families << QString::fromUtf8(face);
+    f.setFamilies(families);
     f.setStyleHint(QFont::TypeWriter);
     f.setPointSizeF(pointSize);
     return f;
@@ -124,22 +127,25 @@ std::vector<ReportItem> reportItems(const QString& text) {
 }
 
 QPageLayout reportPageLayout(QPageLayout::Orientation orientation) {
-    return QPageLayout(QPageSize(QPageSize::A4), orientation, QMarginsF(20, 15, 20, 20), QPageLayout::Millimeter);
+    static_assert(documents::kPaperShortMm == 210 && documents::kPaperLongMm == 297, "the paper is A4");
+    return QPageLayout(QPageSize(QPageSize::A4), orientation,
+                       QMarginsF(documents::kMarginSideMm, documents::kMarginTopMm, documents::kMarginSideMm,
+                                 documents::kMarginBottomMm),
+                       QPageLayout::Millimeter);
 }
 
 PageChoice choosePage(const std::vector<ReportItem>& items, QPagedPaintDevice& device) {
-    PageChoice choice;
     double widest = 0;
     const QString longest = longestLine(items, QFontMetricsF(reportFont(kLargestPointSize), &device), &widest);
-    for (QPageLayout::Orientation o : {QPageLayout::Portrait, QPageLayout::Landscape}) {
-        device.setPageLayout(reportPageLayout(o));
+    const documents::PageFit fit = documents::fitPage([&](bool landscape) {
+        device.setPageLayout(reportPageLayout(landscape ? QPageLayout::Landscape : QPageLayout::Portrait));
         const double available = device.pageLayout().paintRectPixels(device.logicalDpiX()).width();
-        choice.orientation = o;
-        choice.pointSize = fittingSize(longest, widest, available, device);
-        if (choice.pointSize >= kSmallestPointSize) return choice;
-    }
-    choice.pointSize = kSmallestPointSize;
-    choice.continuationLines = true;
+        return fittingSize(longest, widest, available, device);
+    });
+    PageChoice choice;
+    choice.orientation = fit.landscape ? QPageLayout::Landscape : QPageLayout::Portrait;
+    choice.pointSize = fit.pointSize;
+    choice.continuationLines = fit.tooWide;
     return choice;
 }
 

@@ -1,10 +1,12 @@
 // A report laid out on pages, the same way for the printer, a saved PDF file and
-// morvane-report --pdf: A4 in the fixed-pitch report font at the largest size (10.5 pt at most)
-// at which the longest line fits the printable width; below 8 pt the page turns landscape, and
-// should a line still not fit at 8 pt it continues on the next line, indented under its start.
+// morvane-report --pdf: the page rule (morvane/documents/page_rule.h) measured with the device's
+// font metrics; should a line not fit even landscape at the smallest size, it continues on the
+// next line, indented under its start.
 // Every page has a footer with the document's caption and the page number. Pictures stand at
 // their own size (shrunk only where a page cannot hold them).
 #pragma once
+
+#include "morvane/documents/page_rule.h"
 
 #include <QFont>
 #include <QImage>
@@ -19,9 +21,8 @@ class QTextDocument;
 
 namespace morvane::printout {
 
-// The report font: NSimSun where it is installed, else a monospaced face with Chinese glyphs,
-// so that every Latin character is half as wide as a Chinese one and columns line up.
-QFont reportFont(double pointSize = 10.5);
+// The report font: the page rule's faces, the first one installed.
+QFont reportFont(double pointSize = documents::kLargestPointSize);
 
 // One line of a report, or a picture on a line of its own (its logical size, in 96-dpi pixels,
 // is the size it prints at).
@@ -40,14 +41,11 @@ std::vector<ReportItem> reportItems(const QString& text);
 // How the report will sit on the page.
 struct PageChoice {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    double pointSize = 10.5;
-    bool continuationLines = false;  // some line is longer than the width at 8 pt
+    double pointSize = documents::kLargestPointSize;
+    bool continuationLines = false;  // some line is longer than the width at the smallest size
 };
 
-inline constexpr double kLargestPointSize = 10.5;
-inline constexpr double kSmallestPointSize = 8.0;
-
-// A4 with 20 mm left and right, 15 mm top and 20 mm bottom margins, in `orientation`.
+// The page rule's paper and margins, in `orientation`.
 QPageLayout reportPageLayout(QPageLayout::Orientation orientation);
 
 // Picks the orientation and font size for `items` on `device` (its resolution decides the

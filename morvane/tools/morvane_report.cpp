@@ -336,10 +336,7 @@ int takePdfOption(const std::string& arg, int argc, char** argv, int& i, std::st
 }
 
 int writePdf(const std::string& pdfPath, const std::string& report, const FormInputs& form) {
-    const std::string problem = tools::writePdfReport(pdfPath, report, form);
-    if (problem.empty()) return 0;
-    std::fprintf(stderr, "morvane-report: %s\n", problem.c_str());
-    return 2;
+    return tools::writePdfReport(pdfPath, report, form);
 }
 
 }  // namespace

@@ -1,47 +1,96 @@
 #include "morvane/tools/pdf_report.h"
 
-#include "common/twips.h"
-#include "morvane/diagrams/section_drawing.h"
-#include "morvane/documents/slots.h"
 #include "morvane/engine/design_input.h"
-#include "morvane/printout/drawing_paint.h"
-#include "morvane/printout/report_pages.h"
+#include "morvane/tools/pdf_request.h"
 
-#include <QGuiApplication>
-#include <QPalette>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdlib>
-#include <memory>
+extern char** environ;
+
+#ifndef MORVANE_REPORT_PDF_FROM_BIN
+#define MORVANE_REPORT_PDF_FROM_BIN "../libexec/engineering-calculators"
+#endif
 
 namespace morvane::tools {
+namespace {
 
-bool pdfAvailable() { return true; }
+constexpr const char* kWriterName = "morvane-report-pdf";
 
-std::string writePdfReport(const std::string& path, const std::string& report, const FormInputs& form) {
-    // Fonts and painting need a GUI application, never a display: the offscreen platform.
-    std::unique_ptr<QGuiApplication> app;
-    if (!QGuiApplication::instance()) {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        static int argc = 1;
-        static char name[] = "morvane-report";
-        static char* argv[] = {name, nullptr};
-        app = std::make_unique<QGuiApplication>(argc, argv);
+int fail(const std::string& message) {
+    std::fprintf(stderr, "morvane-report: %s\n", message.c_str());
+    return 2;
+}
+
+// Writes all of `bytes` to `fd`; false when the reader has gone.
+bool writeAll(int fd, const std::string& bytes) {
+    // A writer that ends early must not end this program with SIGPIPE: its status says why.
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &before);
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
     }
+    sigaction(SIGPIPE, &before, nullptr);
+    return done == bytes.size();
+}
 
-    // The result window's picture: the dimensioned drawing as it is made on load.
-    diagrams::DimensionedForm drawingForm;
-    const diagrams::Drawing drawing = drawingForm.onCommand1({form.text4, form.text5, form.text6, form.text7});
-    const QPalette palette = QGuiApplication::palette();
-    const QImage picture = printout::renderDrawing(
-        drawing, QSize(common::pixels(diagrams::kLargeWidth), common::pixels(diagrams::kLargeHeight)), printout::kPrintPictureRatio,
-        palette.color(QPalette::Window), palette.color(QPalette::WindowText));
+}  // namespace
 
-    std::vector<printout::ReportItem> items{{QString(), picture}};
-    for (printout::ReportItem& line : printout::reportItems(QString::fromStdString(report))) items.push_back(line);
-    const QString caption = QString::fromUtf8(documents::kCaptionPrefix) + QString::fromStdString(form.text1);
-    if (!printout::writeReportPdf(items, QString::fromStdString(path), caption))
-        return "无法写入PDF文件 (cannot write the PDF file): " + path;
+std::string pdfWriterPath() {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path self = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const fs::path dir = self.parent_path();
+    const fs::path installed = (dir / MORVANE_REPORT_PDF_FROM_BIN / kWriterName).lexically_normal();
+    for (const fs::path& candidate : {dir / kWriterName, installed})
+        if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate.string();
     return {};
+}
+
+int writePdfReport(const std::string& path, const std::string& report, const FormInputs& form) {
+    const std::string writer = pdfWriterPath();
+    if (writer.empty()) return fail("此版本不能输出PDF (this build cannot write PDF files)");
+    const std::string request =
+        encodePdfRequest({form.text1, {form.text4, form.text5, form.text6, form.text7}, report});
+
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0)
+        return fail("无法启动 (cannot start) " + writer + ": " + std::strerror(errno));
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeFds[0], STDIN_FILENO);
+    // The arguments as a vector: the path is one argument whatever it holds.
+    std::string program = writer, target = path;
+    char* argv[] = {program.data(), target.data(), nullptr};
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, writer.c_str(), &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(pipeFds[0]);
+    if (spawned != 0) {
+        ::close(pipeFds[1]);
+        return fail(std::string("无法启动 (cannot start) ") + writer + ": " + std::strerror(spawned));
+    }
+    writeAll(pipeFds[1], request);
+    ::close(pipeFds[1]);
+
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0)
+        if (errno != EINTR) return fail(writer + ": " + std::strerror(errno));
+    if (WIFEXITED(status)) return WEXITSTATUS(status);
+    return fail(writer + " 异常结束 (ended by signal " + std::to_string(WTERMSIG(status)) + ")");
 }
 
 }  // namespace morvane::tools

@@ -1,5 +1,7 @@
 // morvane-report --pdf: the report written as the PDF document the result window saves and
-// prints, section drawing included, without a display.
+// prints, section drawing included, without a display. The writing is a program of its own,
+// morvane-report-pdf, built with Qt; morvane-report starts it only for --pdf, so that it loads no
+// GUI library for the text it writes otherwise.
 #pragma once
 
 #include <string>
@@ -10,12 +12,18 @@ struct FormInputs;
 
 namespace morvane::tools {
 
-// True where this build can write PDF files (it was built with Qt).
-bool pdfAvailable();
+// The program that writes the PDF: beside this one (a build folder), else in the helper folder
+// of an install (libexec/engineering-calculators beside bin). Empty when there is none (a build
+// without Qt).
+std::string pdfWriterPath();
 
-// Writes `report` (UTF-8, CR LF lines) to `path` as a PDF, after the dimensioned drawing of the
-// section in `form` (text4..text7); the footer carries the result window's caption for the
-// project. Empty on success, else why it failed.
-std::string writePdfReport(const std::string& path, const std::string& report, const FormInputs& form);
+// True where morvane-report-pdf is there to be started.
+inline bool pdfAvailable() { return !pdfWriterPath().empty(); }
+
+// Starts morvane-report-pdf with `path` as its one argument (no shell in between), hands it
+// `report` (UTF-8, CR LF lines) and the design texts it needs from `form`: the section sizes for
+// the drawing and the project name for the footer. Its messages go to standard error as it
+// writes them. Returns the status to exit with: the writer's own, 0 when the file is written.
+int writePdfReport(const std::string& path, const std::string& report, const FormInputs& form);
 
 }  // namespace morvane::tools

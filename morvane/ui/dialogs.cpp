@@ -5,24 +5,6 @@
 #include <QPrinter>
 
 namespace morvane::ui {
-namespace {
-Dialogs* installed = nullptr;
-
-template <class T>
-std::optional<T> nextAnswer(std::deque<std::optional<T>>& answers) {
-    if (answers.empty()) return std::nullopt;
-    auto a = answers.front();
-    answers.pop_front();
-    return a;
-}
-}  // namespace
-
-Dialogs& dialogs() {
-    static RealDialogs real;
-    return installed ? *installed : real;
-}
-
-void setDialogs(Dialogs* d) { installed = d; }
 
 QStringList nameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
@@ -64,26 +46,6 @@ bool RealDialogs::choosePrinter(QWidget* parent, QPrinter& printer, bool selecti
         printer.setPrintRange(QPrinter::Selection);
     }
     return dialog.exec() == QDialog::Accepted;
-}
-
-std::optional<SaveChoice> RecordingDialogs::saveFile(QWidget*, const QString& filter, const QString& defaultSuffix,
-                                                     const QString& presetName) {
-    requests.push_back({QStringLiteral("save"), filter, defaultSuffix, presetName, false});
-    return nextAnswer(saveAnswers);
-}
-
-std::optional<QString> RecordingDialogs::openFile(QWidget*, const QString& filter, const QString& defaultSuffix) {
-    requests.push_back({QStringLiteral("open"), filter, defaultSuffix, QString(), false});
-    return nextAnswer(openAnswers);
-}
-
-bool RecordingDialogs::choosePrinter(QWidget*, QPrinter& printer, bool selection) {
-    requests.push_back({QStringLiteral("print"), QString(), QString(), QString(), selection});
-    const auto answer = nextAnswer(printAnswers);
-    if (!answer) return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(*answer);
-    return true;
 }
 
 }  // namespace morvane::ui

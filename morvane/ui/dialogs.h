@@ -1,14 +1,13 @@
-// The file and print dialogs of Morvane's windows, behind one seam like the message boxes:
-// the program shows real QFileDialog/QPrintDialog; a test installs a RecordingDialogs that
-// records each request and answers from a script, so that no test waits on a modal dialog.
+// The file and print dialogs of Morvane's windows, given to them like the message boxes: the
+// program gives real QFileDialog/QPrintDialog (RealDialogs), a test a stand-in that records each
+// request and answers from a script (morvane/ui/tests/recording_dialogs.h), so that no test
+// waits on a modal dialog.
 #pragma once
 
 #include <QString>
 #include <QStringList>
 
-#include <deque>
 #include <optional>
-#include <vector>
 
 class QPrinter;
 class QWidget;
@@ -33,10 +32,6 @@ public:
     virtual bool choosePrinter(QWidget* parent, QPrinter& printer, bool selection) = 0;
 };
 
-Dialogs& dialogs();
-// Installs `d` (not owned) in place of the real dialogs; nullptr restores them.
-void setDialogs(Dialogs* d);
-
 // "RTF格式文档|*.rtf|文本文档|*.txt" as Qt name filters: "RTF格式文档 (*.rtf)", "文本文档 (*.txt)".
 QStringList nameFilters(const QString& filter);
 
@@ -46,29 +41,6 @@ public:
                                        const QString& presetName) override;
     std::optional<QString> openFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer, bool selection) override;
-};
-
-class RecordingDialogs : public Dialogs {
-public:
-    struct Request {
-        QString kind;  // "save", "open" or "print"
-        QString filter;
-        QString defaultSuffix;
-        QString presetName;
-        bool selection = false;
-    };
-    std::vector<Request> requests;
-    std::deque<std::optional<SaveChoice>> saveAnswers;  // none left reads as cancel
-    std::deque<std::optional<QString>> openAnswers;
-    std::deque<std::optional<QString>> printAnswers;    // a PDF file to print into, or cancel
-
-    RecordingDialogs() { setDialogs(this); }
-    ~RecordingDialogs() override { setDialogs(nullptr); }
-
-    std::optional<SaveChoice> saveFile(QWidget*, const QString& filter, const QString& defaultSuffix,
-                                       const QString& presetName) override;
-    std::optional<QString> openFile(QWidget*, const QString& filter, const QString& defaultSuffix) override;
-    bool choosePrinter(QWidget*, QPrinter& printer, bool selection) override;
 };
 
 }  // namespace morvane::ui

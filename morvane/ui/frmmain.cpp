@@ -244,8 +244,8 @@ void frmmain::enterPressed(TextBox* box) {
     if (!field || !field->numeric()) return;
     const EnterVerdict verdict = enterCheck(*field, s(box->text()));
     if (!verdict.accepted) {
-        common::ui::boxes().message(this, q(verdict.message), QString::fromUtf8(kEnterCheckTitle),
-                                    common::ui::BoxIcon::none);
+        boxes().message(this, q(verdict.message), QString::fromUtf8(kEnterCheckTitle),
+                        common::ui::BoxIcon::none);
         box->setFocus();
         box->selectAll();
         return;
@@ -348,17 +348,20 @@ void frmmain::setControls(const FormInputs& f) {
 }
 
 void frmmain::message(const std::string& text, const std::string& title, bool exclamation) {
-    common::ui::boxes().message(this, q(text), q(title),
-                                exclamation ? common::ui::BoxIcon::exclamation : common::ui::BoxIcon::none);
+    boxes().message(this, q(text), q(title),
+                    exclamation ? common::ui::BoxIcon::exclamation : common::ui::BoxIcon::none);
 }
 
 std::optional<std::string> frmmain::prompt(const std::string& text, const std::string& title) {
-    const auto answer = common::ui::boxes().prompt(this, q(text), q(title), QString());
+    const auto answer = boxes().prompt(this, q(text), q(title), QString());
     if (!answer) return std::nullopt;
     return s(*answer);
 }
 
 void frmmain::setLabout(const std::string& text) { Labout->setText(q(text)); }
+
+common::ui::Boxes& frmmain::boxes() const { return windows_.boxes(); }
+Dialogs& frmmain::dialogs() const { return windows_.dialogs(); }
 
 // ---- commands ----
 
@@ -369,9 +372,9 @@ void frmmain::cmdshow_Click() {
 }
 
 void frmmain::cmdhelp_Click() {
-    common::ui::boxes().message(this,
-                                QStringLiteral("目前版本还只能计算屋面C形檁条，在后续版本中将增加墙屋面的各种檁条计算!"),
-                                QStringLiteral("帮助说明"), common::ui::BoxIcon::none);
+    boxes().message(this,
+                    QStringLiteral("目前版本还只能计算屋面C形檁条，在后续版本中将增加墙屋面的各种檁条计算!"),
+                    QStringLiteral("帮助说明"), common::ui::BoxIcon::none);
 }
 
 void frmmain::cmdexit_Click() { close(); }
@@ -388,23 +391,23 @@ void frmmain::cmdsave_Click() {
     DesignFile file;
     const std::string problem = prepareSave(record_, controls(), file);
     if (!problem.empty()) {
-        common::ui::boxes().message(this, q(problem), QString::fromUtf8(kAppTitle), common::ui::BoxIcon::none);
+        boxes().message(this, q(problem), QString::fromUtf8(kAppTitle), common::ui::BoxIcon::none);
         return;
     }
     // What the file cannot hold is refused before a file is asked for, so an answered dialog
     // is not thrown away.
     std::string bytes;
     if (const FileOutcome form = designFileBytes(file, bytes); !form.ok) {
-        common::ui::boxes().message(this, q(form.message), QString::fromUtf8(kAppTitle),
-                                    common::ui::BoxIcon::exclamation);
+        boxes().message(this, q(form.message), QString::fromUtf8(kAppTitle),
+                        common::ui::BoxIcon::exclamation);
         return;
     }
     const auto choice = dialogs().saveFile(this, kInFilter, QStringLiteral("in"), q(proposedFileName(s(text1->text()))));
     if (!choice) return;
     const FileOutcome written = writeDesignFile(s(choice->path), file);
     if (!written.ok)
-        common::ui::boxes().message(this, q(written.message), QString::fromUtf8(kAppTitle),
-                                    common::ui::BoxIcon::exclamation);
+        boxes().message(this, q(written.message), QString::fromUtf8(kAppTitle),
+                        common::ui::BoxIcon::exclamation);
 }
 
 void frmmain::cmdopen_Click() {
@@ -412,8 +415,8 @@ void frmmain::cmdopen_Click() {
     if (!path) return;
     const ReadOutcome read = readDesignFile(s(*path));
     if (!read.file) {
-        common::ui::boxes().message(this, q(read.message), QString::fromUtf8(kAppTitle),
-                                    common::ui::BoxIcon::exclamation);
+        boxes().message(this, q(read.message), QString::fromUtf8(kAppTitle),
+                        common::ui::BoxIcon::exclamation);
         return;
     }
     FormInputs form = controls();

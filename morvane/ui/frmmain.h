@@ -24,12 +24,16 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 
+namespace common::ui {
+class Boxes;
+}
 namespace morvane {
 struct SectionSize;
 }
 
 namespace morvane::ui {
 
+class Dialogs;
 class SectionPicture;
 class frmselect;
 class Windows;
@@ -141,6 +145,9 @@ private:
     TextBox* fieldBox(const InputField& field) const;
     void bindControls();
     void setControls(const FormInputs& form);
+    // What the window asks a person through: those its owner was given.
+    common::ui::Boxes& boxes() const;
+    Dialogs& dialogs() const;
 
     Windows& windows_;
     DesignInput record_;

@@ -54,8 +54,11 @@ bool writeFile(const QString& path, const std::string& bytes) {
 
 QFont fixedPitchSongti(double pointSize) { return printout::reportFont(pointSize); }
 
-frmout::frmout(QWidget* mainWindow, std::function<QString()> projectName, QImage sectionPicture)
+frmout::frmout(common::ui::Boxes& boxes, Dialogs& dialogs, QWidget* mainWindow, std::function<QString()> projectName,
+               QImage sectionPicture)
     : QWidget(mainWindow, Qt::Window),
+      boxes_(boxes),
+      dialogs_(dialogs),
       mainWindow_(mainWindow),
       projectName_(std::move(projectName)),
       pendingPicture_(std::move(sectionPicture)) {
@@ -135,8 +138,7 @@ void frmout::setReport(const QString& report) {
 
 void frmout::Cmdnew_Click() {
     if (!slots_.newDocument(projectName_().toStdString())) {
-        common::ui::boxes().message(this, QString::fromUtf8(documents::kTooManyDocuments), kAppTitle,
-                                    common::ui::BoxIcon::none);
+        boxes_.message(this, QString::fromUtf8(documents::kTooManyDocuments), kAppTitle, common::ui::BoxIcon::none);
         return;
     }
     showState();
@@ -173,7 +175,7 @@ void frmout::Cmdsave_Click() {
     }
     const int k = slots_.target();
     const QString preset = fromStd(documents::presetFileName(projectName_().toStdString()));
-    const auto choice = dialogs().saveFile(this, kSaveFilter, QString(), preset);
+    const auto choice = dialogs_.saveFile(this, kSaveFilter, QString(), preset);
     if (!choice) return;
     const QTextDocument& document = *views_[k - 1]->document();
     bool ok = false;
@@ -183,8 +185,8 @@ void frmout::Cmdsave_Click() {
     default: ok = savePdf(document, choice->path, windowTitle()); break;
     }
     if (!ok) {
-        common::ui::boxes().message(this, QStringLiteral("文件保存失败:") + choice->path, kAppTitle,
-                                    common::ui::BoxIcon::exclamation);
+        boxes_.message(this, QStringLiteral("文件保存失败:") + choice->path, kAppTitle,
+                       common::ui::BoxIcon::exclamation);
         return;
     }
     slots_.saved(choice->path.toStdString());
@@ -198,13 +200,12 @@ void frmout::Cmdprint_Click() {
     }
     const int k = slots_.target();
     QPrinter printer(QPrinter::HighResolution);
-    if (!dialogs().choosePrinter(this, printer, views_[k - 1]->textCursor().hasSelection())) return;
+    if (!dialogs_.choosePrinter(this, printer, views_[k - 1]->textCursor().hasSelection())) return;
     printView(*views_[k - 1], printer, windowTitle());
 }
 
 void frmout::showNothingOpen() {
-    common::ui::boxes().message(this, QString::fromUtf8(documents::kNothingOpen), kAppTitle,
-                                common::ui::BoxIcon::exclamation);
+    boxes_.message(this, QString::fromUtf8(documents::kNothingOpen), kAppTitle, common::ui::BoxIcon::exclamation);
 }
 
 void frmout::cmdexit_Click() { close(); }

@@ -3,6 +3,7 @@
 // The slot bookkeeping lives in morvane/documents; this window shows what it says.
 #pragma once
 
+#include "common/ui/boxes.h"
 #include "morvane/documents/slots.h"
 
 #include <QImage>
@@ -21,6 +22,8 @@ class QPrinter;
 
 namespace morvane::ui {
 
+class Dialogs;
+
 // 宋体 as the reports need it: every Latin character half as wide as a Chinese one, so that
 // columns line up and a run of blanks takes the width it was written for.
 QFont fixedPitchSongti(double pointSize = 10.5);
@@ -28,10 +31,12 @@ QFont fixedPitchSongti(double pointSize = 10.5);
 class frmout : public QWidget {
     Q_OBJECT
 public:
-    // Loads the window, unshown. `mainWindow` is brought back when this window closes;
+    // Loads the window, unshown. It shows its messages through `boxes` and asks for files and
+    // printers through `dialogs`; `mainWindow` is brought back when this window closes;
     // `projectName` gives the main window's project name (text1) at the moment a caption or file
     // name needs it; `sectionPicture` goes into slot 1 with the first report.
-    frmout(QWidget* mainWindow, std::function<QString()> projectName, QImage sectionPicture);
+    frmout(common::ui::Boxes& boxes, Dialogs& dialogs, QWidget* mainWindow, std::function<QString()> projectName,
+           QImage sectionPicture);
 
     // The hand-over from a design run: the whole text of slot 1 is replaced by `report`.
     // The section picture goes in at the insertion point the first time only.
@@ -70,6 +75,8 @@ private:
     // Save or Print with no document open.
     void showNothingOpen();
 
+    common::ui::Boxes& boxes_;
+    Dialogs& dialogs_;
     QWidget* mainWindow_;
     std::function<QString()> projectName_;
     documents::DocumentSlots slots_;

@@ -1,4 +1,5 @@
 #include "common/ui/application.h"
+#include "morvane/ui/dialogs.h"
 #include "morvane/ui/frmmain.h"
 #include "morvane/ui/windows.h"
 
@@ -7,7 +8,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     common::ui::setUpApplication(app);
-    morvane::ui::Windows windows;
+    common::ui::DialogBoxes boxes;
+    morvane::ui::RealDialogs dialogs;
+    morvane::ui::Windows windows(boxes, dialogs);
     windows.main().show();
     return app.exec();
 }

@@ -13,7 +13,8 @@
 
 namespace morvane::ui {
 
-Windows::Windows(const QDateTime& now) : main_(std::make_unique<frmmain>(*this)) {
+Windows::Windows(common::ui::Boxes& boxes, Dialogs& dialogs, const QDateTime& now)
+    : boxes_(boxes), dialogs_(dialogs), main_(std::make_unique<frmmain>(*this)) {
     // The load reaches the other windows (a section text set there loads the drawing), so it
     // runs once the main window is in place here.
     main_->load(now);
@@ -47,7 +48,7 @@ frmout& Windows::loadResult() {
     if (!result_) {
         SectionPicture& picture = *loadDrawing().picture();
         picture.copyToClipboard();
-        result_ = new frmout(main_.get(), [main = QPointer<frmmain>(main_.get())] {
+        result_ = new frmout(boxes_, dialogs_, main_.get(), [main = QPointer<frmmain>(main_.get())] {
             return main ? main->text1->text() : QString();
         }, picture.render(printout::kPrintPictureRatio));
     }

@@ -2,8 +2,11 @@
 // the dimensioned drawing and the result window are loaded when first needed and unloaded when
 // they close, and the owner keeps track of which are loaded. The section picture goes from the
 // drawing to the result window through here, as an image handed over, not read back from the
-// clipboard.
+// clipboard. The owner is given what the windows ask a person through (boxes and dialogs: real
+// ones in the program, recording ones in a test) and hands them to each window.
 #pragma once
+
+#include "common/ui/boxes.h"
 
 #include <QDateTime>
 #include <QPoint>
@@ -16,6 +19,7 @@ class QWidget;
 
 namespace morvane::ui {
 
+class Dialogs;
 class frmmain;
 class frmout;
 class frmpicshow;
@@ -23,13 +27,15 @@ class frmpicshow;
 class Windows {
 public:
     // Builds the main window and loads it; `now` is the local date and time its load writes
-    // into text3. Nothing is shown yet.
-    explicit Windows(const QDateTime& now = QDateTime::currentDateTime());
+    // into text3. Nothing is shown yet. `boxes` and `dialogs` must outlive the windows.
+    Windows(common::ui::Boxes& boxes, Dialogs& dialogs, const QDateTime& now = QDateTime::currentDateTime());
     ~Windows();
     Windows(const Windows&) = delete;
     Windows& operator=(const Windows&) = delete;
 
     frmmain& main() const { return *main_; }
+    common::ui::Boxes& boxes() const { return boxes_; }
+    Dialogs& dialogs() const { return dialogs_; }
     // The loaded result window or dimensioned drawing, nullptr when it is not loaded.
     frmout* result() const;
     frmpicshow* drawing() const;
@@ -49,6 +55,8 @@ public:
     void unloadResultQuietly();
 
 private:
+    common::ui::Boxes& boxes_;
+    Dialogs& dialogs_;
     std::unique_ptr<frmmain> main_;
     QPointer<frmout> result_;
     QPointer<frmpicshow> drawing_;

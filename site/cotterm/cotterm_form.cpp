@@ -4,25 +4,22 @@
 
 namespace cotterm {
 
-const std::array<const char*, 7> kLabels = {
-    "", "管道外径（MM）", "保温厚度（MM）", "管道长度（M）", "管道外表面积（M2）", "保温层表面积（M2）", "保温层体积（M3）",
-};
-
 std::vector<Message> CottermForm::onCommand1() {
     std::vector<Message> messages;
-    for (int i = 1; i <= 3; ++i)
-        if (text[i].empty()) messages.push_back({kEmptyInput, kErrorTitle});
+    for (const site::Field& f : kFields)
+        if (f.role == site::Role::input && text[f.box].empty()) messages.push_back({kEmptyInput, kErrorTitle});
     if (!messages.empty()) return messages;
 
     // A text that is no number would otherwise be computed as some arbitrary value.
     double v[4] = {};
-    for (int i = 1; i <= 3; ++i) {
-        common::WholeNumber n = common::readWholeNumber(text[i]);
+    for (const site::Field& f : kFields) {
+        if (f.role != site::Role::input) continue;
+        common::WholeNumber n = common::readWholeNumber(text[f.box]);
         if (n.status == common::WholeStatus::notANumber)
-            messages.push_back({std::string(kLabels[i]) + "不是有效的数字！", kErrorTitle});
+            messages.push_back({std::string(f.label) + "不是有效的数字！", kErrorTitle});
         else if (n.status == common::WholeStatus::overflow)
-            messages.push_back({std::string(kLabels[i]) + "超出范围！", kErrorTitle});
-        v[i] = n.value;
+            messages.push_back({std::string(f.label) + "超出范围！", kErrorTitle});
+        v[f.box] = n.value;
     }
     if (!messages.empty()) return messages;
 

@@ -108,13 +108,13 @@ void DexlingForm::recalculate() {
     bool total = numeric(text[1]), wet = numeric(text[2]);
     if (total) {
         V = VJK(number(text[1]), a, b, k1, k2, k3, k4);
-        text[9] = common::fixedText(V, 3);
+        text[9] = common::fixedText(V, kResultDecimals);
     }
     if (wet) {
         Vw = VJK(number(text[2]), a, b, k1, k2, k3, k4);
-        text[10] = common::fixedText(Vw, 3);
+        text[10] = common::fixedText(Vw, kResultDecimals);
     }
-    if (total) text[11] = common::fixedText(wet ? V - Vw : V, 3);
+    if (total) text[11] = common::fixedText(wet ? V - Vw : V, kResultDecimals);
 }
 
 }  // namespace dexling

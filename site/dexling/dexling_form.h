@@ -2,6 +2,8 @@
 // volumes, recomputed on every change of an input.
 #pragma once
 
+#include "site/field.h"
+
 #include <array>
 #include <string>
 #include <vector>
@@ -23,13 +25,24 @@ extern const std::array<const char*, 3> kMethods;
 
 inline constexpr const char* kCoefficientPlaceholder = "放坡系数";
 
-// The captions of the labels beside Text1..Text4 and Text9..Text11 ("" for the coefficient
-// boxes, which have none), and beside the two lists.
-inline constexpr std::array<const char*, 12> kLabels = {
-    "", "挖土深度", "湿土深度", "坑底长度", "坑底宽度", "", "", "", "", "土方体积", "湿土体积", "干土体积",
+// The volumes' fixed decimals.
+inline constexpr int kResultDecimals = 3;
+
+// The window's controls. A box is Texti, text[i] of the form; a list is Combo1 or Combo2 (box 1
+// or 2). The slopes come from the soil class and the method, or are typed: k1 (Text5) and k2
+// (Text7) along the length, k3 (Text6) and k4 (Text8) along the width.
+inline constexpr std::array<site::Field, 13> kFields = {
+    site::input("Text1", "挖土深度", 1), site::input("Text2", "湿土深度", 2).optional(),
+    site::input("Text3", "坑底长度", 3), site::input("Text4", "坑底宽度", 4),
+    site::choice("Combo1", "土壤类别", 1).in(site::Way::first),
+    site::choice("Combo2", "施工方法", 2).in(site::Way::first),
+    site::input("Text5", "", 5).in(site::Way::second, kCoefficientPlaceholder),
+    site::input("Text6", "", 6).in(site::Way::second, kCoefficientPlaceholder),
+    site::input("Text7", "", 7).in(site::Way::second, kCoefficientPlaceholder),
+    site::input("Text8", "", 8).in(site::Way::second, kCoefficientPlaceholder),
+    site::result("Text9", "土方体积", 9), site::result("Text10", "湿土体积", 10),
+    site::result("Text11", "干土体积", 11),
 };
-inline constexpr const char* kCombo1Label = "土壤类别";
-inline constexpr const char* kCombo2Label = "施工方法";
 
 // The window's texts, list choices and option states. text[i] is the text of Texti (1..11).
 struct DexlingForm {
@@ -54,6 +67,12 @@ struct DexlingForm {
     void onOption2Click();
     // Whether Texti selects its whole text when it gets the focus.
     bool selectsAllOnFocus(int i) const;
+
+    // The list a field's box names (1: Combo1, 2: Combo2): its entries, its chosen position, and
+    // the handler of a click on it.
+    const std::vector<std::string>& listItems(int box) const { return box == 1 ? Combo1Items : Combo2Items; }
+    int& listChoice(int box) { return box == 1 ? Combo1 : Combo2; }
+    void onListClick(int box) { box == 1 ? onCombo1Click() : onCombo2Click(); }
 
     void slopeLookup();
     void recalculate();

@@ -155,4 +155,11 @@ void HalvekForm::onCommand1() {
         TxtOut4 = outOfRange;
 }
 
+std::string& HalvekForm::box(int i) {
+    static constexpr std::string HalvekForm::*kBoxes[] = {
+        &HalvekForm::TxtDH,   &HalvekForm::TxtXH,   &HalvekForm::TxtXR,   &HalvekForm::TxtDR,
+        &HalvekForm::TxtOut1, &HalvekForm::TxtOut2, &HalvekForm::TxtOut3, &HalvekForm::TxtOut4};
+    return this->*kBoxes[i];
+}
+
 }  // namespace halvek

@@ -2,6 +2,9 @@
 // integration, the top and bottom rings, and the overlap typed by the user.
 #pragma once
 
+#include "site/field.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -33,15 +36,17 @@ Integration simpson(const Helix& f, double a, double b, double eps);
 // Romberg's method with a table row of at most 20 entries.
 Integration romberg(const Helix& f, double a, double b, double eps);
 
-// The captions of the labels beside the window's text boxes, and of the two method options.
-struct Labelled {
-    const char* control;
-    const char* label;
-};
-inline constexpr Labelled kLabels[] = {
-    {"TxtDH", "螺旋线高度"},     {"TxtXH", "螺旋线间距"},     {"TxtXR", "上顶面直径"},
-    {"TxtDR", "下底面直径"},     {"TxtOut1", "螺旋线长度："}, {"TxtOut2", "上下圈长度："},
-    {"TxtOut3", "重叠段长度："}, {"TxtOut4", "螺旋筋总长："},
+// The window's controls, box i being box(i) of the form. The overlap is the user's, typed among
+// the results. The method is one of the two options below, the first chosen when the window opens.
+inline constexpr std::array<site::Field, 9> kFields = {
+    site::input("TxtDH", "螺旋线高度", 0, site::Reading::leading),
+    site::input("TxtXH", "螺旋线间距", 1, site::Reading::leading),
+    site::input("TxtXR", "上顶面直径", 2, site::Reading::leading),
+    site::input("TxtDR", "下底面直径", 3, site::Reading::leading),
+    site::choice("OptMethod", "方法", 0).optional(),
+    site::result("TxtOut1", "螺旋线长度：", 4), site::result("TxtOut2", "上下圈长度：", 5),
+    site::input("TxtOut3", "重叠段长度：", 6, site::Reading::leading).optional(),
+    site::result("TxtOut4", "螺旋筋总长：", 7),
 };
 inline constexpr const char* kMethodCaptions[2] = {"变步长辛卜生求积法", "龙贝格求积法"};
 
@@ -59,6 +64,10 @@ struct HalvekForm {
 
     // "计  算"
     void onCommand1();
+
+    // The text of a field's box.
+    std::string& box(int i);
+    const std::string& box(int i) const { return const_cast<HalvekForm*>(this)->box(i); }
 };
 
 }  // namespace halvek

@@ -1,7 +1,7 @@
 #include "site/takeoff/takeoff.h"
 
-#include "site/takeoff/table.h"
-
+#include "common/csv.h"
+#include "common/json.h"
 #include "common/numtext.h"
 #include "site/cotterm/cotterm_form.h"
 #include "site/dexling/dexling_form.h"
@@ -10,10 +10,15 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 
 namespace takeoff {
 namespace {
+
+using common::jsonString;
+using site::Field;
+using site::Role;
+using site::Way;
 
 std::string trim(std::string_view s) {
     std::size_t b = s.find_first_not_of(" \t");
@@ -27,46 +32,62 @@ std::string cell(const Cells& cells, const std::string& control) {
     return it == cells.end() ? std::string() : trim(it->second);
 }
 
-const char* labelOf(Kind kind, std::string_view control) {
-    for (const Column& c : kindInfo(kind).inputs)
-        if (control == c.control) return c.label;
-    return "";
-}
-
 // A label as a message or a column name gives it: without the colon the window shows after it.
 std::string bareLabel(std::string label) {
     if (label.ends_with("：")) label.erase(label.size() - std::string_view("：").size());
     return label;
 }
 
-// The name a message gives a field: its label, or for a box without one its control name.
-std::string fieldName(Kind kind, const std::string& control) {
-    std::string label = bareLabel(labelOf(kind, control));
-    return label.empty() ? "放坡系数（" + control + "）" : label;
+// The name a message gives a field: its label, or for a box without one what it holds.
+std::string fieldName(const Field& f) {
+    return *f.label ? bareLabel(f.label) : std::string(f.placeholder) + "（" + f.control + "）";
+}
+
+// The name a list of columns gives it: with its control name, by which a column may name it too.
+std::string columnName(const Field& f) {
+    return *f.label ? bareLabel(f.label) + "（" + f.control + "）" : std::string(f.control);
+}
+
+template <class List>
+std::string listed(const List& list) {
+    std::string s;
+    for (const auto& entry : list) s += (s.empty() ? "" : "、") + std::string(entry);
+    return s;
 }
 
 // The messages for a number field that a window would compute nothing from (or, for a box the
 // window reads by its leading number, would compute from a number other than the one shown).
-void checkNumber(Kind kind, const std::string& control, const std::string& text, bool required, bool asField,
-                 std::vector<std::string>& messages) {
+void checkNumber(const Field& f, const Cells& cells, std::vector<std::string>& messages) {
+    const std::string text = cell(cells, f.control);
     if (text.empty()) {
-        if (required) messages.push_back(fieldName(kind, control) + "不能为空！");
+        if (f.required) messages.push_back(fieldName(f) + "不能为空！");
         return;
     }
-    common::WholeNumber n = asField ? common::readFieldNumber(text) : common::readWholeNumber(text);
+    common::WholeNumber n = f.reading == site::Reading::leading ? common::readFieldNumber(text)
+                                                                 : common::readWholeNumber(text);
     if (n.status == common::WholeStatus::notANumber)
-        messages.push_back(fieldName(kind, control) + "不是有效的数字！");
+        messages.push_back(fieldName(f) + "不是有效的数字！");
     else if (n.status == common::WholeStatus::overflow)
-        messages.push_back(fieldName(kind, control) + "超出范围！");
+        messages.push_back(fieldName(f) + "超出范围！");
+}
+
+void checkNumbers(const KindInfo& info, Way way, const Cells& cells, std::vector<std::string>& messages) {
+    for (const Field& f : info.fields)
+        if (f.role == Role::input && f.way == way) checkNumber(f, cells, messages);
+}
+
+// Whether the row fills any cell of that way's fields.
+bool gives(const KindInfo& info, Way way, const Cells& cells) {
+    for (const Field& f : info.fields)
+        if (f.way == way && !cell(cells, f.control).empty()) return true;
+    return false;
 }
 
 // A refused row shows what the table gave and no results.
-Texts asGiven(Kind kind, const Cells& cells) {
+Texts asGiven(const KindInfo& info, const Cells& cells) {
     Texts shown;
-    for (const char* control : kindInfo(kind).shown) shown.emplace_back(control, cell(cells, control));
-    for (const Column& r : kindInfo(kind).results)
-        for (auto& [control, text] : shown)
-            if (control == r.control) text.clear();
+    for (const Field& f : info.fields)
+        shown.emplace_back(f.control, f.role == Role::result ? "" : cell(cells, f.control));
     return shown;
 }
 
@@ -80,122 +101,121 @@ int positionIn(const List& list, const std::string& text) {
     return -1;
 }
 
-template <class List>
-std::string listed(const List& list) {
-    std::string s;
-    for (const auto& entry : list) s += (s.empty() ? "" : "、") + std::string(entry);
-    return s;
-}
-
-void checkChoice(const char* label, const std::string& text, int position, const std::string& choices,
-                 std::vector<std::string>& messages) {
-    if (text.empty())
-        messages.push_back(std::string(label) + "不能为空！");
-    else if (position < 0)
-        messages.push_back(std::string(label) + "“" + text + "”不在列表中（" + choices + "）！");
-}
-
-const char* const kSlopeBoxes[] = {"Text5", "Text6", "Text7", "Text8"};
-
-RowOutcome pitRow(const Cells& cells) {
-    const Kind kind = Kind::pit;
+RowOutcome pitRow(const KindInfo& info, const Cells& cells) {
     RowOutcome r;
     // The lists offer what the loaded window puts into them.
     dexling::DexlingForm f;
     f.onLoad();
-    bool slopes = false;
-    for (const char* box : kSlopeBoxes) slopes = slopes || !cell(cells, box).empty();
-    std::string soil = cell(cells, "Combo1"), method = cell(cells, "Combo2");
-    int soilAt = positionIn(f.Combo1Items, soil), methodAt = positionIn(f.Combo2Items, method);
+    // The slopes typed (the second way), or looked up from the lists (the first).
+    const bool typed = gives(info, Way::second, cells);
     // The window shows "超出范围" only for a volume; its number test refuses the rest silently.
-    for (int i : {1, 2, 3, 4}) {
-        std::string box = "Text" + std::to_string(i);
-        checkNumber(kind, box, cell(cells, box), i != 2, false, r.messages);
-    }
-    if (slopes && (!soil.empty() || !method.empty())) {
-        r.messages.push_back("放坡系数与土壤类别、施工方法只能给出一种！");
-    } else if (slopes) {
-        for (const char* box : kSlopeBoxes) checkNumber(kind, box, cell(cells, box), true, false, r.messages);
+    checkNumbers(info, Way::only, cells, r.messages);
+    if (typed && gives(info, Way::first, cells)) {
+        std::vector<std::string> lists;
+        std::string slopes;
+        for (const Field& field : info.fields) {
+            if (field.way == Way::first) lists.push_back(field.label);
+            if (field.way == Way::second) slopes = field.placeholder;
+        }
+        r.messages.push_back(slopes + "与" + listed(lists) + "只能给出一种！");
+    } else if (typed) {
+        checkNumbers(info, Way::second, cells, r.messages);
     } else {
-        checkChoice(dexling::kCombo1Label, soil, soilAt, listed(f.Combo1Items), r.messages);
-        checkChoice(dexling::kCombo2Label, method, methodAt, listed(f.Combo2Items), r.messages);
+        for (const Field& list : info.fields) {
+            if (list.role != Role::choice) continue;
+            const std::string text = cell(cells, list.control);
+            if (text.empty())
+                r.messages.push_back(std::string(list.label) + "不能为空！");
+            else if (positionIn(f.listItems(list.box), text) < 0)
+                r.messages.push_back(std::string(list.label) + "“" + text + "”不在列表中（" +
+                                     listed(f.listItems(list.box)) + "）！");
+        }
     }
     if (r.refused()) {
-        r.shown = asGiven(kind, cells);
+        r.shown = asGiven(info, cells);
         return r;
     }
 
-    auto type = [&f](int i, const std::string& t) {
-        f.text[i] = t;
-        f.onTextChanged(i);
+    // Set as the user sets them: each typed text runs the window's change handler.
+    auto type = [&f](int box, const std::string& t) {
+        f.text[box] = t;
+        f.onTextChanged(box);
     };
-    if (slopes) {
+    if (typed) {
         f.Option1 = false;
         f.Option2 = true;
         f.onOption2Click();
-        for (int i = 5; i <= 8; ++i) type(i, cell(cells, "Text" + std::to_string(i)));
-    } else {
-        f.Combo1 = soilAt;
-        f.onCombo1Click();
-        f.Combo2 = methodAt;
-        f.onCombo2Click();
     }
-    for (int i = 1; i <= 4; ++i) type(i, cell(cells, "Text" + std::to_string(i)));
+    for (const Field& field : info.fields) {
+        if (typed && field.way == Way::second) type(field.box, cell(cells, field.control));
+        if (!typed && field.way == Way::first) {
+            f.listChoice(field.box) = positionIn(f.listItems(field.box), cell(cells, field.control));
+            f.onListClick(field.box);
+        }
+    }
+    for (const Field& field : info.fields)
+        if (field.role == Role::input && field.way == Way::only) type(field.box, cell(cells, field.control));
 
-    for (const char* control : kindInfo(kind).shown) {
-        std::string c = control;
-        if (c == "Combo1")
-            r.shown.emplace_back(c, slopes ? "" : f.Combo1Items[f.Combo1]);
-        else if (c == "Combo2")
-            r.shown.emplace_back(c, slopes ? "" : f.Combo2Items[f.Combo2]);
+    for (const Field& field : info.fields) {
+        if (field.role != Role::choice)
+            r.shown.emplace_back(field.control, f.text[field.box]);
         else
-            r.shown.emplace_back(c, f.text[std::stoi(c.substr(4))]);
+            r.shown.emplace_back(field.control, typed ? "" : f.listItems(field.box)[f.listChoice(field.box)]);
     }
     return r;
 }
 
-RowOutcome helixRow(const Cells& cells) {
-    const Kind kind = Kind::helix;
+RowOutcome helixRow(const KindInfo& info, const Cells& cells) {
     RowOutcome r;
-    for (const char* box : {"TxtDH", "TxtXH", "TxtXR", "TxtDR", "TxtOut3"})
-        checkNumber(kind, box, cell(cells, box), std::string_view(box) != "TxtOut3", true, r.messages);
-    std::string method = cell(cells, "OptMethod");
-    int methodAt = method.empty() ? 0 : positionIn(halvek::kMethodCaptions, method);
+    checkNumbers(info, Way::only, cells, r.messages);
+    const Field* methodField = nullptr;
+    for (const Field& field : info.fields)
+        if (field.role == Role::choice) methodField = &field;
+    const std::string method = cell(cells, methodField->control);
+    const int methodAt = method.empty() ? 0 : positionIn(halvek::kMethodCaptions, method);
     if (methodAt < 0)
-        r.messages.push_back("方法“" + method + "”不是" + listed(halvek::kMethodCaptions) + "之一！");
+        r.messages.push_back(std::string(methodField->label) + "“" + method + "”不是" +
+                             listed(halvek::kMethodCaptions) + "之一！");
+    const halvek::HalvekForm opened;
     if (r.refused()) {
-        r.shown = asGiven(kind, cells);
-        // A table without the overlap column leaves the box as the window opens with it.
-        if (!cells.count("TxtOut3"))
-            for (auto& [control, text] : r.shown)
-                if (control == "TxtOut3") text = halvek::HalvekForm().TxtOut3;
+        r.shown = asGiven(info, cells);
+        // A table without a column the window does not need leaves the box as the window opens.
+        for (auto& [control, text] : r.shown) {
+            const Field& field = *site::findField(info.fields, control);
+            if (field.role == Role::input && !field.required && !cells.count(control)) text = opened.box(field.box);
+        }
         return r;
     }
 
     halvek::HalvekForm f;
-    f.TxtDH = cell(cells, "TxtDH");
-    f.TxtXH = cell(cells, "TxtXH");
-    f.TxtXR = cell(cells, "TxtXR");
-    f.TxtDR = cell(cells, "TxtDR");
-    if (cells.count("TxtOut3")) f.TxtOut3 = cell(cells, "TxtOut3");
+    for (const Field& field : info.fields)
+        if (field.role == Role::input && (field.required || cells.count(field.control)))
+            f.box(field.box) = cell(cells, field.control);
     f.OptMethod[0] = methodAt == 0;
     f.OptMethod[1] = methodAt == 1;
     f.onCommand1();
-    r.shown = {{"TxtDH", f.TxtDH},     {"TxtXH", f.TxtXH},     {"TxtXR", f.TxtXR},
-               {"TxtDR", f.TxtDR},     {"OptMethod", halvek::kMethodCaptions[methodAt]},
-               {"TxtOut1", f.TxtOut1}, {"TxtOut2", f.TxtOut2}, {"TxtOut3", f.TxtOut3},
-               {"TxtOut4", f.TxtOut4}};
+    for (const Field& field : info.fields)
+        r.shown.emplace_back(field.control,
+                             field.role == Role::choice ? halvek::kMethodCaptions[methodAt] : f.box(field.box));
     return r;
 }
 
-RowOutcome pipeRow(const Cells& cells) {
+RowOutcome pipeRow(const KindInfo& info, const Cells& cells) {
     RowOutcome r;
     cotterm::CottermForm f;
-    for (int i = 1; i <= 3; ++i) f.text[i] = cell(cells, "Text" + std::to_string(i));
+    for (const Field& field : info.fields)
+        if (field.role == Role::input) f.text[field.box] = cell(cells, field.control);
+    // The window's own messages: it names every field it refuses.
     for (const cotterm::Message& m : f.onCommand1()) r.messages.push_back(m.text);
-    for (int i = 1; i <= 6; ++i) r.shown.emplace_back("Text" + std::to_string(i), f.text[i]);
+    for (const Field& field : info.fields) r.shown.emplace_back(field.control, f.text[field.box]);
     return r;
 }
+
+const KindInfo kKinds[] = {
+    {Kind::pit, "pit", dexling::kFields, dexling::kResultDecimals, &pitRow},
+    {Kind::helix, "helix", halvek::kFields, -1, &helixRow},
+    {Kind::pipe, "pipe", cotterm::kFields, -1, &pipeRow},
+};
 
 // Header cells and names compared loosely: blanks around, a closing colon, full-width or plain
 // brackets, and the case of Latin letters do not matter.
@@ -221,54 +241,21 @@ std::string normalName(std::string_view s) {
 
 const char* const kItemNames[] = {"名称", "item", "name"};
 
+bool namedBy(const Field& f, const std::string& name) {
+    return (*f.label && name == normalName(f.label)) || name == normalName(f.control);
+}
+
 }  // namespace
 
 const KindInfo& kindInfo(Kind kind) {
-    static const KindInfo pit = [] {
-        KindInfo k{Kind::pit, "pit", {}, {}, {}, 3};
-        k.inputs = {{"Text1", dexling::kLabels[1]},        {"Text2", dexling::kLabels[2]},
-                    {"Text3", dexling::kLabels[3]},        {"Text4", dexling::kLabels[4]},
-                    {"Combo1", dexling::kCombo1Label},     {"Combo2", dexling::kCombo2Label},
-                    {"Text5", ""}, {"Text6", ""}, {"Text7", ""}, {"Text8", ""}};
-        k.results = {{"Text9", dexling::kLabels[9]}, {"Text10", dexling::kLabels[10]}, {"Text11", dexling::kLabels[11]}};
-        k.shown = {"Text1", "Text2", "Text3", "Text4", "Combo1", "Combo2", "Text5",
-                   "Text6", "Text7", "Text8", "Text9", "Text10", "Text11"};
-        return k;
-    }();
-    static const KindInfo helix = [] {
-        KindInfo k{Kind::helix, "helix", {}, {}, {}, -1};
-        auto label = [](std::string_view control) {
-            for (const halvek::Labelled& l : halvek::kLabels)
-                if (control == l.control) return l.label;
-            return "";
-        };
-        for (const char* c : {"TxtDH", "TxtXH", "TxtXR", "TxtDR"}) k.inputs.push_back({c, label(c)});
-        k.inputs.push_back({"OptMethod", "方法"});
-        k.inputs.push_back({"TxtOut3", label("TxtOut3")});
-        for (const char* c : {"TxtOut1", "TxtOut2", "TxtOut4"}) k.results.push_back({c, label(c)});
-        k.shown = {"TxtDH", "TxtXH", "TxtXR", "TxtDR", "OptMethod", "TxtOut1", "TxtOut2", "TxtOut3", "TxtOut4"};
-        return k;
-    }();
-    static const KindInfo pipe = [] {
-        KindInfo k{Kind::pipe, "pipe", {}, {}, {}, -1};
-        for (int i = 1; i <= 6; ++i) {
-            static const char* const names[] = {"", "Text1", "Text2", "Text3", "Text4", "Text5", "Text6"};
-            (i <= 3 ? k.inputs : k.results).push_back({names[i], cotterm::kLabels[i]});
-            k.shown.push_back(names[i]);
-        }
-        return k;
-    }();
-    switch (kind) {
-    case Kind::pit: return pit;
-    case Kind::helix: return helix;
-    case Kind::pipe: break;
-    }
-    return pipe;
+    for (const KindInfo& k : kKinds)
+        if (k.kind == kind) return k;
+    return kKinds[0];
 }
 
 std::optional<Kind> kindNamed(std::string_view name) {
-    for (Kind k : {Kind::pit, Kind::helix, Kind::pipe})
-        if (name == kindInfo(k).name) return k;
+    for (const KindInfo& k : kKinds)
+        if (name == k.name) return k.kind;
     return std::nullopt;
 }
 
@@ -285,18 +272,15 @@ std::string RowOutcome::text(std::string_view control) const {
 }
 
 RowOutcome computeRow(Kind kind, const Cells& cells) {
-    switch (kind) {
-    case Kind::pit: return pitRow(cells);
-    case Kind::helix: return helixRow(cells);
-    case Kind::pipe: break;
-    }
-    return pipeRow(cells);
+    const KindInfo& info = kindInfo(kind);
+    return info.compute(info, cells);
 }
 
 Texts totals(Kind kind, const std::vector<const RowOutcome*>& computed) {
     const KindInfo& info = kindInfo(kind);
     Texts out;
-    for (const Column& column : info.results) {
+    for (const Field& column : info.fields) {
+        if (column.role != Role::result) continue;
         double sum = 0;
         bool any = false, outOfRange = false;
         for (const RowOutcome* row : computed) {
@@ -319,29 +303,29 @@ Texts totals(Kind kind, const std::vector<const RowOutcome*>& computed) {
     return out;
 }
 
-Takeoff takeOff(Kind kind, std::string_view text) {
-    Takeoff t;
-    t.kind = kind;
-    const KindInfo& info = kindInfo(kind);
-    ParsedCsv csv = parseCsv(text);
-    if (!csv.error.empty()) {
-        t.error = "第" + std::to_string(csv.errorLine) + "行：" + csv.error;
-        return t;
-    }
-    if (csv.records.empty()) {
-        t.error = "表格是空的：第一行应是列名";
-        return t;
-    }
-    t.header = csv.records.front().cells;
+namespace {
 
-    // Which control each column gives.
+// Why a table could not be read, as the command names it.
+std::string readProblem(const common::CsvReader& reader) {
+    using Problem = common::CsvReader::Problem;
+    switch (reader.problem()) {
+    case Problem::unreadable:
+    case Problem::encoding: return reader.problemText();
+    default: return reader.message();
+    }
+}
+
+// Which control each column of the header gives ("" for the item column and unnamed ones);
+// empty with `error` set when the header cannot be used.
+std::vector<std::string> readHeader(const KindInfo& info, Takeoff& t) {
     std::vector<std::string> columnControl(t.header.size());
     bool anyLabel = false;
-    std::string accepted;
-    for (const Column& c : info.inputs) {
-        accepted += accepted.empty() ? "" : "、";
-        accepted += *c.label ? bareLabel(c.label) + "（" + c.control + "）" : std::string(c.control);
-    }
+    std::vector<std::string> accepted;
+    for (const Field& f : info.fields)
+        if (f.role != Role::result) accepted.push_back(columnName(f));
+    auto has = [&](const char* control) {
+        return std::find(columnControl.begin(), columnControl.end(), control) != columnControl.end();
+    };
     for (std::size_t i = 0; i < t.header.size(); ++i) {
         std::string name = normalName(t.header[i]);
         if (name.empty()) continue;  // an unnamed column is carried along, not read
@@ -350,62 +334,69 @@ Takeoff takeOff(Kind kind, std::string_view text) {
             if (name == normalName(item)) {
                 if (t.itemColumn >= 0) {
                     t.error = "名称列出现了两次";
-                    return t;
+                    return {};
                 }
                 t.itemColumn = static_cast<int>(i);
                 found = true;
             }
-        for (const Column& c : info.inputs) {
-            bool byLabel = *c.label && name == normalName(c.label);
-            if (found || !(byLabel || name == normalName(c.control))) continue;
-            if (std::find(columnControl.begin(), columnControl.end(), c.control) != columnControl.end()) {
-                t.error = "列“" + trim(t.header[i]) + "”出现了两次";
-                return t;
+        for (const Field& f : info.fields) {
+            if (found || !namedBy(f, name)) continue;
+            if (f.role == Role::result) {
+                t.error = "列“" + trim(t.header[i]) + "”是计算结果，不是输入";
+                return {};
             }
-            columnControl[i] = c.control;
-            anyLabel = anyLabel || byLabel;
+            if (has(f.control)) {
+                t.error = "列“" + trim(t.header[i]) + "”出现了两次";
+                return {};
+            }
+            columnControl[i] = f.control;
+            anyLabel = anyLabel || (*f.label && name == normalName(f.label));
             found = true;
         }
-        for (const Column& c : info.results)
-            if (!found && ((*c.label && name == normalName(c.label)) || name == normalName(c.control))) {
-                t.error = "列“" + trim(t.header[i]) + "”是计算结果，不是输入";
-                return t;
-            }
         if (!found) {
-            t.error = "不认识的列“" + trim(t.header[i]) + "”；可用的列：名称（item）、" + accepted;
-            return t;
+            t.error = "不认识的列“" + trim(t.header[i]) + "”；可用的列：名称（item）、" + listed(accepted);
+            return {};
         }
     }
     t.byControlNames = !anyLabel;
-    auto has = [&](const char* control) {
-        return std::find(columnControl.begin(), columnControl.end(), control) != columnControl.end();
-    };
+
+    // Every column the calculator needs; of two ways, those of the way the table gives.
+    bool secondWay = false;
+    for (const Field& f : info.fields) secondWay = secondWay || (f.way == Way::second && has(f.control));
+    const Way given = secondWay ? Way::second : Way::first;
     std::vector<std::string> missing;
-    auto require = [&](std::initializer_list<const char*> controls) {
-        for (const char* c : controls)
-            if (!has(c)) missing.push_back(*labelOf(kind, c) ? bareLabel(labelOf(kind, c)) + "（" + c + "）" : c);
-    };
-    switch (kind) {
-    case Kind::pit:
-        require({"Text1", "Text3", "Text4"});
-        if (has("Text5") || has("Text6") || has("Text7") || has("Text8"))
-            require({"Text5", "Text6", "Text7", "Text8"});
-        else
-            require({"Combo1", "Combo2"});
-        break;
-    case Kind::helix: require({"TxtDH", "TxtXH", "TxtXR", "TxtDR"}); break;
-    case Kind::pipe: require({"Text1", "Text2", "Text3"}); break;
-    }
+    for (const Field& f : info.fields)
+        if (f.required && (f.way == Way::only || f.way == given) && !has(f.control)) missing.push_back(columnName(f));
     if (!missing.empty()) {
-        std::string list;
-        for (const std::string& m : missing) list += (list.empty() ? "" : "、") + m;
-        t.error = "表格缺少列：" + list;
+        t.error = "表格缺少列：" + listed(missing);
+        return {};
+    }
+    return columnControl;
+}
+
+}  // namespace
+
+Takeoff takeOff(Kind kind, std::istream& table) {
+    Takeoff t;
+    t.kind = kind;
+    const KindInfo& info = kindInfo(kind);
+    common::CsvReader reader(table);
+    common::CsvRecord rec;
+    if (!reader.next(rec)) {
+        t.error = reader.problem() == common::CsvReader::Problem::none ? "表格是空的：第一行应是列名" : readProblem(reader);
+        return t;
+    }
+    t.header = rec.cells;
+    const std::vector<std::string> columnControl = readHeader(info, t);
+    if (!t.error.empty()) {
+        // A table that cannot be read is named as such before what its header lacks.
+        while (reader.next(rec)) {
+        }
+        if (reader.problem() != common::CsvReader::Problem::none) t.error = readProblem(reader);
         return t;
     }
 
-    std::vector<const RowOutcome*> computed;
-    for (std::size_t r = 1; r < csv.records.size(); ++r) {
-        const Record& rec = csv.records[r];
+    while (reader.next(rec)) {
         if (std::all_of(rec.cells.begin(), rec.cells.end(), [](const std::string& c) { return trim(c).empty(); }))
             continue;
         TableRow row;
@@ -417,14 +408,20 @@ Takeoff takeOff(Kind kind, std::string_view text) {
         for (std::size_t i = 0; i < t.header.size(); ++i)
             if (!columnControl[i].empty()) cells[columnControl[i]] = row.cells[i];
         if (rec.cells.size() > t.header.size()) {
-            row.outcome.shown = asGiven(kind, cells);
+            row.outcome.shown = asGiven(info, cells);
             row.outcome.messages.push_back("这一行的单元格比列名多" + std::to_string(rec.cells.size() - t.header.size()) +
                                            "个");
         } else {
-            row.outcome = computeRow(kind, cells);
+            row.outcome = info.compute(info, cells);
         }
         t.rows.push_back(std::move(row));
     }
+    if (reader.problem() != common::CsvReader::Problem::none) {
+        t.error = readProblem(reader);
+        t.rows.clear();
+        return t;
+    }
+    std::vector<const RowOutcome*> computed;
     for (const TableRow& row : t.rows) {
         if (row.outcome.refused())
             ++t.leftOut;
@@ -433,6 +430,11 @@ Takeoff takeOff(Kind kind, std::string_view text) {
     }
     t.totals = totals(kind, computed);
     return t;
+}
+
+Takeoff takeOff(Kind kind, std::string_view bytes) {
+    std::istringstream in{std::string(bytes)};
+    return takeOff(kind, in);
 }
 
 namespace {
@@ -449,22 +451,24 @@ std::string leftOutNote(int n) { return "未计算" + std::to_string(n) + "行";
 
 std::string writeCsv(const Takeoff& t) {
     const KindInfo& info = kindInfo(t.kind);
-    std::string out(kUtf8Bom);
+    std::string out(common::kUtf8Bom);
     std::vector<std::string> head = t.header;
-    for (const Column& c : info.results) head.push_back(t.byControlNames || !*c.label ? c.control : bareLabel(c.label));
+    for (const Field& c : info.fields)
+        if (c.role == Role::result) head.push_back(t.byControlNames || !*c.label ? c.control : bareLabel(c.label));
     head.push_back(t.byControlNames ? "message" : "说明");
-    out += csvLine(head);
+    out += common::csvLine(head);
     for (const TableRow& row : t.rows) {
         std::vector<std::string> cells = row.cells;
-        for (const Column& c : info.results) cells.push_back(row.outcome.text(c.control));
+        for (const Field& c : info.fields)
+            if (c.role == Role::result) cells.push_back(row.outcome.text(c.control));
         cells.push_back(joined(row.outcome.messages));
-        out += csvLine(cells);
+        out += common::csvLine(cells);
     }
     std::vector<std::string> total(t.header.size());
     if (!total.empty()) total[t.itemColumn >= 0 ? t.itemColumn : 0] = "合计";
     for (const auto& [control, text] : t.totals) total.push_back(text);
     total.push_back(leftOutNote(t.leftOut));
-    out += csvLine(total);
+    out += common::csvLine(total);
     return out;
 }
 
@@ -538,18 +542,7 @@ int runTakeoff(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitUsage;
     }
     std::ifstream in(path, std::ios::binary);
-    std::string bytes;
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), {});
-    if (!in.is_open() || in.bad()) {
-        err << path << "：无法读取\n";
-        return kExitUsage;
-    }
-    std::optional<std::string> text = decodeTable(bytes);
-    if (!text) {
-        err << path << "：不是 UTF-8 或 GBK 文本\n";
-        return kExitUsage;
-    }
-    Takeoff t = takeOff(*kind, *text);
+    Takeoff t = takeOff(*kind, in);
     if (!t.error.empty()) {
         err << path << "：" << t.error << "\n";
         return kExitUsage;

@@ -2,6 +2,9 @@
 // item (the pit, spiral-bar and pipe calculators), with the totals of the results.
 #pragma once
 
+#include "site/field.h"
+
+#include <istream>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -14,26 +17,22 @@ namespace takeoff {
 
 enum class Kind { pit, helix, pipe };
 
-// A box or list of the window that a table column can name: by its control name or its label.
-struct Column {
-    const char* control;
-    const char* label;  // "" when the window shows none beside it
-};
+// The cells of one row by control name; a column the table lacks is absent.
+using Cells = std::map<std::string, std::string>;
+struct RowOutcome;
 
+// What a table of one kind is: the calculator's field table (every control of a row, in the
+// window's order; a table's columns name its inputs and choices), and how it computes a row.
 struct KindInfo {
     Kind kind;
-    const char* name;              // the command's word for it
-    std::vector<Column> inputs;    // columns a table may give
-    std::vector<Column> results;   // boxes the window computes, totalled
-    std::vector<const char*> shown;  // every control of a row, in the window's order
-    int totalDecimals;             // the results' fixed decimals, -1 for the general rule
+    const char* name;     // the command's word for it
+    site::Fields fields;
+    int totalDecimals;    // the results' fixed decimals, -1 for the general rule
+    RowOutcome (*compute)(const KindInfo&, const Cells&);
 };
 
 const KindInfo& kindInfo(Kind kind);
 std::optional<Kind> kindNamed(std::string_view name);
-
-// The cells of one row by control name; a column the table lacks is absent.
-using Cells = std::map<std::string, std::string>;
 
 // Controls and their texts, in order.
 using Texts = std::vector<std::pair<std::string, std::string>>;
@@ -65,7 +64,7 @@ struct TableRow {
 
 struct Takeoff {
     Kind kind = Kind::pit;
-    std::string error;                // the table cannot be taken off (its header names no column)
+    std::string error;                // the table cannot be taken off (unreadable, or a header it cannot use)
     std::vector<std::string> header;  // as read
     int itemColumn = -1;
     bool byControlNames = false;      // the header names columns by control name only
@@ -74,8 +73,9 @@ struct Takeoff {
     int leftOut = 0;
 };
 
-// A table already decoded to UTF-8 text.
-Takeoff takeOff(Kind kind, std::string_view text);
+// A table read record by record, in any encoding the CSV reader knows; or its bytes.
+Takeoff takeOff(Kind kind, std::istream& table);
+Takeoff takeOff(Kind kind, std::string_view bytes);
 
 // UTF-8 with a byte-order mark: the table's rows followed by the results and a message column,
 // then the totals row, which also says how many rows were left out.

@@ -1,6 +1,5 @@
 #include "unit/ui/frmmain.h"
 
-#include "common/ui/boxes.h"
 #include "common/ui/form_binding.h"
 #include "common/ui/twips.h"
 #include "unit/modmain.h"
@@ -22,8 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-
-#include <set>
 
 namespace unit::ui {
 
@@ -93,9 +90,10 @@ QPoint centredOnScreen(const QWidget* window) {
 
 }  // namespace
 
-frmMain::frmMain(const QString& programDir, QWidget* parent)
+frmMain::frmMain(common::ui::Boxes& boxes, const QString& programDir, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      boxes_(boxes),
       programDir_(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir),
       form_(QDir(programDir_).filePath(QString::fromLatin1(kSettingsFileName)).toStdString()) {
     setObjectName("frmMain");
@@ -168,26 +166,12 @@ void frmMain::cmdSys_Click() {
 void frmMain::cmdHelp_Click() {
     const QString path = QDir::toNativeSeparators(helpPath());
     if (!QFileInfo(path).isFile()) {
-        common::ui::boxes().message(this, QStringLiteral("找不到帮助文件：\n") + path, QStringLiteral("帮助"),
-                                    common::ui::BoxIcon::exclamation);
+        boxes_.message(this, QStringLiteral("找不到帮助文件：\n") + path, QStringLiteral("帮助"),
+                       common::ui::BoxIcon::exclamation);
         return;
     }
     startHelpViewer(0, path);
 }
-
-namespace {
-
-// A viewer may run as long as the browser it becomes. Its QProcess has no parent and is deleted
-// only when it ends: one still running when the program ends is left running (a QProcess
-// destroyed then would kill it, and the help with it). Kept here, reachable, until it ends.
-std::set<QProcess*>& runningViewers() {
-    static std::set<QProcess*> running;
-    return running;
-}
-
-}  // namespace
-
-int frmMain::helpViewersRunning() { return static_cast<int>(runningViewers().size()); }
 
 // The window goes on while the viewer runs; what becomes of it arrives later, as signals.
 void frmMain::startHelpViewer(int index, const QString& path) {
@@ -206,27 +190,27 @@ void frmMain::startHelpViewer(int index, const QString& path) {
     const QString name = helpViewers[index];
     connect(viewer, &QProcess::errorOccurred, viewer, [=](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;  // the other errors end in finished()
-        runningViewers().erase(viewer);
+        if (self) self->runningViewers_.erase(viewer);
         viewer->deleteLater();
         if (self) self->startHelpViewer(index + 1, path);
     });
     connect(viewer, &QProcess::finished, viewer, [=](int code, QProcess::ExitStatus status) {
-        runningViewers().erase(viewer);
         viewer->deleteLater();
-        if (status == QProcess::NormalExit && code == 0) return;
         if (!self) return;
+        self->runningViewers_.erase(viewer);
+        if (status == QProcess::NormalExit && code == 0) return;
         self->cannotShowHelp(status == QProcess::NormalExit
                                  ? QStringLiteral("%1 没有显示帮助文件（退出码 %2）").arg(name).arg(code)
                                  : QStringLiteral("%1 异常结束，没有显示帮助文件").arg(name),
                              path);
     });
-    runningViewers().insert(viewer);
+    runningViewers_.insert(viewer);
     viewer->start();
 }
 
 void frmMain::cannotShowHelp(const QString& why, const QString& path) {
-    common::ui::boxes().message(this, QStringLiteral("无法打开帮助：") + why + QStringLiteral("。\n请用网页浏览器打开：\n") + path,
-                                QStringLiteral("帮助"), common::ui::BoxIcon::exclamation);
+    boxes_.message(this, QStringLiteral("无法打开帮助：") + why + QStringLiteral("。\n请用网页浏览器打开：\n") + path,
+                   QStringLiteral("帮助"), common::ui::BoxIcon::exclamation);
 }
 
 void frmMain::showEvent(QShowEvent* event) {

@@ -2,6 +2,7 @@
 // help, exit and the number-base window.
 #pragma once
 
+#include "common/ui/boxes.h"
 #include "common/ui/form_binding.h"
 #include "unit/main_form.h"
 
@@ -10,7 +11,9 @@
 #include <QWidget>
 
 #include <array>
+#include <set>
 
+class QProcess;
 class QPushButton;
 class QRadioButton;
 
@@ -22,15 +25,16 @@ class frmJinzhi;
 class frmMain : public QWidget {
     Q_OBJECT
 public:
-    // programDir holds "Uset.sz" and the help file: the program's own folder.
-    explicit frmMain(const QString& programDir = QString(), QWidget* parent = nullptr);
+    // programDir holds "Uset.sz" and the help file: the program's own folder. `boxes` shows the
+    // window's messages; it must outlive the window.
+    explicit frmMain(common::ui::Boxes& boxes, const QString& programDir = QString(), QWidget* parent = nullptr);
 
     // Programs that may show the help file, tried in order until one starts; it gets the file's
     // path as its one argument. One that then ends with an error has not shown it.
     QStringList helpViewers{QStringLiteral("xdg-open"), QStringLiteral("sensible-browser"),
                             QStringLiteral("x-www-browser")};
-    // Help viewers started by any window that have not ended yet.
-    static int helpViewersRunning();
+    // Help viewers this window started that have not ended yet.
+    int helpViewersRunning() const { return static_cast<int>(runningViewers_.size()); }
 
     QString settingsPath() const;
     QString helpPath() const;
@@ -56,12 +60,17 @@ private:
     void startHelpViewer(int index, const QString& path);
     void cannotShowHelp(const QString& why, const QString& path);
 
+    common::ui::Boxes& boxes_;
     QString programDir_;
     MainForm form_;
     common::ui::FormBinding binding_;
     QPointer<frmJS> frmJS_;
     QPointer<frmJinzhi> frmJinzhi_;
     bool centred_ = false;
+    // A viewer may run as long as the browser it becomes. Its QProcess has no parent and is
+    // deleted only when it ends: one still running when the window goes is left running (a
+    // QProcess destroyed then would kill it, and the help with it).
+    std::set<QProcess*> runningViewers_;
 };
 
 }  // namespace unit::ui

@@ -6,7 +6,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     common::ui::setUpApplication(app);
-    unit::ui::frmMain window;
+    common::ui::DialogBoxes boxes;
+    unit::ui::frmMain window(boxes);
     window.show();
     return app.exec();
 }

@@ -1,6 +1,7 @@
 #include "common/ui/application.h"
 #include "common/ui/boxes.h"
 #include "common/ui/form_binding.h"
+#include "common/ui/tests/recording_boxes.h"
 #include "common/ui/twips.h"
 
 #include <QFontDatabase>
@@ -184,7 +185,7 @@ private slots:
     // The dialogs the programs show: what a window asks is what the person sees, and the
     // answer (or the cancel) is what the window gets back.
     void dialogBoxesShowTheTextTitleAndIcon() {
-        QVERIFY(dynamic_cast<DialogBoxes*>(&boxes()));
+        DialogBoxes boxes;
         QString text, title;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         whenABoxOpens([&](QWidget* modal) {
@@ -196,13 +197,14 @@ private slots:
             QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
             box->button(QMessageBox::Ok)->click();
         });
-        boxes().message(nullptr, QStringLiteral("输入参数不能为空！"), QStringLiteral("输入出错"), BoxIcon::exclamation);
+        boxes.message(nullptr, QStringLiteral("输入参数不能为空！"), QStringLiteral("输入出错"), BoxIcon::exclamation);
         QCOMPARE(text, QStringLiteral("输入参数不能为空！"));
         QCOMPARE(title, QStringLiteral("输入出错"));
         QCOMPARE(icon, QMessageBox::Warning);
     }
 
     void dialogPromptsReturnTheTypedTextOrNothingOnCancel() {
+        DialogBoxes boxes;
         QString label, title, offered;
         whenABoxOpens([&](QWidget* modal) {
             auto* dialog = qobject_cast<QInputDialog*>(modal);
@@ -213,7 +215,7 @@ private slots:
             dialog->setTextValue(QStringLiteral("60"));
             dialog->accept();
         });
-        QCOMPARE(boxes().prompt(nullptr, QStringLiteral("腹板高厚比"), QStringLiteral("t"), QStringLiteral("200")),
+        QCOMPARE(boxes.prompt(nullptr, QStringLiteral("腹板高厚比"), QStringLiteral("t"), QStringLiteral("200")),
                  std::optional<QString>(QStringLiteral("60")));
         QCOMPARE(label, QStringLiteral("腹板高厚比"));
         QCOMPARE(title, QStringLiteral("t"));
@@ -225,16 +227,23 @@ private slots:
             dialog->setTextValue(QStringLiteral("60"));  // typed, then cancelled: nothing comes back
             dialog->reject();
         });
-        QCOMPARE(boxes().prompt(nullptr, "b", "t", ""), std::optional<QString>());
+        QCOMPARE(boxes.prompt(nullptr, "b", "t", ""), std::optional<QString>());
     }
 
-    // A test's stand-in takes the boxes only while it lives; the programs get real dialogs again.
-    void recordingBoxesStandInOnlyWhileTheyLive() {
-        {
-            RecordingBoxes rec;
-            QCOMPARE(&boxes(), static_cast<Boxes*>(&rec));
-        }
-        QVERIFY(dynamic_cast<DialogBoxes*>(&boxes()));
+    // The tests' stand-in records what a window shows and answers prompts in turn, a cancel
+    // when its answers have run out.
+    void recordingBoxesRecordAndAnswerInTurn() {
+        RecordingBoxes rec;
+        rec.answers = {QStringLiteral("200"), std::nullopt};
+        Boxes& boxes = rec;
+        boxes.message(nullptr, QStringLiteral("m"), QStringLiteral("t"), BoxIcon::critical);
+        QCOMPARE(boxes.prompt(nullptr, QStringLiteral("p1"), QStringLiteral("t"), QString()),
+                 std::optional<QString>(QStringLiteral("200")));
+        QCOMPARE(boxes.prompt(nullptr, QStringLiteral("p2"), QStringLiteral("t"), QString()), std::optional<QString>());
+        QCOMPARE(boxes.prompt(nullptr, QStringLiteral("p3"), QStringLiteral("t"), QString()), std::optional<QString>());
+        QCOMPARE(rec.texts(), (QStringList{"m", "p1", "p2", "p3"}));
+        QCOMPARE(rec.shown[0].icon, BoxIcon::critical);
+        QCOMPARE(rec.shown[1].icon, BoxIcon::question);
     }
 
 private:

@@ -105,14 +105,12 @@ const QRegularExpression& infNanPattern() {
 // The boxes a program shows, answered at random: prompts get a random text or a cancel.
 class MonkeyBoxes : public common::ui::Boxes {
 public:
-    explicit MonkeyBoxes(Monkey& m) : m_(m) { common::ui::setBoxes(this); }
-    ~MonkeyBoxes() override { common::ui::setBoxes(nullptr); }
+    explicit MonkeyBoxes(Monkey& m) : m_(m) {}
     int count = 0;
-    bool verbose = false;
 
     void message(QWidget*, const QString& text, const QString& title, common::ui::BoxIcon) override {
         ++count;
-        if (verbose) std::printf("  box %s: %s\n", qPrintable(title), qPrintable(text.left(200)));
+        if (m_.verbose) std::printf("  box %s: %s\n", qPrintable(title), qPrintable(text.left(200)));
         m_.shown(QStringLiteral("box \"") + title + QStringLiteral("\""), title + QLatin1Char('\n') + text);
     }
     std::optional<QString> prompt(QWidget*, const QString& text, const QString& title, const QString&) override {
@@ -311,6 +309,15 @@ QString infOrNan(const QString& text) {
     while (it.hasNext()) hits << it.next().captured(0);
     return hits.join(QLatin1Char(' '));
 }
+
+Monkey::Monkey(quint64 seed, QString scratch)
+    : rng(seed), scratch(std::move(scratch)), boxes_(std::make_unique<MonkeyBoxes>(*this)) {}
+
+Monkey::~Monkey() = default;
+
+common::ui::Boxes& Monkey::boxes() { return *boxes_; }
+
+int Monkey::boxesShown() const { return static_cast<const MonkeyBoxes&>(*boxes_).count; }
 
 QString Monkey::text() {
     const int kind = below(10);
@@ -562,8 +569,7 @@ void MonkeyTest::randomUse() {
     QDir::setCurrent(scratch.path());  // a stray relative path lands in the scratch folder too
     Monkey m(seed, scratch.path());
     seedScratch(m);
-    MonkeyBoxes boxes(m);
-    boxes.verbose = verbose;
+    m.verbose = verbose;
     std::printf("monkey: %s seed %llu\n", name_.toLocal8Bit().constData(), (unsigned long long)seed);
     std::fflush(stdout);
 
@@ -643,7 +649,7 @@ void MonkeyTest::randomUse() {
 
     const double elapsed = double(clock.elapsed()) / 1000.0;
     std::printf("monkey: %s seed %llu: %lld events in %.1f s, %d boxes, %d restarts; events per window:",
-                name_.toLocal8Bit().constData(), (unsigned long long)seed, (long long)done, elapsed, boxes.count,
+                name_.toLocal8Bit().constData(), (unsigned long long)seed, (long long)done, elapsed, m.boxesShown(),
                 restarts);
     for (const auto& [window, count] : perWindow_) std::printf(" %s %d", window.toLocal8Bit().constData(), count);
     std::printf("\nmonkey: %s: slowest event %lld ms (%s)\n", name_.toLocal8Bit().constData(), (long long)slowest,

@@ -1,6 +1,6 @@
 // Random use of a program's windows: clicks on enabled controls, keys, typed and pasted texts
 // (huge, Chinese, control characters, negative and exponent numbers), list picks, closing
-// windows. Boxes are answered through the message-box seam, files live in a scratch folder.
+// windows. Boxes are answered by the boxes the windows are given, files live in a scratch folder.
 // After every event: no real modal dialog reached, no event that takes too long, and no "inf" or
 // "nan" in any text the windows show. A fixed seed and a fixed number of events make a run
 // repeatable; the seed and the event number of a finding are printed so that it can be replayed.
@@ -10,12 +10,15 @@
 // take: 10, or 30 in a sanitizer build), MONKEY_VERBOSE=1 (print every event and its time).
 #pragma once
 
+#include "common/ui/boxes.h"
+
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <random>
+#include <type_traits>
 
 namespace monkey {
 
@@ -38,15 +41,12 @@ public:
     virtual bool ownsModal(const QWidget*) const { return false; }
 };
 
-// A program that is one window and needs nothing prepared: the window is the whole program.
+// A program that is one window and needs nothing prepared: the window is the whole program,
+// given the monkey's boxes when it shows any.
 template <class Window>
 class WindowProgram : public Program {
 public:
-    QWidget* start(Monkey&) override {
-        window_ = std::make_unique<Window>();
-        window_->show();
-        return window_.get();
-    }
+    QWidget* start(Monkey& monkey) override;
     void stop() override { window_.reset(); }
 
 private:
@@ -55,7 +55,8 @@ private:
 
 class Monkey {
 public:
-    Monkey(quint64 seed, QString scratch) : rng(seed), scratch(std::move(scratch)) {}
+    Monkey(quint64 seed, QString scratch);
+    ~Monkey();
 
     std::mt19937_64 rng;
     const QString scratch;  // the program's folder for every file it reads or writes
@@ -72,7 +73,25 @@ public:
     void shown(const QString& where, const QString& text);
 
     QString finding;  // the first "inf"/"nan" seen in a box, empty when none
+
+    // The boxes to give the program's windows: answered at random, every text checked as shown.
+    common::ui::Boxes& boxes();
+    int boxesShown() const;
+    bool verbose = false;  // print every box
+
+private:
+    std::unique_ptr<common::ui::Boxes> boxes_;
 };
+
+template <class Window>
+QWidget* WindowProgram<Window>::start(Monkey& monkey) {
+    if constexpr (std::is_constructible_v<Window, common::ui::Boxes&>)
+        window_ = std::make_unique<Window>(monkey.boxes());
+    else
+        window_ = std::make_unique<Window>();
+    window_->show();
+    return window_.get();
+}
 
 // The texts of `text` that read as an infinity or a not-a-number, or empty.
 QString infOrNan(const QString& text);

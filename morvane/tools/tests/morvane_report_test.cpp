@@ -1,10 +1,12 @@
 // morvane-report run as a separate program: exit status, standard output, standard error.
 #include "common/gbk.h"
 #include "common/tests/required_tool.h"
+#include "morvane/tools/pdf_request.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <set>
 #include <vector>
@@ -45,8 +47,9 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir); }
 
-    Outcome run(const std::string& args) {
-        std::string cmd = quote(MORVANE_REPORT) + " " + args + " >" + quote((dir / "out").string()) + " 2>" +
+    Outcome run(const std::string& args) { return runProgram(MORVANE_REPORT, args); }
+    Outcome runProgram(const std::string& program, const std::string& args) {
+        std::string cmd = quote(program) + " " + args + " >" + quote((dir / "out").string()) + " 2>" +
                           quote((dir / "err").string());
         int raw = std::system(cmd.c_str());
         Outcome o;
@@ -144,6 +147,47 @@ TEST_F(MorvaneReport, pdf_holds_every_report_line_whole_and_the_drawing) {
         ASSERT_EQ(std::system(("pdfimages -list " + quote(pdf) + " >" + quote(pdf + ".images")).c_str()), 0);
         EXPECT_NE(slurp(pdf + ".images").find(" image    1324  1440 "), std::string::npos) << slurp(pdf + ".images");
     }
+}
+
+// The text report needs no GUI: morvane-report links no Qt library, not even through another.
+TEST_F(MorvaneReport, the_text_tool_loads_no_qt_library) {
+    ASSERT_EQ(std::system(("ldd " + quote(MORVANE_REPORT) + " >" + quote((dir / "libs").string())).c_str()), 0);
+    const std::string libs = slurp(dir / "libs");
+    EXPECT_NE(libs.find("libc.so"), std::string::npos) << libs;
+    EXPECT_EQ(libs.find("libQt"), std::string::npos) << libs;
+}
+
+// --pdf starts the writer found beside morvane-report as a program of its own: the file is one
+// argument however it is spelt, the writer gets the report and the design's texts, and its
+// messages and status are what morvane-report ends with. Without a writer --pdf is refused.
+TEST_F(MorvaneReport, pdf_writer_is_a_program_of_its_own) {
+    const fs::path bin = dir / "bin";
+    fs::create_directories(bin);
+    fs::copy_file(MORVANE_REPORT, bin / "morvane-report");
+    std::ofstream(bin / "morvane-report-pdf") << "#!/bin/sh\n"
+                                                 "printf '%s\\n' \"$#\" \"$@\" > \"$(dirname \"$0\")/args\"\n"
+                                                 "cat > \"$(dirname \"$0\")/request\"\n"
+                                                 "echo 'writer: disk full' >&2\n"
+                                                 "exit 7\n";
+    fs::permissions(bin / "morvane-report-pdf", fs::perms::owner_all);
+    const std::string target = (dir / "a b $HOME; 'x'.pdf").string();
+    const std::string args = "--pdf " + quote(target) + " " + example("default.in");
+
+    const Outcome o = runProgram((bin / "morvane-report").string(), args);
+    EXPECT_EQ(o.status, 7);
+    EXPECT_EQ(o.out, "");
+    EXPECT_NE(o.err.find("writer: disk full\n"), std::string::npos) << o.err;
+    EXPECT_EQ(slurp(bin / "args"), "1\n" + target + "\n");
+    const std::optional<morvane::tools::PdfRequest> request = morvane::tools::decodePdfRequest(slurp(bin / "request"));
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->report, run(example("default.in")).out);
+    EXPECT_EQ(request->projectName, "****工程墙(屋)面檁条计算");
+    EXPECT_EQ(request->section, (std::array<std::string, 4>{"250", "75", "20", "2.5"}));
+
+    fs::remove(bin / "morvane-report-pdf");
+    const Outcome none = runProgram((bin / "morvane-report").string(), args);
+    EXPECT_EQ(none.status, 2);
+    EXPECT_NE(none.err.find("此版本不能输出PDF"), std::string::npos) << none.err;
 }
 
 struct UsageCase {

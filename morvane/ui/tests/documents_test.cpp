@@ -4,12 +4,14 @@
 // must be in the file at print resolution.
 #include "common/tests/required_tool.h"
 #include "common/ui/application.h"
+#include "common/ui/tests/recording_boxes.h"
 #include "morvane/diagrams/section_drawing.h"
 #include "morvane/engine/design_file.h"
 #include "morvane/engine/engine.h"
 #include "morvane/printout/drawing_paint.h"
 #include "morvane/printout/report_pages.h"
 #include "morvane/ui/frmout.h"
+#include "morvane/ui/tests/recording_dialogs.h"
 
 #include <QApplication>
 #include <QPrinter>
@@ -113,6 +115,8 @@ class DocumentsTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir dir;
+    common::ui::RecordingBoxes boxes;
+    morvane::ui::RecordingDialogs dialogs;
 
     void designs() {
         QTest::addColumn<QString>("file");
@@ -129,8 +133,8 @@ class DocumentsTest : public QObject {
 
     // A result window holding the report with its picture, as after a design run.
     std::unique_ptr<frmout> resultWindow(const Design& d) {
-        auto out = std::make_unique<frmout>(nullptr, [] { return QStringLiteral("****工程墙(屋)面檁条计算"); },
-                                            printPicture(d.form));
+        auto out = std::make_unique<frmout>(boxes, dialogs, nullptr,
+                                            [] { return QStringLiteral("****工程墙(屋)面檁条计算"); }, printPicture(d.form));
         out->setReport(d.report);
         return out;
     }
@@ -177,7 +181,7 @@ private slots:
         // No smaller than 8 pt, and these reports need no continuation lines.
         const printout::PageChoice page = printout::choosePage(printout::reportItems(*out->view(1)->document()), printer);
         qInfo("printed %s at %.1f pt", page.orientation == QPageLayout::Portrait ? "portrait" : "landscape", page.pointSize);
-        QVERIFY(page.pointSize >= printout::kSmallestPointSize);
+        QVERIFY(page.pointSize >= morvane::documents::kSmallestPointSize);
         QVERIFY(!page.continuationLines);
         checkPdf(pdf, d, "printed");
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});

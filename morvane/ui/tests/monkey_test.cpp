@@ -22,8 +22,7 @@ using morvane::ui::SaveChoice;
 
 class MonkeyDialogs : public morvane::ui::Dialogs {
 public:
-    explicit MonkeyDialogs(monkey::Monkey& m) : m_(m) { morvane::ui::setDialogs(this); }
-    ~MonkeyDialogs() override { morvane::ui::setDialogs(nullptr); }
+    explicit MonkeyDialogs(monkey::Monkey& m) : m_(m) {}
 
     std::optional<SaveChoice> saveFile(QWidget*, const QString&, const QString& defaultSuffix,
                                        const QString&) override {
@@ -65,7 +64,8 @@ class MorvaneProgram : public monkey::Program {
 public:
     QWidget* start(monkey::Monkey& m) override {
         dialogs_ = std::make_unique<MonkeyDialogs>(m);
-        windows_ = std::make_unique<morvane::ui::Windows>(QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7)));
+        windows_ = std::make_unique<morvane::ui::Windows>(m.boxes(), *dialogs_,
+                                                          QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7)));
         windows_->main().show();
         // Half of the time the user starts from a design file, which a run accepts as it is.
         // Now and then an example is opened and run at once, so that the result window is in

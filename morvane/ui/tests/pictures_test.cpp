@@ -4,7 +4,8 @@
 #include "common/ui/twips.h"
 #include "morvane/engine/design_input.h"
 #include "morvane/printout/drawing_paint.h"
-#include "common/ui/boxes.h"
+#include "common/ui/tests/recording_boxes.h"
+#include "morvane/ui/tests/recording_dialogs.h"
 #include "morvane/ui/frmmain.h"
 #include "morvane/ui/frmout.h"
 #include "morvane/ui/frmpicshow.h"
@@ -55,10 +56,11 @@ void closeDrawing(const Windows& windows) {
 QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 QImage rgb(const QPixmap& pixmap) { return rgb(pixmap.toImage()); }
 
-// The windows as the program opens them, with the boxes recorded.
+// The windows as the program opens them, with the boxes and dialogs recorded.
 struct MainWindow {
     common::ui::RecordingBoxes boxes;
-    Windows windows{QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7))};
+    morvane::ui::RecordingDialogs dialogs;
+    Windows windows{boxes, dialogs, QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7))};
     frmmain* w = &windows.main();
     MainWindow() {
         w->show();
@@ -354,12 +356,14 @@ private slots:
 
     void aResultWindowMadeAloneTakesThePictureItIsGiven() {
         QWidget owner;
+        common::ui::RecordingBoxes boxes;
+        morvane::ui::RecordingDialogs dialogs;
         const QImage picture = filled(30, 20, Qt::blue);
-        frmout out(&owner, [] { return QString(); }, picture);
+        frmout out(boxes, dialogs, &owner, [] { return QString(); }, picture);
         out.setReport(QStringLiteral("报告\r\n"));
         QCOMPARE(rgb(pastedPicture(*out.view(1)->document())), picture);
         // Without a picture the report stands alone.
-        frmout bare(&owner, [] { return QString(); }, QImage());
+        frmout bare(boxes, dialogs, &owner, [] { return QString(); }, QImage());
         bare.setReport(QStringLiteral("报告\r\n"));
         QCOMPARE(bare.view(1)->toPlainText(), QStringLiteral("报告\n"));
     }

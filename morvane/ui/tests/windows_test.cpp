@@ -1,8 +1,8 @@
 // The windows of Morvane, driven offscreen through their real controls.
 #include "common/tests/required_tool.h"
 #include "common/ui/application.h"
-#include "common/ui/boxes.h"
-#include "morvane/ui/dialogs.h"
+#include "common/ui/tests/recording_boxes.h"
+#include "morvane/ui/tests/recording_dialogs.h"
 #include "morvane/ui/frmmain.h"
 #include "morvane/ui/frmout.h"
 #include "morvane/ui/frmselect.h"
@@ -94,6 +94,7 @@ class WindowsTest : public QObject {
 
     std::unique_ptr<RecordingBoxes> boxes;
     std::unique_ptr<RecordingDialogs> dialogs;
+    common::ui::DialogBoxes realBoxes;
     std::unique_ptr<Windows> windows;
     frmmain* main = nullptr;
     std::unique_ptr<QTemporaryDir> dir;
@@ -124,7 +125,14 @@ private slots:
         dialogs = std::make_unique<RecordingDialogs>();
         dir = std::make_unique<QTemporaryDir>();
         QGuiApplication::clipboard()->clear();
-        windows = std::make_unique<Windows>(QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7)));
+        openWindows(*boxes);
+    }
+
+    // The windows as the program opens them, showing their boxes through `shownThrough`.
+    void openWindows(common::ui::Boxes& shownThrough) {
+        main = nullptr;
+        windows.reset();
+        windows = std::make_unique<Windows>(shownThrough, *dialogs, QDateTime(QDate(2002, 7, 30), QTime(20, 8, 7)));
         main = &windows->main();
         main->show();
         main->activateWindow();
@@ -489,7 +497,7 @@ private slots:
     // The program's own boxes: a real QMessageBox for a rejected Enter, a real QInputDialog for
     // the web prompt, answered as a person would.
     void realBoxesAndPrompt() {
-        boxes.reset();
+        openWindows(realBoxes);
         struct Seen {
             QString kind, title, text;
             QMessageBox::Icon icon = QMessageBox::NoIcon;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using cotterm::CottermForm;
 
@@ -105,4 +107,13 @@ TEST(CottermCommand2, EmptiesAllSixBoxes) {
     f.onCommand1();
     f.onCommand2();
     for (int i = 1; i <= 6; ++i) EXPECT_EQ(f.text[i], "");
+}
+
+// The captions beside the window's fields, which the messages name the fields by.
+TEST(CottermFields, CaptionsAreTheWindowsTexts) {
+    std::vector<std::pair<std::string, std::string>> captions;
+    for (const site::Field& f : cotterm::kFields) captions.emplace_back(f.control, f.label);
+    EXPECT_EQ(captions, (std::vector<std::pair<std::string, std::string>>{
+                            {"Text1", "管道外径（MM）"}, {"Text2", "保温厚度（MM）"}, {"Text3", "管道长度（M）"},
+                            {"Text4", "管道外表面积（M2）"}, {"Text5", "保温层表面积（M2）"}, {"Text6", "保温层体积（M3）"}}));
 }

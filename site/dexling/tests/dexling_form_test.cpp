@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 using dexling::DexlingForm;
 
@@ -230,4 +232,15 @@ TEST_F(Dexling, HugeDimensionsShowOutOfRangeNotInf) {
         EXPECT_EQ(f.text[i].find("inf"), std::string::npos);
         EXPECT_EQ(f.text[i], "超出范围");
     }
+}
+
+// The captions beside the window's fields (the slope boxes have none: they show a placeholder).
+TEST(DexlingFields, CaptionsAreTheWindowsTexts) {
+    std::vector<std::pair<std::string, std::string>> captions;
+    for (const site::Field& f : dexling::kFields) captions.emplace_back(f.control, *f.label ? f.label : f.placeholder);
+    EXPECT_EQ(captions, (std::vector<std::pair<std::string, std::string>>{
+                            {"Text1", "挖土深度"}, {"Text2", "湿土深度"}, {"Text3", "坑底长度"}, {"Text4", "坑底宽度"},
+                            {"Combo1", "土壤类别"}, {"Combo2", "施工方法"}, {"Text5", "放坡系数"}, {"Text6", "放坡系数"},
+                            {"Text7", "放坡系数"}, {"Text8", "放坡系数"}, {"Text9", "土方体积"}, {"Text10", "湿土体积"},
+                            {"Text11", "干土体积"}}));
 }

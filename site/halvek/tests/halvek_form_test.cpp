@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 using halvek::HalvekForm;
 
@@ -213,4 +215,14 @@ TEST(HalvekIntegrand, IsTheLengthElementOfTheHelix) {
     double expected = std::sqrt(std::pow(2 * halvek::kPi * 50 * 5, 2) + 100.0 * 100.0);
     EXPECT_NEAR(halvek::simpson(f, 0, b, halvek::kTolerance).value, expected, 1e-9);
     EXPECT_NEAR(halvek::romberg(f, 0, b, halvek::kTolerance).value, expected, 1e-9);
+}
+
+// The captions beside the window's fields, and the method's frame.
+TEST(HalvekFields, CaptionsAreTheWindowsTexts) {
+    std::vector<std::pair<std::string, std::string>> captions;
+    for (const site::Field& f : halvek::kFields) captions.emplace_back(f.control, f.label);
+    EXPECT_EQ(captions, (std::vector<std::pair<std::string, std::string>>{
+                            {"TxtDH", "螺旋线高度"}, {"TxtXH", "螺旋线间距"}, {"TxtXR", "上顶面直径"},
+                            {"TxtDR", "下底面直径"}, {"OptMethod", "方法"}, {"TxtOut1", "螺旋线长度："},
+                            {"TxtOut2", "上下圈长度："}, {"TxtOut3", "重叠段长度："}, {"TxtOut4", "螺旋筋总长："}}));
 }

@@ -2,7 +2,6 @@
 #include "site/takeoff/takeoff.h"
 
 #include "common/gbk.h"
-#include "site/takeoff/table.h"
 #include "site/takeoff/tests/cases.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +49,9 @@ TEST_P(HandWorked, RowShowsWhatWasWorkedOut) {
     for (const auto& [control, text] : c.shows) outOfRange = outOfRange || text == "超出范围";
     EXPECT_EQ(r.outOfRange(), outOfRange);
     // Every control of the window is in the row, in the window's order.
-    ASSERT_EQ(r.shown.size(), takeoff::kindInfo(c.kind).shown.size());
-    for (std::size_t i = 0; i < r.shown.size(); ++i) EXPECT_EQ(r.shown[i].first, takeoff::kindInfo(c.kind).shown[i]);
+    const site::Fields fields = takeoff::kindInfo(c.kind).fields;
+    ASSERT_EQ(r.shown.size(), fields.size());
+    for (std::size_t i = 0; i < r.shown.size(); ++i) EXPECT_EQ(r.shown[i].first, fields[i].control);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, HandWorked, testing::ValuesIn(takeoff::testing::handWorkedCases()), caseName);
@@ -71,7 +71,11 @@ class Refused : public testing::TestWithParam<Refusal> {};
 TEST_P(Refused, NamesEveryField) {
     takeoff::RowOutcome r = takeoff::computeRow(GetParam().kind, GetParam().cells);
     EXPECT_EQ(r.messages, GetParam().messages);
-    for (const takeoff::Column& c : takeoff::kindInfo(GetParam().kind).results) EXPECT_EQ(r.text(c.control), "");
+    for (const site::Field& f : takeoff::kindInfo(GetParam().kind).fields) {
+        if (f.role == site::Role::result) {
+            EXPECT_EQ(r.text(f.control), "");
+        }
+    }
 }
 
 const takeoff::Cells kPit = {{"Text1", "2"}, {"Text3", "10"}, {"Text4", "8"}};
@@ -265,6 +269,9 @@ TEST(Table, ExtraCellsRefuseTheRowShortRowsAreEmptyCells) {
 TEST(Table, OpenQuoteOrEmptyFileCannotBeTakenOff) {
     EXPECT_EQ(takeoff::takeOff(Kind::pipe, "Text1,Text2,Text3\n1,2,3\n\"4,5,6\n").error, "第3行：引号未闭合");
     EXPECT_EQ(takeoff::takeOff(Kind::pipe, "").error, "表格是空的：第一行应是列名");
+    // a table that cannot be read says so before what its header lacks
+    EXPECT_EQ(takeoff::takeOff(Kind::pipe, "Text1,备注\n\"1\n").error, "第2行：引号未闭合");
+    EXPECT_EQ(takeoff::takeOff(Kind::pipe, "Text1,Text2,Text3\n\xFF,1,1\n").error, "不是 UTF-8 或 GBK 文本");
 }
 
 // ---- the command ------------------------------------------------------------------------------
@@ -375,8 +382,8 @@ TEST_F(Command, ProgramComputesEveryExample) {
         ASSERT_TRUE(WIFEXITED(raw));
         EXPECT_EQ(WEXITSTATUS(raw), 0) << kind << ": " << slurp(dir / "err");
         EXPECT_EQ(slurp(dir / "err"), "");
-        std::optional<std::string> text = takeoff::decodeTable(slurp(example));
-        ASSERT_TRUE(text);
-        EXPECT_EQ(slurp(dir / "out"), takeoff::writeCsv(takeoff::takeOff(*takeoff::kindNamed(kind), *text)));
+        takeoff::Takeoff t = takeoff::takeOff(*takeoff::kindNamed(kind), slurp(example));
+        ASSERT_EQ(t.error, "");
+        EXPECT_EQ(slurp(dir / "out"), takeoff::writeCsv(t));
     }
 }

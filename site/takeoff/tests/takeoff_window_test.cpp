@@ -1,16 +1,17 @@
 // The command against the windows themselves: every hand-worked row and every row of the example
 // tables typed into the real window of its kind gives what the command writes.
-#include "site/takeoff/table.h"
 #include "site/takeoff/takeoff.h"
 #include "site/takeoff/tests/cases.h"
 
 #include "common/ui/application.h"
-#include "common/ui/boxes.h"
-#include "site/cotterm/cotterm_window.h"
-#include "site/dexling/dexling_window.h"
-#include "site/halvek/halvek_window.h"
+#include "common/ui/tests/captions.h"
+#include "common/ui/tests/recording_boxes.h"
+#include "site/cotterm/ui/cotterm_window.h"
+#include "site/dexling/ui/dexling_window.h"
+#include "site/halvek/ui/halvek_window.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -46,51 +47,53 @@ std::string textOf(QWidget* w, const QString& name) {
     return edit ? edit->text().toStdString() : "(no " + name.toStdString() + ")";
 }
 
+// The texts of a choice: a list's entries, or the captions of a group of options named by the
+// choice's control and their number.
+QAbstractButton* option(QWidget* w, const site::Field& f, int i) {
+    return w->findChild<QAbstractButton*>(QString::fromUtf8(f.control) + QString::number(i));
+}
+
 // Types a row into the window as a person would and reads every box back.
 Shown typeIntoWindow(Kind kind, const takeoff::Cells& cells) {
     Shown s;
     common::ui::RecordingBoxes boxes;
     std::unique_ptr<QWidget> w;
     switch (kind) {
-    case Kind::pit: {
-        w = std::make_unique<dexling::ui::DexlingWindow>();
-        bool slopes = false;
-        for (const char* box : {"Text5", "Text6", "Text7", "Text8"}) slopes = slopes || !cellOf(cells, box).empty();
-        if (slopes) {
-            w->findChild<QRadioButton*>("Option2")->click();
-            for (const char* box : {"Text5", "Text6", "Text7", "Text8"}) setText(w.get(), box, cellOf(cells, box));
-        } else {
-            for (const char* list : {"Combo1", "Combo2"}) {
-                auto* combo = w->findChild<QComboBox*>(list);
-                combo->setCurrentIndex(combo->findText(QString::fromStdString(cellOf(cells, list))));
-                s.texts[list] = combo->currentText().toStdString();
-            }
+    case Kind::pit: w = std::make_unique<dexling::ui::DexlingWindow>(); break;
+    case Kind::helix: w = std::make_unique<halvek::ui::HalvekWindow>(); break;
+    case Kind::pipe: w = std::make_unique<cotterm::ui::CottermWindow>(boxes); break;
+    }
+    const site::Fields fields = takeoff::kindInfo(kind).fields;
+    bool typed = false;  // of two ways, the second: the pit's slopes typed after choosing Option2
+    for (const site::Field& f : fields)
+        typed = typed || (f.way == site::Way::second && !cellOf(cells, f.control).empty());
+    if (typed) w->findChild<QRadioButton*>("Option2")->click();
+    for (const site::Field& f : fields) {
+        if (f.way == site::Way::second && typed) setText(w.get(), f.control, cellOf(cells, f.control));
+        if (f.way == site::Way::first && !typed) {
+            auto* combo = w->findChild<QComboBox*>(f.control);
+            combo->setCurrentIndex(combo->findText(QString::fromStdString(cellOf(cells, f.control))));
         }
-        for (const char* box : {"Text1", "Text2", "Text3", "Text4"}) setText(w.get(), box, cellOf(cells, box));
-        if (slopes) s.texts["Combo1"] = s.texts["Combo2"] = "";
-        for (int i = 1; i <= 11; ++i) s.texts["Text" + std::to_string(i)] = textOf(w.get(), QString("Text%1").arg(i));
-        break;
     }
-    case Kind::helix: {
-        w = std::make_unique<halvek::ui::HalvekWindow>();
-        for (const char* box : {"TxtDH", "TxtXH", "TxtXR", "TxtDR", "TxtOut3"})
-            if (cells.count(box)) setText(w.get(), box, cellOf(cells, box));
-        int method = cellOf(cells, "OptMethod") == halvek::kMethodCaptions[1] ? 1 : 0;
-        w->findChild<QRadioButton*>(QString("OptMethod%1").arg(method))->click();
-        w->findChild<QPushButton*>("Command1")->click();
-        for (const char* box : {"TxtDH", "TxtXH", "TxtXR", "TxtDR", "TxtOut1", "TxtOut2", "TxtOut3", "TxtOut4"})
-            s.texts[box] = textOf(w.get(), box);
-        for (int i = 0; i < 2; ++i)
-            if (w->findChild<QRadioButton*>(QString("OptMethod%1").arg(i))->isChecked())
-                s.texts["OptMethod"] = halvek::kMethodCaptions[i];
-        break;
-    }
-    case Kind::pipe:
-        w = std::make_unique<cotterm::ui::CottermWindow>();
-        for (const char* box : {"Text1", "Text2", "Text3"}) setText(w.get(), box, cellOf(cells, box));
-        w->findChild<QPushButton*>("Command1")->click();
-        for (int i = 1; i <= 6; ++i) s.texts["Text" + std::to_string(i)] = textOf(w.get(), QString("Text%1").arg(i));
-        break;
+    for (const site::Field& f : fields)
+        if (f.role == site::Role::input && f.way == site::Way::only && (f.required || cells.count(f.control)))
+            setText(w.get(), f.control, cellOf(cells, f.control));
+    for (const site::Field& f : fields)
+        if (f.role == site::Role::choice && f.way == site::Way::only) {
+            const int at = cellOf(cells, f.control) == halvek::kMethodCaptions[1] ? 1 : 0;
+            option(w.get(), f, at)->click();
+        }
+    if (auto* compute = w->findChild<QPushButton*>("Command1")) compute->click();
+
+    for (const site::Field& f : fields) {
+        if (f.role != site::Role::choice) {
+            s.texts[f.control] = textOf(w.get(), f.control);
+        } else if (auto* combo = w->findChild<QComboBox*>(f.control)) {
+            s.texts[f.control] = typed ? "" : combo->currentText().toStdString();
+        } else {
+            for (int i = 0; QAbstractButton* o = option(w.get(), f, i); ++i)
+                if (o->isChecked()) s.texts[f.control] = o->text().toStdString();
+        }
     }
     for (const auto& b : boxes.shown) s.boxes.push_back(b.text.toStdString());
     return s;
@@ -104,13 +107,6 @@ void compareComputed(const takeoff::RowOutcome& row, const Shown& window) {
         QCOMPARE(QString::fromStdString(it->second), QString::fromStdString(text));
     }
     QCOMPARE(window.boxes.size(), size_t(0));
-}
-
-QLabel* labelOf(QWidget* w, const char* control) {
-    QWidget* field = w->findChild<QWidget*>(control);
-    for (QLabel* l : w->findChildren<QLabel*>())
-        if (field && l->buddy() == field) return l;
-    return nullptr;
 }
 
 }  // namespace
@@ -159,9 +155,7 @@ private slots:
         const takeoff::KindInfo& info = takeoff::kindInfo(static_cast<Kind>(kind));
         std::ifstream in(std::string(EXAMPLES_DIR) + "/" + info.name + ".csv", std::ios::binary);
         QVERIFY(in);
-        std::optional<std::string> text = takeoff::decodeTable(std::string(std::istreambuf_iterator<char>(in), {}));
-        QVERIFY(text);
-        takeoff::Takeoff t = takeoff::takeOff(info.kind, *text);
+        takeoff::Takeoff t = takeoff::takeOff(info.kind, in);
         QCOMPARE(QString::fromStdString(t.error), QString());
         QVERIFY(t.rows.size() >= 3);
         QCOMPARE(t.leftOut, 0);
@@ -175,16 +169,22 @@ private slots:
     void columnsAreNamedAsTheWindowsLabelThem() {
         dexling::ui::DexlingWindow pit;
         halvek::ui::HalvekWindow helix;
-        cotterm::ui::CottermWindow pipe;
+        common::ui::RecordingBoxes boxes;
+        cotterm::ui::CottermWindow pipe(boxes);
         std::pair<Kind, QWidget*> windows[] = {{Kind::pit, &pit}, {Kind::helix, &helix}, {Kind::pipe, &pipe}};
         for (auto [kind, w] : windows) {
-            std::vector<takeoff::Column> columns = takeoff::kindInfo(kind).inputs;
-            for (const takeoff::Column& c : takeoff::kindInfo(kind).results) columns.push_back(c);
-            for (const takeoff::Column& c : columns) {
-                if (!*c.label || std::string(c.control) == "OptMethod") continue;
-                QLabel* label = labelOf(w, c.control);
-                QVERIFY2(label, c.control);
-                QCOMPARE(label->text(), QString::fromUtf8(c.label));
+            for (const site::Field& f : takeoff::kindInfo(kind).fields) {
+                if (!*f.label) continue;
+                if (QAbstractButton* first = option(w, f, 0)) {
+                    // a group of options is named by its frame
+                    auto* frame = qobject_cast<QGroupBox*>(first->parentWidget());
+                    QVERIFY2(frame, f.control);
+                    QCOMPARE(frame->title(), QString::fromUtf8(f.label));
+                    continue;
+                }
+                QLabel* label = common::ui::captionOf(w, f.control);
+                QVERIFY2(label, f.control);
+                QCOMPARE(label->text(), QString::fromUtf8(f.label));
             }
         }
         auto items = [](QComboBox* box) {

@@ -21,7 +21,7 @@ public:
         const QString help = dir.filePath(QStringLiteral("Unit.html"));
         if (m.chance(0.5)) QFile::copy(qEnvironmentVariable("SUITE_SOURCE_DIR") + "/unit/help/Unit.html", help);
         else QFile::remove(help);
-        window_ = std::make_unique<unit::ui::frmMain>(m.scratch);
+        window_ = std::make_unique<unit::ui::frmMain>(m.boxes(), m.scratch);
         // No viewer is started: the help box says why instead.
         window_->helpViewers = {dir.filePath(QStringLiteral("no-such-viewer"))};
         window_->show();

@@ -1,5 +1,5 @@
 #include "common/ui/application.h"
-#include "common/ui/boxes.h"
+#include "common/ui/tests/recording_boxes.h"
 #include "common/ui/twips.h"
 #include "unit/ui/frmjinzhi.h"
 #include "unit/ui/frmjs.h"
@@ -76,11 +76,14 @@ private slots:
     void helpStartsAViewerOrSaysWhyNot();
     void helpViewerThatFailsIsReportedWithoutBlocking();
     void exitClosesEveryWindow();
+
+private:
+    common::ui::RecordingBoxes boxes;  // for the windows of the tests that look at no box
 };
 
 void UnitWindows::modeSwitchStoresItAndEnablesTheQuantities() {
     QTemporaryDir dir;
-    frmMain w(dir.path());
+    frmMain w(boxes, dir.path());
     const QString file = w.settingsPath();
     // no file: scientific, and the load itself stores 00 00
     QVERIFY(w.optSci->isChecked());
@@ -98,7 +101,7 @@ void UnitWindows::modeSwitchStoresItAndEnablesTheQuantities() {
     QVERIFY(w.cmdSys->geometry().bottom() < w.height());
     QVERIFY(w.findChild<QWidget*>("famForce")->geometry().top() >= w.height());
 
-    frmMain next(dir.path());
+    frmMain next(boxes, dir.path());
     QVERIFY(next.optSta->isChecked());
     QVERIFY(!next.cmdUnit[31]->isEnabled());
 
@@ -123,7 +126,7 @@ void UnitWindows::loadRuleForEveryStoredValue() {
     QFETCH(QByteArray, after);
     QTemporaryDir dir;
     putBytes(dir.filePath("Uset.sz"), stored);
-    frmMain w(dir.path());
+    frmMain w(boxes, dir.path());
     QCOMPARE(w.optSta->isChecked(), standard);
     QCOMPARE(w.optSci->isChecked(), !standard);
     QCOMPARE(w.cmdUnit[4]->isEnabled(), !standard);
@@ -135,7 +138,7 @@ void UnitWindows::modeStillSwitchesWhenTheFileCannotBeWritten() {
     // the program's "folder" is a plain file: nothing can be written below it
     const QString notAFolder = dir.filePath("program");
     putBytes(notAFolder, "x");
-    frmMain w(notAFolder);
+    frmMain w(boxes, notAFolder);
     QVERIFY(w.optSci->isChecked());
     w.show();
     QTest::mouseClick(w.optSta, Qt::LeftButton);
@@ -146,7 +149,7 @@ void UnitWindows::modeStillSwitchesWhenTheFileCannotBeWritten() {
 
 void UnitWindows::typingAndListClicksConvert() {
     QTemporaryDir dir;
-    frmMain w(dir.path());
+    frmMain w(boxes, dir.path());
     w.show();
     QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
     frmJS* js = w.conversionWindow();
@@ -203,7 +206,7 @@ void UnitWindows::typingAndListClicksConvert() {
 
 void UnitWindows::closeBoxUnloadsTheConversionWindow() {
     QTemporaryDir dir;
-    frmMain w(dir.path());
+    frmMain w(boxes, dir.path());
     w.show();
     QTest::mouseClick(w.cmdUnit[31], Qt::LeftButton);
     QPointer<frmJS> js = w.conversionWindow();
@@ -221,7 +224,7 @@ void UnitWindows::closeBoxUnloadsTheConversionWindow() {
 
 void UnitWindows::numberBaseWindow() {
     QTemporaryDir dir;
-    frmMain w(dir.path());
+    frmMain w(boxes, dir.path());
     w.show();
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
     frmJinzhi* jz = w.numberBaseWindow();
@@ -307,7 +310,7 @@ void UnitWindows::numberBaseWindowReadsTheTextAsAWhole() {
     QFETCH(QString, inputAfter);
     QFETCH(QString, output);
     QTemporaryDir dir;
-    frmMain w(dir.path());
+    frmMain w(boxes, dir.path());
     frmJinzhi* jz = openNumberBase(w, inOption, outOption);
     QVERIFY(jz);
     // the whole text at once, as pasted
@@ -339,7 +342,7 @@ void UnitWindows::numberBaseWindowTypesKeyByKey() {
     QFETCH(QString, inputAfter);
     QFETCH(QString, output);
     QTemporaryDir dir;
-    frmMain w(dir.path());
+    frmMain w(boxes, dir.path());
     frmJinzhi* jz = openNumberBase(w, 0, outOption);
     QVERIFY(jz);
     QTest::keyClicks(jz->txtInput, typed);
@@ -350,7 +353,7 @@ void UnitWindows::numberBaseWindowTypesKeyByKey() {
 void UnitWindows::helpStartsAViewerOrSaysWhyNot() {
     QTemporaryDir dir;
     common::ui::RecordingBoxes rec;
-    frmMain w(dir.path());
+    frmMain w(rec, dir.path());
     w.show();
     // no help file beside the program
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
@@ -367,7 +370,7 @@ void UnitWindows::helpStartsAViewerOrSaysWhyNot() {
     // a viewer that starts and succeeds: no box
     w.helpViewers = {dir.filePath("no-such-viewer"), QStringLiteral("true")};
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
-    QTRY_COMPARE(frmMain::helpViewersRunning(), 0);
+    QTRY_COMPARE(w.helpViewersRunning(), 0);
     QCOMPARE(rec.shown.size(), size_t(2));
 }
 
@@ -377,7 +380,7 @@ void UnitWindows::helpViewerThatFailsIsReportedWithoutBlocking() {
     // a program folder whose path a shell would split and expand
     const QString programDir = dir.filePath(QStringLiteral("单位 'a' $HOME;x"));
     QVERIFY(QDir().mkpath(programDir));
-    frmMain w(programDir);
+    frmMain w(rec, programDir);
     putBytes(w.helpPath(), "<html></html>");
     // a launcher that records its arguments, waits to be let go (30 s at most, should the test
     // stop first), then fails as a browser launcher does when it finds no browser
@@ -394,7 +397,7 @@ void UnitWindows::helpViewerThatFailsIsReportedWithoutBlocking() {
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
     // the click has returned while the launcher still runs
     QTRY_VERIFY(QFile::exists(dir.filePath("args")));
-    QCOMPARE(frmMain::helpViewersRunning(), 1);
+    QCOMPARE(w.helpViewersRunning(), 1);
     QVERIFY(rec.shown.empty());
     QTRY_COMPARE(fileBytes(dir.filePath("args")), QDir::toNativeSeparators(w.helpPath()).toUtf8() + "\n");
 
@@ -404,12 +407,12 @@ void UnitWindows::helpViewerThatFailsIsReportedWithoutBlocking() {
     QCOMPARE(rec.shown[0].icon, common::ui::BoxIcon::exclamation);
     QVERIFY(rec.shown[0].text.contains(QStringLiteral("退出码 3")));
     QVERIFY(rec.shown[0].text.endsWith(QDir::toNativeSeparators(w.helpPath())));
-    QCOMPARE(frmMain::helpViewersRunning(), 0);
+    QCOMPARE(w.helpViewersRunning(), 0);
 }
 
 void UnitWindows::exitClosesEveryWindow() {
     QTemporaryDir dir;
-    frmMain w(dir.path());
+    frmMain w(boxes, dir.path());
     w.show();
     QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);

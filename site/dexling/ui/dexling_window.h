@@ -28,8 +28,8 @@ private:
     DexlingForm form_;
     common::ui::FormBinding binding_;
     std::array<QLineEdit*, 12> Text{};  // Text[i] is the control Texti, 1..11
+    std::array<QComboBox*, 3> Combo{};  // Combo[i] is the control Comboi, 1..2
     QRadioButton *Option1, *Option2;
-    QComboBox *Combo1, *Combo2;
 };
 
 }  // namespace dexling::ui

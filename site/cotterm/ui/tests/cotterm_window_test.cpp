@@ -1,7 +1,8 @@
-#include "site/cotterm/cotterm_window.h"
+#include "site/cotterm/ui/cotterm_window.h"
 
 #include "common/ui/application.h"
-#include "common/ui/boxes.h"
+#include "common/ui/tests/captions.h"
+#include "common/ui/tests/recording_boxes.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@ class CottermWindowTest : public QObject {
     Q_OBJECT
 
     cotterm::ui::CottermWindow* w = nullptr;
+    RecordingBoxes rec;
 
     QLineEdit* text(int i) { return w->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i)); }
     void type(int i, const QString& t) {
@@ -25,7 +27,8 @@ class CottermWindowTest : public QObject {
 
 private slots:
     void init() {
-        w = new cotterm::ui::CottermWindow;
+        rec = RecordingBoxes();
+        w = new cotterm::ui::CottermWindow(rec);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
     }
@@ -37,24 +40,20 @@ private slots:
     void controlsCarryTheirNamesAndLabels() {
         QCOMPARE(w->windowTitle(), QStringLiteral("刷油面积与保温量"));
         QCOMPARE(w->findChild<QGroupBox*>("Frame1")->title(), QStringLiteral("刷油面积与保温量"));
-        const QStringList labels = {"管道外径（MM）", "保温厚度（MM）", "管道长度（M）",
-                                    "管道外表面积（M2）", "保温层表面积（M2）", "保温层体积（M3）"};
-        for (int i = 1; i <= 6; ++i) {
-            QLineEdit* field = text(i);
+        for (const site::Field& f : cotterm::kFields) {
+            QLineEdit* field = text(f.box);
             QVERIFY(field);
+            QCOMPARE(field->objectName(), QString::fromUtf8(f.control));
             QCOMPARE(field->text(), QString());
-            QLabel* label = nullptr;
-            for (QLabel* l : w->findChildren<QLabel*>())
-                if (l->buddy() == field) label = l;
+            QLabel* label = common::ui::captionOf(w, field->objectName());
             QVERIFY2(label, qPrintable(field->objectName()));
-            QCOMPARE(label->text(), labels[i - 1]);
+            QCOMPARE(label->text(), QString::fromUtf8(f.label));
         }
         QCOMPARE(w->findChild<QPushButton*>("Command1")->text(), QStringLiteral("计算"));
         QCOMPARE(w->findChild<QPushButton*>("Command2")->text(), QStringLiteral("清除"));
     }
 
     void typedInputsGiveTheResults() {
-        RecordingBoxes rec;
         type(1, "100");
         type(2, "50");
         type(3, "10");
@@ -66,7 +65,6 @@ private slots:
     }
 
     void emptyFieldsGiveOneMessageEachAndKeepTheResults() {
-        RecordingBoxes rec;
         type(1, "100");
         type(2, "50");
         type(3, "10");
@@ -86,7 +84,6 @@ private slots:
     }
 
     void nonNumericTextIsNamed() {
-        RecordingBoxes rec;
         type(1, "100");
         type(2, "5o");
         type(3, "10");
@@ -108,7 +105,6 @@ private slots:
         QFETCH(QString, diameter);
         QFETCH(QStringList, boxes);
         QFETCH(QString, surface);
-        RecordingBoxes rec;
         type(1, diameter);
         type(2, "0");
         type(3, "1");

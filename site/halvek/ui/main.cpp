@@ -1,4 +1,4 @@
-#include "site/halvek/halvek_window.h"
+#include "site/halvek/ui/halvek_window.h"
 
 #include "common/ui/application.h"
 #include "common/ui/twips.h"

@@ -1,4 +1,4 @@
-#include "site/cotterm/cotterm_window.h"
+#include "site/cotterm/ui/cotterm_window.h"
 
 #include "common/ui/application.h"
 #include "common/ui/twips.h"
@@ -8,7 +8,8 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     common::ui::setUpApplication(app);
-    cotterm::ui::CottermWindow window;
+    common::ui::DialogBoxes boxes;
+    cotterm::ui::CottermWindow window(boxes);
     common::ui::centreOnScreen(&window);
     window.show();
     return app.exec();

@@ -1,6 +1,6 @@
 // Random use of the Cotterm window (see common/ui/tests/monkey.h).
 #include "common/ui/tests/monkey.h"
-#include "site/cotterm/cotterm_window.h"
+#include "site/cotterm/ui/cotterm_window.h"
 
 int main(int argc, char** argv) {
     return monkey::run(argc, argv, "cotterm", 2000,

@@ -1,7 +1,8 @@
-#include "site/halvek/halvek_window.h"
+#include "site/halvek/ui/halvek_window.h"
 
 #include "common/numtext.h"
 #include "common/ui/application.h"
+#include "common/ui/tests/captions.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -36,16 +37,11 @@ private slots:
 
     void startsWithTheDefaults() {
         QCOMPARE(w->windowTitle(), QStringLiteral("圆台螺旋筋长度计算"));
-        const QList<QPair<const char*, QString>> fields = {
-            {"TxtDH", "螺旋线高度"},    {"TxtXH", "螺旋线间距"},    {"TxtXR", "上顶面直径"},
-            {"TxtDR", "下底面直径"},    {"TxtOut1", "螺旋线长度："}, {"TxtOut2", "上下圈长度："},
-            {"TxtOut3", "重叠段长度："}, {"TxtOut4", "螺旋筋总长："}};
-        for (const auto& [name, caption] : fields) {
-            QLabel* label = nullptr;
-            for (QLabel* l : w->findChildren<QLabel*>())
-                if (l->buddy() == box(name)) label = l;
-            QVERIFY2(label, name);
-            QCOMPARE(label->text(), caption);
+        for (const site::Field& f : halvek::kFields) {
+            if (f.role == site::Role::choice) continue;  // its caption is its frame's
+            QLabel* label = common::ui::captionOf(w, f.control);
+            QVERIFY2(label, f.control);
+            QCOMPARE(label->text(), QString::fromUtf8(f.label));
         }
         QCOMPARE(text("TxtDH"), QStringLiteral("100"));
         QCOMPARE(text("TxtXH"), QStringLiteral("20"));

@@ -1,6 +1,5 @@
-#include "site/cotterm/cotterm_window.h"
+#include "site/cotterm/ui/cotterm_window.h"
 
-#include "common/ui/boxes.h"
 #include "common/ui/twips.h"
 
 #include <QGroupBox>
@@ -12,25 +11,25 @@ namespace cotterm::ui {
 
 using common::ui::makeControl;
 
-CottermWindow::CottermWindow(QWidget* parent) : QWidget(parent) {
+CottermWindow::CottermWindow(common::ui::Boxes& boxes, QWidget* parent) : QWidget(parent), boxes_(boxes) {
     setObjectName(QStringLiteral("Cotterm"));
     setWindowTitle(QStringLiteral("刷油面积与保温量"));
 
     auto* frame = makeControl<QGroupBox>(this, "Frame1", 120, 60, 7920, 1680, QStringLiteral("刷油面积与保温量"));
     // Inputs on the left, results on the right, one row per quantity.
-    const int rows[] = {0, 390, 810, 1230};
-    for (int i = 1; i <= 6; ++i) {
-        bool input = i <= 3;
-        int top = rows[input ? i : i - 3];
-        int labelLeft = input ? 180 : 3570;
-        int labelWidth = input ? 1680 : 2040;
-        int fieldLeft = labelLeft + labelWidth + 30;
-        int fieldWidth = input ? 1500 : 2100;
-        auto* label = makeControl<QLabel>(frame, ("Label" + std::to_string(i)).c_str(), labelLeft, top + 30,
-                                          labelWidth, 285, QString::fromUtf8(kLabels[i]));
-        Text[i] = makeControl<QLineEdit>(frame, ("Text" + std::to_string(i)).c_str(), fieldLeft, top, fieldWidth, 330);
-        label->setBuddy(Text[i]);
-        Text[i]->setReadOnly(!input);
+    int inputs = 0, results = 0;
+    for (const site::Field& f : kFields) {
+        const bool input = f.role == site::Role::input;
+        const int top = 390 + 420 * (input ? inputs++ : results++);
+        const int labelLeft = input ? 180 : 3570;
+        const int labelWidth = input ? 1680 : 2040;
+        const int fieldLeft = labelLeft + labelWidth + 30;
+        const int fieldWidth = input ? 1500 : 2100;
+        auto* label = makeControl<QLabel>(frame, ("Label" + std::to_string(f.box)).c_str(), labelLeft, top + 30,
+                                          labelWidth, 285, QString::fromUtf8(f.label));
+        Text[f.box] = makeControl<QLineEdit>(frame, f.control, fieldLeft, top, fieldWidth, 330);
+        label->setBuddy(Text[f.box]);
+        Text[f.box]->setReadOnly(!input);
     }
     Command1 = makeControl<QPushButton>(this, "Command1", 2400, 1920, 1215, 435, QStringLiteral("计算"));
     Command2 = makeControl<QPushButton>(this, "Command2", 4545, 1920, 1215, 435, QStringLiteral("清除"));
@@ -45,12 +44,12 @@ CottermWindow::CottermWindow(QWidget* parent) : QWidget(parent) {
 }
 
 void CottermWindow::bind() {
-    for (int i = 1; i <= 6; ++i) binding_.text(Text[i], &form_.text[i]);
+    for (const site::Field& f : kFields) binding_.text(Text[f.box], &form_.text[f.box]);
     connect(Command1, &QPushButton::clicked, this, [this] {
         binding_.handle([this] {
             for (const Message& m : form_.onCommand1())
-                common::ui::boxes().message(this, QString::fromStdString(m.text), QString::fromStdString(m.title),
-                                            common::ui::BoxIcon::none);
+                boxes_.message(this, QString::fromStdString(m.text), QString::fromStdString(m.title),
+                               common::ui::BoxIcon::none);
         });
     });
     connect(Command2, &QPushButton::clicked, this, [this] { binding_.handle([this] { form_.onCommand2(); }); });

@@ -1,4 +1,4 @@
-#include "site/dexling/dexling_window.h"
+#include "site/dexling/ui/dexling_window.h"
 
 #include "common/ui/application.h"
 

@@ -1,6 +1,6 @@
 // Random use of the Halvek window (see common/ui/tests/monkey.h).
 #include "common/ui/tests/monkey.h"
-#include "site/halvek/halvek_window.h"
+#include "site/halvek/ui/halvek_window.h"
 
 int main(int argc, char** argv) {
     return monkey::run(argc, argv, "halvek", 2000,

@@ -1,6 +1,7 @@
 // The window of the pipe painting and insulation calculator.
 #pragma once
 
+#include "common/ui/boxes.h"
 #include "common/ui/form_binding.h"
 #include "site/cotterm/cotterm_form.h"
 
@@ -16,11 +17,13 @@ namespace cotterm::ui {
 class CottermWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit CottermWindow(QWidget* parent = nullptr);
+    // `boxes` shows the window's messages; it must outlive the window.
+    explicit CottermWindow(common::ui::Boxes& boxes, QWidget* parent = nullptr);
 
 private:
     void bind();
 
+    common::ui::Boxes& boxes_;
     CottermForm form_;
     common::ui::FormBinding binding_;
     std::array<QLineEdit*, 7> Text{};  // Text[i] is the control Texti, 1..6

@@ -6,6 +6,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -22,8 +24,7 @@ private:
 
     HalvekForm form_;
     common::ui::FormBinding binding_;
-    QLineEdit *TxtDH, *TxtXH, *TxtXR, *TxtDR;
-    QLineEdit *TxtOut1, *TxtOut2, *TxtOut3, *TxtOut4;
+    std::array<QLineEdit*, 8> Box{};  // Box[i] is the control of box i of the form
     QRadioButton* OptMethod[2];
     QPushButton *Command1, *Command2;
 };

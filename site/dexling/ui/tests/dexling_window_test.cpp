@@ -1,6 +1,7 @@
-#include "site/dexling/dexling_window.h"
+#include "site/dexling/ui/dexling_window.h"
 
 #include "common/ui/application.h"
+#include "common/ui/tests/captions.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,16 +76,11 @@ private slots:
     }
 
     void labelsAreBuddiesOfTheirFields() {
-        const QList<QPair<QString, QString>> pairs = {
-            {"Text1", "挖土深度"},  {"Text2", "湿土深度"},  {"Text3", "坑底长度"},  {"Text4", "坑底宽度"},
-            {"Combo1", "土壤类别"}, {"Combo2", "施工方法"}, {"Text9", "土方体积"}, {"Text10", "湿土体积"},
-            {"Text11", "干土体积"}};
-        for (const auto& [field, caption] : pairs) {
-            QLabel* label = nullptr;
-            for (QLabel* l : w->findChildren<QLabel*>())
-                if (l->buddy() && l->buddy()->objectName() == field) label = l;
-            QVERIFY2(label, qPrintable(field));
-            QCOMPARE(label->text(), caption);
+        for (const site::Field& f : dexling::kFields) {
+            if (!*f.label) continue;
+            QLabel* label = common::ui::captionOf(w, f.control);
+            QVERIFY2(label, f.control);
+            QCOMPARE(label->text(), QString::fromUtf8(f.label));
         }
     }
 

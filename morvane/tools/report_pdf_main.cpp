@@ -1,0 +1,61 @@
+// morvane-report-pdf OUT.pdf: writes the report morvane-report hands over on standard input as
+// the PDF document the result window saves and prints, section drawing included, without a
+// display. A program of its own, started by morvane-report --pdf, so that morvane-report itself
+// loads no GUI library for the text it writes.
+#include "common/twips.h"
+#include "morvane/diagrams/section_drawing.h"
+#include "morvane/documents/slots.h"
+#include "morvane/printout/drawing_paint.h"
+#include "morvane/printout/report_pages.h"
+#include "morvane/tools/pdf_request.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+int main(int argc, char** argv) {
+    using namespace morvane;
+    if (argc != 2 || !*argv[1]) {
+        std::fputs("用法 (usage): morvane-report-pdf OUT.pdf\n"
+                   "  由 morvane-report --pdf 启动，从标准输入读取计算书 (started by morvane-report --pdf, which "
+                   "hands over the report on standard input).\n",
+                   stderr);
+        return 2;
+    }
+    const std::string path = argv[1];
+    std::string bytes;
+    char chunk[1 << 16];
+    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, stdin)) > 0;) bytes.append(chunk, n);
+    const std::optional<tools::PdfRequest> request = tools::decodePdfRequest(bytes);
+    if (!request) {
+        std::fputs("morvane-report-pdf: 标准输入不是 morvane-report 交来的计算书 (standard input holds no report "
+                   "from morvane-report)\n",
+                   stderr);
+        return 2;
+    }
+
+    // Fonts and painting need a GUI application, never a display: the offscreen platform.
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QGuiApplication app(argc, argv);
+
+    // The result window's picture: the dimensioned drawing as it is made on load.
+    diagrams::DimensionedForm drawingForm;
+    const diagrams::Drawing drawing = drawingForm.onCommand1(request->section);
+    const QPalette palette = QGuiApplication::palette();
+    const QImage picture = printout::renderDrawing(
+        drawing, QSize(common::pixels(diagrams::kLargeWidth), common::pixels(diagrams::kLargeHeight)),
+        printout::kPrintPictureRatio, palette.color(QPalette::Window), palette.color(QPalette::WindowText));
+
+    std::vector<printout::ReportItem> items{{QString(), picture}};
+    for (printout::ReportItem& line : printout::reportItems(QString::fromStdString(request->report)))
+        items.push_back(line);
+    const QString caption = QString::fromUtf8(documents::kCaptionPrefix) + QString::fromStdString(request->projectName);
+    if (!printout::writeReportPdf(items, QString::fromStdString(path), caption)) {
+        std::fprintf(stderr, "morvane-report: 无法写入PDF文件 (cannot write the PDF file): %s\n", path.c_str());
+        return 2;
+    }
+    return 0;
+}
