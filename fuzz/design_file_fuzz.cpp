@@ -4,7 +4,7 @@
 // Enter check's reading accepts.
 #include "fuzz_check.h"
 #include "common/numtext.h"
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 #include "morvane/engine/input_fields.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 // that is cut short, or is not a design file, changes nothing; a target that cannot be replaced
 // keeps its old contents.
 #include "common/numtext.h"
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 #include "morvane/engine/input_fields.h"
 
 #include <gtest/gtest.h>

@@ -6,10 +6,11 @@
 // passing section.
 #include "common/json.h"
 #include "common/numtext.h"
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 #include "morvane/engine/engine.h"
 #include "morvane/engine/input_fields.h"
-#include "morvane/engine/section_choice.h"
+#include "morvane/files/section_table.h"
+#include "morvane/selection/selection.h"
 #include "morvane/tools/pdf_report.h"
 
 #include <cmath>

@@ -289,5 +289,34 @@ INSTANTIATE_TEST_SUITE_P(
                       StopCase{"text7", "1e39", "檩条板厚t"},        // beyond a 32-bit field
                       StopCase{"Text18", "1e300", "超出数值范围"}));  // 1.4·Qc beyond 32 bits
 
+// The checks of one run, taken beside its report.
+TEST(RunChecks, follow_the_verdicts_of_the_default_design) {
+    DesignInput rec;
+    testing::FakeHost host;
+    DesignEngine engine(rec, testing::formWithChoices(), host);
+    ASSERT_EQ(engine.run(), RunResult::report);
+    const RunChecks& c = engine.checks();
+    ASSERT_TRUE(c.gross);
+    EXPECT_DOUBLE_EQ(c.gross->area, 1048.17);
+    ASSERT_FALSE(c.checks.empty());
+    bool anyFails = false;
+    for (const DesignCheck& k : c.checks) {
+        ASSERT_TRUE(k.limit > 0) << k.id;
+        if (k.value) {
+            // A deflection's value is L/f against the limit's denominator, everything else value/limit.
+            const double u = k.id.rfind("deflection", 0) == 0 ? k.limit / *k.value : *k.value / k.limit;
+            EXPECT_DOUBLE_EQ(k.utilisation, u) << k.id;
+        }
+        EXPECT_EQ(k.passes, k.utilisation <= 1) << k.id;
+        anyFails = anyFails || !k.passes;
+        // Each failing check left its failure mark in the report.
+    }
+    EXPECT_EQ(c.passes(), !anyFails);
+    EXPECT_EQ(rec.filestring.find("不满足") != std::string::npos, anyFails);
+    // Ids are unique within a run.
+    for (std::size_t i = 0; i < c.checks.size(); ++i)
+        for (std::size_t j = i + 1; j < c.checks.size(); ++j) EXPECT_NE(c.checks[i].id, c.checks[j].id);
+}
+
 }  // namespace
 }  // namespace morvane

@@ -4,7 +4,7 @@
 // must be in the file at print resolution.
 #include "common/ui/application.h"
 #include "morvane/diagrams/section_drawing.h"
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 #include "morvane/engine/engine.h"
 #include "morvane/printout/drawing_paint.h"
 #include "morvane/printout/report_pages.h"

@@ -1,4 +1,4 @@
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 
 #include "common/gbk.h"
 #include "common/numtext.h"
