@@ -10,6 +10,7 @@
 #include "morvane/engine/checks.h"
 #include "morvane/engine/design_input.h"
 #include "morvane/engine/host.h"
+#include "morvane/engine/verdict.h"
 
 #include <cmath>
 #include <cstdint>
@@ -132,11 +133,9 @@ private:
 
     static constexpr const char* kNotANumber = "计算结果超出数值范围";
 
-    // Records one check of the combination under way (none: a check of the whole member).
-    void noteCheck(const char* id, const char* name, double value, double limit, bool passes);
-    // Records a deflection check: `ratio` is L/f, absent when there is no deflection.
-    void noteDeflection(const char* id, const std::string& name, std::optional<double> ratio, int limit,
-                        bool passes);
+    // Judges one check of the combination under way (none: a check of the whole member): records
+    // it, shows its warning box when it fails, and returns the verdict the report words.
+    Verdict check(const CheckSpec& spec, std::optional<double> value, double limit, std::string note = {});
 
     void knownConditions();
     void strengthSelection();

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace morvane {
 namespace {
@@ -112,36 +111,12 @@ RunResult DesignEngine::run() {
     return RunResult::report;
 }
 
-void DesignEngine::noteCheck(const char* id, const char* name, double value, double limit, bool passes) {
-    DesignCheck c;
-    c.id = combination_ > 0 ? std::string(id) + "_" + common::toText(combination_) : std::string(id);
-    c.name = name;
-    c.combination = combination_;
-    c.value = value;
-    c.limit = limit;
-    c.utilisation = value / limit;
-    c.passes = passes;
-    checks_.checks.push_back(std::move(c));
-}
-
-void DesignEngine::noteDeflection(const char* id, const std::string& name, std::optional<double> ratio, int limit,
-                                  bool passes) {
-    DesignCheck c;
-    c.id = id;
-    c.name = name;
-    c.value = ratio;
-    c.limit = limit;
-    if (ratio && *ratio > 0) {
-        c.utilisation = limit / *ratio;
-    } else if (ratio) {
-        // A deflection of more than ten spans prints its ratio as 1/0: no finite utilisation.
-        c.utilisation = std::numeric_limits<double>::infinity();
-        c.note = "挠度超过跨度的十倍,利用率没有有限值";
-    } else {
-        c.note = "挠度为零";
-    }
-    c.passes = passes;
-    checks_.checks.push_back(std::move(c));
+Verdict DesignEngine::check(const CheckSpec& spec, std::optional<double> value, double limit, std::string note) {
+    checks_.checks.push_back(judge(spec, combination_, value, limit, std::move(note)));
+    const Verdict v(checks_.checks.back().passes);
+    if (!v.passes() && !spec.warning.empty())
+        host.message(std::string(spec.warning), std::string(spec.warningTitle), true);
+    return v;
 }
 
 void DesignEngine::roofAngles() {

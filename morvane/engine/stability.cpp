@@ -15,6 +15,8 @@ namespace {
 
 double floorTo3(double v) { return std::floor(v * 1000) / 1000; }
 
+constexpr CheckSpec kStability{"stability", "檁条稳定"};
+
 struct Coefficients {
     double zeta1;
     double zeta2;
@@ -131,19 +133,14 @@ void DesignEngine::stability_code2(float qx, float qy, float Q, std::int16_t lat
     const double bending = (h * in.Mx) / (in.ix * (2 * psib));
     const double weak = (in.My / in.iy) * (in.b - x0);
     const double sigma = qy >= 0 ? floor2(bending + weak) : floor2(-bending + weak);
-    const bool passes = sigma <= fy;
-    noteCheck("stability", "檁条稳定", sigma, fy, passes);
-    const char* label = nullptr;
-    if (qy >= 0) {
-        label = "最大应力为σ8=mx*h/(2*ψb * ix)+my/iy*(b-x0)＝";
-    } else if (passes) {
-        label = "最大应力为σ3=-mx*h/(2*ψb * ix)+my/iy*(b-x0)＝-";
-    } else {
-        label = "最大应力为σ3=mx*h/(2*ψb * ix)+my/iy*(b-x0)＝-";
-    }
+    const Verdict v = check(kStability, sigma, fy);
+    // Under suction the formula is worded with the sign of the verdict.
+    const char* label = qy >= 0 ? "最大应力为σ8=mx*h/(2*ψb * ix)+my/iy*(b-x0)＝"
+                                : v.pick("最大应力为σ3=-mx*h/(2*ψb * ix)+my/iy*(b-x0)＝-",
+                                         "最大应力为σ3=mx*h/(2*ψb * ix)+my/iy*(b-x0)＝-");
     line(9, label, in.Mx, "*", in.h, "/(2*", psib, "*", in.ix, ")+", in.My, "/", in.iy, "*(", in.b, "-", x0, ")=",
-         sigma, passes ? "<=fy" : ">fy");
-    line(3, passes ? "本荷载组合满足檁条稳定要求!" : "本荷载组合不满足檁条稳定要求!(**************)");
+         sigma, v.pick("<=fy", ">fy"));
+    line(3, v.pick("本荷载组合满足檁条稳定要求!", "本荷载组合不满足檁条稳定要求!(**************)"));
 }
 
 }  // namespace morvane
