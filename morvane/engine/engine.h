@@ -46,9 +46,9 @@ public:
 
     // ---- run values: they live for one run ----
     double alpha() const { return alpha_; }    // roof angle in degrees, floor2(atan(i)·180/3.14159265)
-    double alpha3() const { return alpha3_; }  // roof angle in radians, floor(atan(i)·1000)/1000
     const CombinationLoads& loads() const { return loads_; }  // the six combinations
-    // Sets both roof angles from the slope in the record.
+    // Sets both roof angles from the slope in the record: alpha() in degrees, and the one the
+    // combinations and deflections take in radians, floor(atan(i)·1000)/1000.
     void roofAngles();
 
     // ---- inputs ----

@@ -37,7 +37,7 @@ void DesignEngine::slenderness_deflection() {
     const std::int16_t n = in.latiaonum;
 
     line(3, "<一>长细比计算");
-    in.mub = n == 0 ? 1.0 : n == 1 ? 0.5 : 0.33;
+    in.mub = lateralLengthFactor(n);
     const float Lx = static_cast<float>(static_cast<double>(L) * 1000);
     const float Ly = static_cast<float>(static_cast<double>(L) * in.mub * 1000);
     if (!(in.area > 0) || !(in.ix > 0) || !(in.iy > 0)) {

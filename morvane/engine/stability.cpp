@@ -25,7 +25,6 @@ struct Coefficients {
 };
 
 struct RestraintRow {
-    double mub;
     const char* heading;
     Coefficients withoutLoad;  // Q = 0
     Coefficients withLoad;     // a midspan concentrated load
@@ -33,13 +32,13 @@ struct RestraintRow {
 
 // Indexed by the number of sag rods.
 const RestraintRow kRows[3] = {
-    {1.0, "檩条跨间无侧向支撑点的稳定计算参数为:",
+    {"檩条跨间无侧向支撑点的稳定计算参数为:",
      {1.13, 0.46, 0.53f, "ζ1=1.13; ζ2=0.46; ζ3=0.53"},
      {1.37, 0.55, 0.41f, "ζ1=1.37; ζ2=0.55; ζ3=0.41"}},
-    {0.5, "檩条跨间中点有一侧向支撑点的稳定计算参数为:",
+    {"檩条跨间中点有一侧向支撑点的稳定计算参数为:",
      {1.35, 0.14, 0.83f, "ζ1=1.35; ζ2=0.14; ζ3=0.83"},
      {1.83, 0, 0.94f, "ζ1=1.83; ζ2=0.00; ζ3=0.94"}},
-    {0.33, "檩条跨间有不少于两个等距离侧向支撑点的稳定计算参数为:",
+    {"檩条跨间有不少于两个等距离侧向支撑点的稳定计算参数为:",
      {1.37, 0.06, 0.88f, "ζ1=1.37; ζ2=0.06; ζ3=0.88"},
      {1.68, 0.08, 0.80f, "ζ1=1.68; ζ2=0.08; ζ3=0.80"}},
 };
@@ -52,7 +51,7 @@ void DesignEngine::stability_code2(float qx, float qy, float Q, std::int16_t lat
     }
     const RestraintRow& row = kRows[latiaonum];
     const Coefficients& c = Q == 0 ? row.withoutLoad : row.withLoad;
-    in.mub = row.mub;
+    in.mub = lateralLengthFactor(latiaonum);
     in.zeta1 = c.zeta1;
     in.zeta2 = c.zeta2;
     in.zeta3 = c.zeta3;

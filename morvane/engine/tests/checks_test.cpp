@@ -310,7 +310,6 @@ TEST_P(SectionFive, Lines) {
     DesignEngine e(rec, form, host);
     e.roofAngles();
     ASSERT_DOUBLE_EQ(e.alpha(), 3.43);
-    ASSERT_DOUBLE_EQ(e.alpha3(), 0.059);
     e.slenderness_deflection();
     const auto lines = testing::reportLines(rec.filestring);
     for (const auto& l : c.lines) EXPECT_GE(testing::findLine(lines, l), 0) << l << "\n" << rec.filestring;

@@ -139,7 +139,9 @@ TEST_F(DefaultRun, sections_one_and_two_and_the_first_moments_line_by_line) {
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_DOUBLE_EQ(rec.adjustfactor, 1.1);
     EXPECT_DOUBLE_EQ(eng.alpha(), 3.43);
-    EXPECT_DOUBLE_EQ(eng.alpha3(), 0.059);
+    // The combinations take the angle in radians floored to 0.059: qx = 0.846·sin(0.059) floors to
+    // 0.04, where the angle itself (0.0599) would give 0.05.
+    EXPECT_EQ(eng.loads().qx[1], 0.04f);
 }
 
 TEST_F(DefaultRun, combination_six_strength_and_the_stability_selection) {
