@@ -37,12 +37,20 @@ const char* const kStabilityChoice[2][2] = {
 
 }  // namespace
 
-RunResult DesignEngine::run() {
+void showStop(Host& host, const RunOutcome& outcome) {
+    if (outcome.gaveReport()) return;
+    host.message(outcome.message,
+                 outcome.stop == StopReason::incompleteInputs ? kIncompleteTitle : kStoppedTitle, true);
+}
+
+RunOutcome DesignEngine::run() {
+    RunOutcome outcome;
     digitalinput();
     if (!in.errstr.empty()) {
-        host.message(in.errstr, kIncompleteTitle, true);
+        outcome.stop = StopReason::incompleteInputs;
+        outcome.message = in.errstr;
         in.errstr.clear();
-        return RunResult::incomplete;
+        return outcome;
     }
 
     const std::string before = in.filestring;
@@ -50,7 +58,8 @@ RunResult DesignEngine::run() {
     combination_ = 0;
     try {
         if (!unreadable_.empty())
-            fail("以下输入数据超出数值范围：" + unreadable_ + "，请核对后重新输入!");
+            throw RunStopped(StopReason::inputsOutOfRange,
+                             "以下输入数据超出数值范围：" + unreadable_ + "，请核对后重新输入!");
         // The gross section: the web and flanges taken whole (halves in 32-bit).
         if (window_.Optcode1) {
             const float hh = in.h / 2, bh = in.b / 2;
@@ -105,10 +114,14 @@ RunResult DesignEngine::run() {
         closing();
     } catch (const RunStopped& stop) {
         in.filestring = before;
-        host.message(stop.what(), kStoppedTitle, true);
-        return RunResult::stopped;
+        outcome.stop = stop.reason;
+        outcome.message = stop.what();
+        outcome.checks = std::move(checks_);
+        return outcome;
     }
-    return RunResult::report;
+    outcome.report = in.filestring;
+    outcome.checks = std::move(checks_);
+    return outcome;
 }
 
 Verdict DesignEngine::check(const CheckSpec& spec, std::optional<double> value, double limit, std::string note) {

@@ -173,7 +173,7 @@ void DesignEngine::neilicheck_code2(double mx, double my) {
     alphaW = std::floor(alphaW * 10000) / 10000;
     line(kPoint, "薄壁型钢构件的计算参数为:α＝(σmax-σmin)/σmax＝(", smax, "-", smin, ")/", smax, "=", alphaW);
 
-    // The effective ratio of the web comes from the user; no answer reads as 0.
+    // The effective ratio of the web comes from the user; a cancel reads as 0.
     const float actualRatio = in.h / in.t;
     if (!std::isfinite(actualRatio)) {
         fail("檩条板厚为零,无法计算腹板实际宽厚比。请检查檩条截面数据后重新计算!");
@@ -181,7 +181,10 @@ void DesignEngine::neilicheck_code2(double mx, double my) {
     const std::string prompt = "腹板两边支撑非均匀受压板件(实际应力σ4=" + common::toText(s4) + "MPa,σ7=" +
                                common::toText(s7) + "MPa;" + "实际宽厚比btf=" + common::toText(actualRatio) +
                                ")有效宽厚比输入:";
-    const auto answer = host.prompt(prompt, "有效宽厚比输入");
+    const PromptReply reply = host.prompt(prompt, "有效宽厚比输入");
+    if (reply.kind == PromptReply::Kind::none)
+        throw RunStopped(StopReason::promptUnanswered, "设计计算需要回答腹板有效宽厚比，但没有得到回答。");
+    const std::optional<std::string> answer = reply.answer();
     double htf3 = 0;
     if (answer) {
         const auto reading = common::readLeadingNumber(*answer);

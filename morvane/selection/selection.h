@@ -4,6 +4,7 @@
 
 #include "morvane/engine/checks.h"
 #include "morvane/engine/design_input.h"
+#include "morvane/engine/engine.h"
 #include "morvane/files/section_table.h"
 
 #include <optional>
@@ -19,11 +20,12 @@ inline double kilogramsPerMetre(double areaMm2) { return areaMm2 * 7850e-6; }
 struct SelectionRow {
     SectionSize size;
     std::optional<double> kgPerMetre;  // from the gross area, once the run computed it
-    bool ran = false;                  // the run gave a report
-    std::string stop;                  // why it gave none: the run's message
+    StopReason stopReason = StopReason::none;  // why the run gave no report
+    std::string stop;                          // the run's message when it gave none
     RunChecks checks;
     std::optional<DesignCheck> governing;  // the check with the highest utilisation
-    bool passes() const { return ran && checks.passes(); }
+    bool ran() const { return stopReason == StopReason::none; }  // the run gave a report
+    bool passes() const { return ran() && checks.passes(); }
 };
 
 // A row's cells as the selection table shows them, alike in the window and on the command line:
@@ -44,8 +46,9 @@ struct Selection {
 
 // Runs the design of `form` once for each size (text4..text7 replaced by the size, as if typed).
 // Each run that asks for the web's effective ratio is answered from `webRatios`, from the first
-// each time; a run that asks more often than there are answers stops for that size, unless
-// `repeatLast` answers every further prompt with the last answer.
+// each time; a run that asks more often than there are answers stops for that size
+// (StopReason::promptUnanswered), unless `repeatLast` answers every further prompt with the last
+// answer.
 Selection selectSection(const FormInputs& form, const std::vector<SectionSize>& sizes,
                         const std::vector<std::string>& webRatios, bool repeatLast = false);
 

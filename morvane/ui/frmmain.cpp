@@ -272,7 +272,8 @@ void frmmain::selectSection_Click() {
     if (!form.Optcode1) {
         // A GBJ18-87 run asks for the web's effective ratio; one answer serves every size.
         const auto answer = prompt("规范GBJ18-87的计算需要腹板有效宽厚比。输入一个数值，每个截面的计算都按它回答:",
-                                   "有效宽厚比输入");
+                                   "有效宽厚比输入")
+                                .answer();
         if (!answer) return;
         if (!common::readFieldNumber(*answer).ok()) {
             message("有效宽厚比输入有误(非数字输入)，请核对后输入!", "有效宽厚比输入", true);
@@ -353,10 +354,10 @@ void frmmain::message(const std::string& text, const std::string& title, bool ex
                                 exclamation ? common::ui::BoxIcon::exclamation : common::ui::BoxIcon::none);
 }
 
-std::optional<std::string> frmmain::prompt(const std::string& text, const std::string& title) {
+PromptReply frmmain::prompt(const std::string& text, const std::string& title) {
     const auto answer = common::ui::boxes().prompt(this, q(text), q(title), QString());
-    if (!answer) return std::nullopt;
-    return s(*answer);
+    if (!answer) return {};  // cancelled
+    return PromptReply::typed(s(*answer));
 }
 
 void frmmain::setLabout(const std::string& text) { Labout->setText(q(text)); }
@@ -364,9 +365,12 @@ void frmmain::setLabout(const std::string& text) { Labout->setText(q(text)); }
 // ---- commands ----
 
 void frmmain::cmdshow_Click() {
-    DesignEngine engine(record_, controls(), *this);
-    if (engine.run() != RunResult::report) return;
-    windows_.showReport(q(record_.filestring));
+    const RunOutcome outcome = DesignEngine(record_, controls(), *this).run();
+    if (!outcome.gaveReport()) {
+        showStop(*this, outcome);
+        return;
+    }
+    windows_.showReport(q(outcome.report));
 }
 
 void frmmain::cmdhelp_Click() {

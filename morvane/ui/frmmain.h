@@ -66,7 +66,7 @@ public:
 
     // ---- Host: what a design run shows while it runs ----
     void message(const std::string& text, const std::string& title, bool exclamation) override;
-    std::optional<std::string> prompt(const std::string& text, const std::string& title) override;
+    PromptReply prompt(const std::string& text, const std::string& title) override;
     void setLabout(const std::string& text) override;
 
     // ---- commands ----

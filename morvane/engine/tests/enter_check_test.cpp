@@ -1,7 +1,7 @@
 #include "morvane/engine/design_input.h"
 #include "morvane/engine/engine.h"
 #include "morvane/engine/input_fields.h"
-#include "morvane/engine/tests/fake_host.h"
+#include "morvane/engine/tests/test_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST(EnterCheckNames, the_window_finds_each_field_by_its_control_name) {
 class DigitalInput : public ::testing::Test {
 protected:
     DesignInput rec;
-    testing::FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     // digitalinput of an engine started on the window as `form` holds it now.
     void digitalinput() { DesignEngine(rec, form, host).digitalinput(); }

@@ -3,7 +3,7 @@
 // no "inf", "nan" or out-of-range text, or in one clear box that leaves the earlier report as it
 // was. The seeds are fixed, so a failure names a design that can be run again.
 #include "morvane/engine/engine.h"
-#include "morvane/engine/tests/fake_host.h"
+#include "morvane/engine/tests/test_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 namespace morvane {
 namespace {
 
-using testing::FakeHost;
 
 std::string num(double v) {
     char buf[64];
@@ -51,7 +50,7 @@ public:
     std::mt19937 rng;
 };
 
-void fillForm(FormInputs& f, FakeHost& h, Draw& d, double absurd) {
+void fillForm(FormInputs& f, ScriptedHost& h, Draw& d, double absurd) {
     f.text4 = d.field(120.01, 400, absurd);
     f.text5 = d.field(40, 150, absurd);
     f.text6 = d.field(5, 100, absurd);
@@ -86,18 +85,18 @@ void fillForm(FormInputs& f, FakeHost& h, Draw& d, double absurd) {
 void runMany(unsigned seed, int count, double absurd, int& reports, int& stops) {
     Draw d(seed);
     for (int i = 0; i < count; ++i) {
-        FakeHost host;
+        ScriptedHost host;
         FormInputs form = testing::defaultForm();
         fillForm(form, host, d, absurd);
         DesignInput rec;
         rec.filestring = "earlier\r\n";
         DesignEngine e(rec, form, host);
-        const RunResult result = e.run();
+        const RunOutcome outcome = e.run();
         const std::string where = "seed " + std::to_string(seed) + " design " + std::to_string(i) + " h=" +
                                   form.text4 + " b=" + form.text5 + " a=" + form.text6 +
                                   " t=" + form.text7 + " L=" + form.text11;
-        ASSERT_NE(result, RunResult::incomplete) << where;
-        if (result == RunResult::report) {
+        ASSERT_NE(outcome.stop, StopReason::incompleteInputs) << where;
+        if (outcome.gaveReport()) {
             ++reports;
             const std::string& r = rec.filestring;
             ASSERT_EQ(r.find("nan"), std::string::npos) << where;
@@ -111,6 +110,7 @@ void runMany(unsigned seed, int count, double absurd, int& reports, int& stops) 
         } else {
             ++stops;
             ASSERT_EQ(rec.filestring, "earlier\r\n") << where;
+            showStop(host, outcome);  // as the window shows it
             int stoppedBoxes = 0;
             for (const auto& box : host.boxes) {
                 if (box.title == kStoppedTitle) {

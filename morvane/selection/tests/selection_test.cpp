@@ -1,7 +1,7 @@
 // The design run once per size of a section table: how the runs are ranked and what a run that
 // stops leaves in its row.
 #include "morvane/engine/engine.h"
-#include "morvane/engine/tests/fake_host.h"
+#include "morvane/engine/tests/test_forms.h"
 #include "morvane/selection/selection.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ TEST(Selection, ranks_by_mass_and_marks_the_lightest_passing_size) {
     ASSERT_TRUE(sel.rows[1].kgPerMetre);
     EXPECT_DOUBLE_EQ(*sel.rows[1].kgPerMetre, 1048.17 * 7850e-6);
     for (std::size_t i = 0; i < sel.rows.size(); ++i) {
-        ASSERT_TRUE(sel.rows[i].ran) << sel.rows[i].stop;
+        ASSERT_TRUE(sel.rows[i].ran()) << sel.rows[i].stop;
         ASSERT_TRUE(sel.rows[i].governing);
         if (sel.rows[i].passes()) {
             EXPECT_EQ(sel.lightest, static_cast<int>(i));
@@ -42,7 +42,8 @@ TEST(Selection, a_run_that_stops_is_listed_with_its_message_and_the_rest_go_on) 
     form.Combo2 = -1;  // no deflection limit chosen: every run stops at the list check
     const Selection sel = selectSection(form, *table.sizes, {});
     ASSERT_EQ(sel.rows.size(), 1u);
-    EXPECT_FALSE(sel.rows[0].ran);
+    EXPECT_FALSE(sel.rows[0].ran());
+    EXPECT_EQ(sel.rows[0].stopReason, StopReason::incompleteInputs);
     EXPECT_FALSE(sel.rows[0].stop.empty());
     EXPECT_EQ(sel.lightest, -1);
 }
@@ -53,9 +54,13 @@ TEST(Selection, gbj_runs_take_the_same_web_answers_for_every_size) {
     FormInputs form = testing::formWithChoices();
     form.Optcode1 = false;
     const Selection none = selectSection(form, *table.sizes, {});
-    for (const SelectionRow& r : none.rows) EXPECT_FALSE(r.ran);
+    for (const SelectionRow& r : none.rows) {
+        EXPECT_FALSE(r.ran());
+        EXPECT_EQ(r.stopReason, StopReason::promptUnanswered);
+        EXPECT_TRUE(r.kgPerMetre);  // the gross section comes before the first prompt
+    }
     const Selection repeated = selectSection(form, *table.sizes, {"200"}, true);
-    for (const SelectionRow& r : repeated.rows) EXPECT_TRUE(r.ran) << r.stop;
+    for (const SelectionRow& r : repeated.rows) EXPECT_TRUE(r.ran()) << r.stop;
 }
 
 }  // namespace

@@ -223,7 +223,7 @@ private slots:
         auto* dialog = main->selectionDialog();
         QVERIFY(dialog);
         QVERIFY(dialog->Labnote->text().contains(QStringLiteral("150")));
-        for (const auto& row : dialog->selection().rows) QVERIFY2(row.ran, row.stop.c_str());
+        for (const auto& row : dialog->selection().rows) QVERIFY2(row.ran(), row.stop.c_str());
     }
 
     void mainWindowLayout_data() {
