@@ -68,10 +68,10 @@ void sectionSweep(benchmark::State& state, bool code1) {
     std::vector<FormInputs> forms;
     for (const Channel& c : channels()) {
         FormInputs form = benchForm(code1);
-        form.text4 = c.h;
-        form.text5 = c.b;
-        form.text6 = c.a;
-        form.text7 = c.t;
+        form.text(FieldRole::h) = c.h;
+        form.text(FieldRole::b) = c.b;
+        form.text(FieldRole::a) = c.a;
+        form.text(FieldRole::t) = c.t;
         forms.push_back(std::move(form));
     }
     int reports = 0;

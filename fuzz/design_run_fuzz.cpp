@@ -64,15 +64,17 @@ void checkReport(const FormInputs& form, const std::string& report) {
     FUZZ_CHECK(lines.size() > 20);
     // What the user typed is printed as typed; the rest holds only numbers that can be shown.
     bool userTextsClean = true;
-    for (const std::string* t : {&form.text1, &form.text2, &form.text3})
+    for (FieldRole role : {FieldRole::projectName, FieldRole::projectCode, FieldRole::designTime}) {
+        const std::string* t = &form.text(role);
         userTextsClean = userTextsClean && !fuzz::showsNonNumber(*t) && t->find(common::kOutOfRange) == std::string::npos;
+    }
     if (userTextsClean) {
         FUZZ_CHECK(!fuzz::showsNonNumber(report));
         FUZZ_CHECK(report.find(common::kOutOfRange) == std::string::npos);
     }
-    FUZZ_CHECK(lines.front() == form.text1);
+    FUZZ_CHECK(lines.front() == form.text(FieldRole::projectName));
     FUZZ_CHECK(lines[lines.size() - 2] ==
-               std::string(21, ' ') + "〖Morvane  V2002.09.01   Date：" + form.text3 + "〗");
+               std::string(21, ' ') + "〖Morvane  V2002.09.01   Date：" + form.text(FieldRole::designTime) + "〗");
     FUZZ_CHECK(lines.back() == std::string(6, ' ') + std::string(39, '_') + "【End】" + std::string(40, '_'));
     for (const std::string& line : lines) {
         FUZZ_CHECK(line.find('\r') == std::string::npos && line.find('\n') == std::string::npos);
@@ -102,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FormInputs usual = FormInputs::defaults("02-07-30 20:08:07");
     FormInputs f = usual;
     for (const InputField& input : kInputFields)
-        f.*input.formText = input.numeric() ? field(in, usual.*input.formText) : projectText(in);
+        f.text(input) = input.numeric() ? field(in, usual.text(input)) : projectText(in);
     f.Combo1 = static_cast<int>(in.pick(3)) - 1;
     f.Combo2 = static_cast<int>(in.pick(4)) - 1;
     f.Combo3 = static_cast<int>(in.pick(4)) - 1;

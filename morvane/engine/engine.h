@@ -10,6 +10,7 @@
 #include "morvane/engine/checks.h"
 #include "morvane/engine/design_input.h"
 #include "morvane/engine/host.h"
+#include "morvane/engine/input_fields.h"
 #include "morvane/engine/verdict.h"
 
 #include <cmath>

@@ -386,8 +386,8 @@ void DesignEngine::stabilitySelection() {
 void DesignEngine::closing() {
     blankLine();
     line(6, std::string(86, '_'));
-    // The date is text3 as the window held it when the run started, not the record's copy.
-    line(21, "〖Morvane  V2002.09.01   ", "Date：", window_.text3, "〗");
+    // The date is the design time as the window held it when the run started, not the record's copy.
+    line(21, "〖Morvane  V2002.09.01   ", "Date：", window_.text(FieldRole::designTime), "〗");
     line(6, std::string(39, '_'), "【End】", std::string(40, '_'));
 }
 

@@ -272,7 +272,7 @@ ReadOutcome readDesignFile(const std::string& path) {
 
 void applyDesignFile(const DesignFile& d, DesignInput& r, FormInputs& form) {
     static_cast<InputValues&>(r) = d.values;
-    for (const InputField& field : kInputFields) form.*field.formText = field.shown(r);
+    for (const InputField& field : kInputFields) form.text(field) = field.shown(r);
 
     form.Combo1 = d.codes[0] == kSteelCodes[0] ? 0 : 1;
     for (int k = 0; k < 3; ++k)

@@ -45,7 +45,6 @@ std::vector<std::string> sectionTableCandidates(const std::string& programDir) {
 
 SectionTableOutcome parseSectionTable(std::string_view text) {
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    static const std::array<const char*, 4> kControls{"text4", "text5", "text6", "text7"};
     std::vector<SectionSize> sizes;
     bool headerSeen = false;
     int lineNo = 0;
@@ -71,14 +70,13 @@ SectionTableOutcome parseSectionTable(std::string_view text) {
         SectionSize s;
         s.designation = std::string(f[0]);
         s.line = lineNo;
-        std::array<std::string*, 4> dims{&s.h, &s.b, &s.a, &s.t};
         for (std::size_t i = 0; i < 4; ++i) {
-            const InputField& field = *findInputField(kControls[i]);
+            const InputField& field = kInputFields[kSectionFields[i]];
             const EnterVerdict v = enterCheck(field, f[i + 1]);
             if (!v.accepted)
                 return {std::nullopt, lineMessage(lineNo, std::string(field.label) + "=\"" + std::string(f[i + 1]) +
                                                               "\": " + v.message)};
-            *dims[i] = std::string(f[i + 1]);
+            s.dims[i] = std::string(f[i + 1]);
         }
         sizes.push_back(std::move(s));
     }

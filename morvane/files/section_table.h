@@ -2,6 +2,7 @@
 // supplier's own, each size as the section fields of the window take it.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,11 +11,12 @@
 namespace morvane {
 
 // One size of the table: the section's designation and its four dimensions in mm, as the
-// fields text4..text7 take them.
+// section's fields take them.
 struct SectionSize {
     std::string designation;
-    std::string h, b, a, t;  // the texts of the table, each accepted by its field's Enter check
-    int line = 0;            // where it stands in the file (1-based)
+    // h, b, a and t (kSectionRoles) as the table gives them, each accepted by its field's Enter check
+    std::array<std::string, 4> dims;
+    int line = 0;  // where it stands in the file (1-based)
 };
 
 struct SectionTableOutcome {

@@ -31,10 +31,7 @@ Selection selectSection(const FormInputs& form, const std::vector<SectionSize>& 
     Selection sel;
     for (const SectionSize& size : sizes) {
         FormInputs f = form;
-        f.text4 = size.h;
-        f.text5 = size.b;
-        f.text6 = size.a;
-        f.text7 = size.t;
+        for (std::size_t i = 0; i < size.dims.size(); ++i) f.texts[kSectionFields[i]] = size.dims[i];
         DesignInput record;
         ScriptedHost host(webRatios,
                           repeatLast ? ScriptedHost::WhenEmpty::repeatLast : ScriptedHost::WhenEmpty::noAnswer);

@@ -44,7 +44,8 @@ struct Selection {
     int lightest = -1;               // the lightest passing row, or -1
 };
 
-// Runs the design of `form` once for each size (text4..text7 replaced by the size, as if typed).
+// Runs the design of `form` once for each size (the section's fields replaced by the size, as if
+// typed).
 // Each run that asks for the web's effective ratio is answered from `webRatios`, from the first
 // each time; a run that asks more often than there are answers stops for that size
 // (StopReason::promptUnanswered), unless `repeatLast` answers every further prompt with the last

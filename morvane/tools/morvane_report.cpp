@@ -83,20 +83,6 @@ void printLabout(const std::string& text) {
 using common::jsonNumber;
 using common::jsonString;
 
-// The JSON name of each input field, in the window's order.
-const char* inputKey(std::string_view control) {
-    static const std::pair<const char*, const char*> kKeys[] = {
-        {"text1", "project_name"},     {"text2", "project_code"},        {"text3", "design_time"},
-        {"text4", "h"},                {"text5", "b"},                   {"text6", "a"},
-        {"text7", "t"},                {"text8", "wind_pressure"},       {"text9", "wind_height_factor"},
-        {"text10", "wind_shape_factor"}, {"text11", "span"},             {"text12", "spacing"},
-        {"text13", "slope"},           {"Text14", "dead_load"},          {"Text15", "live_load"},
-        {"Text16", "snow_load"},       {"Text17", "dust_load"},          {"Text18", "construction_load"}};
-    for (const auto& [c, k] : kKeys)
-        if (control == c) return k;
-    return "";
-}
-
 std::string fieldJson(const InputField& field, const InputValues& values) {
     switch (field.member.width()) {
     case FieldWidth::text: return jsonString(values.*(field.member.text));
@@ -115,7 +101,7 @@ std::string stringList(const std::vector<std::string>& items) {
 std::string inputsJson(const DesignInput& record, const FormInputs& form) {
     std::string out = "{";
     for (const InputField& field : kInputFields)
-        out += std::string(&field == &kInputFields[0] ? "\n" : ",\n") + "    " + jsonString(inputKey(field.control)) +
+        out += std::string(&field == &kInputFields[0] ? "\n" : ",\n") + "    " + jsonString(field.jsonKey) +
                ": " + fieldJson(field, record);
     auto choice = [](int index, const auto& texts) {
         return index >= 0 && index < static_cast<int>(texts.size()) ? jsonString(texts[index]) : std::string("null");
@@ -223,10 +209,10 @@ std::string selectionJson(const Selection& sel, const std::string& design, const
                       ",\n  \"web_ratios\": " + stringList(answers) + ",\n  \"rows\": [";
     for (std::size_t i = 0; i < sel.rows.size(); ++i) {
         const SelectionRow& r = sel.rows[i];
-        out += std::string(i ? ",\n" : "\n") + "    {\"designation\": " + jsonString(r.size.designation) +
-               ", \"h\": " + jsonNumber(dimension(r.size.h)) + ", \"b\": " + jsonNumber(dimension(r.size.b)) +
-               ", \"a\": " + jsonNumber(dimension(r.size.a)) + ", \"t\": " + jsonNumber(dimension(r.size.t)) +
-               ", \"kg_per_m\": " + (r.kgPerMetre ? jsonNumber(*r.kgPerMetre) : "null") +
+        out += std::string(i ? ",\n" : "\n") + "    {\"designation\": " + jsonString(r.size.designation);
+        for (std::size_t d = 0; d < r.size.dims.size(); ++d)
+            out += ", " + jsonString(kInputFields[kSectionFields[d]].jsonKey) + ": " + jsonNumber(dimension(r.size.dims[d]));
+        out += ", \"kg_per_m\": " + (r.kgPerMetre ? jsonNumber(*r.kgPerMetre) : "null") +
                ", \"ran\": " + (r.ran() ? "true" : "false") + ", \"passes\": " + (r.passes() ? "true" : "false") +
                ", \"lightest\": " + (static_cast<int>(i) == sel.lightest ? "true" : "false") +
                ", \"governing\": " + (r.governing ? checkJson(*r.governing) : "null");
@@ -289,9 +275,8 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
     }
     const SectionSize& size = sel.rows[static_cast<std::size_t>(sel.lightest)].size;
     DesignFile chosen = file;
-    const std::pair<const char*, const std::string*> dims[] = {
-        {"text4", &size.h}, {"text5", &size.b}, {"text6", &size.a}, {"text7", &size.t}};
-    for (const auto& [control, text] : dims) findInputField(control)->store(chosen.values, dimension(*text));
+    for (std::size_t d = 0; d < size.dims.size(); ++d)
+        kInputFields[kSectionFields[d]].store(chosen.values, dimension(size.dims[d]));
     const FileOutcome saved = writeDesignFile(o.writeIn, chosen);
     if (!saved.ok) {
         std::fprintf(stderr, "morvane-report: %s\n", saved.message.c_str());

@@ -3,7 +3,7 @@
 #include "common/twips.h"
 #include "morvane/diagrams/section_drawing.h"
 #include "morvane/documents/slots.h"
-#include "morvane/engine/design_input.h"
+#include "morvane/engine/input_fields.h"
 #include "morvane/printout/drawing_paint.h"
 #include "morvane/printout/report_pages.h"
 
@@ -30,7 +30,7 @@ std::string writePdfReport(const std::string& path, const std::string& report, c
 
     // The result window's picture: the dimensioned drawing as it is made on load.
     diagrams::DimensionedForm drawingForm;
-    const diagrams::Drawing drawing = drawingForm.onCommand1({form.text4, form.text5, form.text6, form.text7});
+    const diagrams::Drawing drawing = drawingForm.onCommand1(sectionTexts(form));
     const QPalette palette = QGuiApplication::palette();
     const QImage picture = printout::renderDrawing(
         drawing, QSize(common::pixels(diagrams::kLargeWidth), common::pixels(diagrams::kLargeHeight)), printout::kPrintPictureRatio,
@@ -38,7 +38,7 @@ std::string writePdfReport(const std::string& path, const std::string& report, c
 
     std::vector<printout::ReportItem> items{{QString(), picture}};
     for (printout::ReportItem& line : printout::reportItems(QString::fromStdString(report))) items.push_back(line);
-    const QString caption = QString::fromUtf8(documents::kCaptionPrefix) + QString::fromStdString(form.text1);
+    const QString caption = QString::fromUtf8(documents::kCaptionPrefix) + QString::fromStdString(form.text(FieldRole::projectName));
     if (!printout::writeReportPdf(items, QString::fromStdString(path), caption))
         return "无法写入PDF文件 (cannot write the PDF file): " + path;
     return {};

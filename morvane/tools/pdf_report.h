@@ -14,7 +14,7 @@ namespace morvane::tools {
 bool pdfAvailable();
 
 // Writes `report` (UTF-8, CR LF lines) to `path` as a PDF, after the dimensioned drawing of the
-// section in `form` (text4..text7); the footer carries the result window's caption for the
+// section in `form`; the footer carries the result window's caption for the
 // project. Empty on success, else why it failed.
 std::string writePdfReport(const std::string& path, const std::string& report, const FormInputs& form);
 

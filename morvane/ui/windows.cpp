@@ -48,7 +48,7 @@ frmout& Windows::loadResult() {
         SectionPicture& picture = *loadDrawing().picture();
         picture.copyToClipboard();
         result_ = new frmout(main_.get(), [main = QPointer<frmmain>(main_.get())] {
-            return main ? main->text1->text() : QString();
+            return main ? main->field(FieldRole::projectName)->text() : QString();
         }, picture.render(printout::kPrintPictureRatio));
     }
     return *result_;

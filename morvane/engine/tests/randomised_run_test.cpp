@@ -51,21 +51,21 @@ public:
 };
 
 void fillForm(FormInputs& f, ScriptedHost& h, Draw& d, double absurd) {
-    f.text4 = d.field(120.01, 400, absurd);
-    f.text5 = d.field(40, 150, absurd);
-    f.text6 = d.field(5, 100, absurd);
-    f.text7 = d.field(0.8, 6, absurd);
-    f.text8 = d.field(0, 2, absurd);
-    f.text9 = d.field(0.5, 3, absurd);
-    f.text10 = d.field(-2, 2, absurd);
-    f.text11 = d.field(1, 15, absurd);
-    f.text12 = d.field(0.3, 3, absurd);
-    f.text13 = d.field(0.01, 0.6, absurd);
-    f.Text14 = d.field(0.01, 1.5, absurd);
-    f.Text15 = d.field(0.01, 2, absurd);
-    f.Text16 = d.field(0, 2, absurd);
-    f.Text17 = d.field(0, 2, absurd);
-    f.Text18 = d.chance(0.2) ? "0" : d.field(0.1, 5, absurd);
+    f.text("text4") = d.field(120.01, 400, absurd);
+    f.text("text5") = d.field(40, 150, absurd);
+    f.text("text6") = d.field(5, 100, absurd);
+    f.text("text7") = d.field(0.8, 6, absurd);
+    f.text("text8") = d.field(0, 2, absurd);
+    f.text("text9") = d.field(0.5, 3, absurd);
+    f.text("text10") = d.field(-2, 2, absurd);
+    f.text("text11") = d.field(1, 15, absurd);
+    f.text("text12") = d.field(0.3, 3, absurd);
+    f.text("text13") = d.field(0.01, 0.6, absurd);
+    f.text("Text14") = d.field(0.01, 1.5, absurd);
+    f.text("Text15") = d.field(0.01, 2, absurd);
+    f.text("Text16") = d.field(0, 2, absurd);
+    f.text("Text17") = d.field(0, 2, absurd);
+    f.text("Text18") = d.chance(0.2) ? "0" : d.field(0.1, 5, absurd);
     f.Combo1 = d.pick(2);
     f.Combo2 = d.pick(3);
     f.Combo3 = d.pick(3);
@@ -93,8 +93,8 @@ void runMany(unsigned seed, int count, double absurd, int& reports, int& stops) 
         DesignEngine e(rec, form, host);
         const RunOutcome outcome = e.run();
         const std::string where = "seed " + std::to_string(seed) + " design " + std::to_string(i) + " h=" +
-                                  form.text4 + " b=" + form.text5 + " a=" + form.text6 +
-                                  " t=" + form.text7 + " L=" + form.text11;
+                                  form.text("text4") + " b=" + form.text("text5") + " a=" + form.text("text6") +
+                                  " t=" + form.text("text7") + " L=" + form.text("text11");
         ASSERT_NE(outcome.stop, StopReason::incompleteInputs) << where;
         if (outcome.gaveReport()) {
             ++reports;

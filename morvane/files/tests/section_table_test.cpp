@@ -16,8 +16,8 @@ TEST(SectionTable, reads_sizes_with_their_lines_past_comments_bom_and_crlf) {
     ASSERT_EQ(o.sizes->size(), 2u);
     const SectionSize& first = (*o.sizes)[0];
     EXPECT_EQ(first.designation, "C160×60×20×2.5");
-    EXPECT_EQ(first.h, "160");
-    EXPECT_EQ(first.t, "2.5");
+    EXPECT_EQ(first.dims[0], "160");
+    EXPECT_EQ(first.dims[3], "2.5");
     EXPECT_EQ(first.line, 4);
     EXPECT_EQ((*o.sizes)[1].line, 6);
 }

@@ -49,7 +49,7 @@ Design runExample(const char* file, const std::vector<std::string>& answers) {
 
 QImage printPicture(const morvane::FormInputs& form) {
     morvane::diagrams::DimensionedForm drawingForm;
-    return printout::renderDrawing(drawingForm.onCommand1({form.text4, form.text5, form.text6, form.text7}),
+    return printout::renderDrawing(drawingForm.onCommand1(morvane::sectionTexts(form)),
                                    QSize(331, 360), printout::kPrintPictureRatio, Qt::white, Qt::black);
 }
 
