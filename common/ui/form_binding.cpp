@@ -60,10 +60,8 @@ void pushListRange(const Range& fields) {
 }  // namespace
 
 void pullTexts(std::initializer_list<TextField> fields) { pullTextRange(fields); }
-void pullChecks(std::initializer_list<CheckField> fields) { pullCheckRange(fields); }
 void pullLists(std::initializer_list<ListField> fields) { pullListRange(fields); }
 void pushTexts(std::initializer_list<TextField> fields) { pushTextRange(fields); }
-void pushChecks(std::initializer_list<CheckField> fields) { pushCheckRange(fields); }
 void pushLists(std::initializer_list<ListField> fields) { pushListRange(fields); }
 
 void FormBinding::text(QLineEdit* edit, std::string* text) { texts_.push_back({edit, text}); }

@@ -40,14 +40,12 @@ struct ListField {
 
 // Controls into the record.
 void pullTexts(std::initializer_list<TextField> fields);
-void pullChecks(std::initializer_list<CheckField> fields);
 void pullLists(std::initializer_list<ListField> fields);
 
 // Record into the controls. A control whose text or state is already the record's is left
 // alone, so that no change handler runs for a value that did not change. A list is filled
 // again only when its entries differ from the record's.
 void pushTexts(std::initializer_list<TextField> fields);
-void pushChecks(std::initializer_list<CheckField> fields);
 void pushLists(std::initializer_list<ListField> fields);
 
 // The binding of one window, listed once where the window builds its controls:
