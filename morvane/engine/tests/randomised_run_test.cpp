@@ -50,22 +50,20 @@ public:
     std::mt19937 rng;
 };
 
+// The values a designer would type in each numeric field, drawn in this order.
+struct Realistic {
+    const char* control;
+    double low, high;
+};
+constexpr Realistic kRealistic[] = {
+    {"text4", 120.01, 400}, {"text5", 40, 150},      {"text6", 5, 100},       {"text7", 0.8, 6},
+    {"text8", 0, 2},        {"text9", 0.5, 3},       {"text10", -2, 2},       {"text11", 1, 15},
+    {"text12", 0.3, 3},     {"text13", 0.01, 0.6},   {"Text14", 0.01, 1.5},   {"Text15", 0.01, 2},
+    {"Text16", 0, 2},       {"Text17", 0, 2}};
+
 void fillForm(FormInputs& f, ScriptedHost& h, Draw& d, double absurd) {
-    f.text("text4") = d.field(120.01, 400, absurd);
-    f.text("text5") = d.field(40, 150, absurd);
-    f.text("text6") = d.field(5, 100, absurd);
-    f.text("text7") = d.field(0.8, 6, absurd);
-    f.text("text8") = d.field(0, 2, absurd);
-    f.text("text9") = d.field(0.5, 3, absurd);
-    f.text("text10") = d.field(-2, 2, absurd);
-    f.text("text11") = d.field(1, 15, absurd);
-    f.text("text12") = d.field(0.3, 3, absurd);
-    f.text("text13") = d.field(0.01, 0.6, absurd);
-    f.text("Text14") = d.field(0.01, 1.5, absurd);
-    f.text("Text15") = d.field(0.01, 2, absurd);
-    f.text("Text16") = d.field(0, 2, absurd);
-    f.text("Text17") = d.field(0, 2, absurd);
-    f.text("Text18") = d.chance(0.2) ? "0" : d.field(0.1, 5, absurd);
+    for (const Realistic& r : kRealistic) f.text(r.control) = d.field(r.low, r.high, absurd);
+    f.text("Text18") = d.chance(0.2) ? "0" : d.field(0.1, 5, absurd);  // often no construction load
     f.Combo1 = d.pick(2);
     f.Combo2 = d.pick(3);
     f.Combo3 = d.pick(3);
