@@ -28,6 +28,21 @@ constexpr bool numericFieldsHaveMessages() {
 }
 static_assert(numericFieldsHaveMessages(), "a numeric field needs its Enter-check message");
 
+// Each field has a JSON key of its own.
+constexpr bool sameText(const char* x, const char* y) {
+    while (*x && *x == *y) ++x, ++y;
+    return *x == *y;
+}
+constexpr bool jsonKeysAreDistinct() {
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        if (!kInputFields[i].jsonKey || !*kInputFields[i].jsonKey) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (sameText(kInputFields[i].jsonKey, kInputFields[j].jsonKey)) return false;
+    }
+    return true;
+}
+static_assert(jsonKeysAreDistinct(), "each field needs a JSON key of its own");
+
 // Each role of its own names exactly one field (fieldIndex refuses to compile otherwise), and
 // the section's dimensions are numbers.
 constexpr bool singleRolesAreOneFieldEach() {

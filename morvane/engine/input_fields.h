@@ -122,7 +122,7 @@ inline constexpr const char* kNotNegative = "输入有误(非数字输入或者�
 
 // In the window's order: the order digitalinput reads them in and the order an accepted Enter
 // moves the focus along (after Text18 it goes to the run command).
-inline constexpr std::array<InputField, 18> kInputFields{{
+inline constexpr auto kInputFields = std::to_array<InputField>({
     // clang-format off
     {"text1", "工程名称", FieldRole::projectName, "project_name", &InputValues::projectname, "****工程墙(屋)面檁条计算", {}, nullptr, 0,
      {nullptr, 2160, 240, 5535, 375, "Label1", "工程名称：", 600, 360, 1095, 255}},
@@ -166,7 +166,7 @@ inline constexpr std::array<InputField, 18> kInputFields{{
     {"Text18", "施工荷载", FieldRole::load, "construction_load", &InputValues::kshigongload, "1.0", fields::above(0), fields::kPositive, 12,
      {"Frame1", 2040, 2760, 975, 375, "Label8", "  施工荷载: (作用在跨中)", 60, 2700, 1920, 510}},
     // clang-format on
-}};
+});
 
 inline constexpr std::size_t kFieldCount = kInputFields.size();
 
