@@ -1,6 +1,6 @@
 // The purlin design engine: the procedures of the main window over its record. One
 // DesignEngine works on one record, one snapshot of the window taken when the run starts, and
-// one host for what happens during the run (the window, a test fake or the command-line tool).
+// one host for what happens during the run (the window, or ScriptedHost everywhere else).
 // The procedures keep their classic names and argument order, so that each can be compared line
 // by line with the hand calculation it reproduces; an argument is a reference only where the
 // procedure writes it.
