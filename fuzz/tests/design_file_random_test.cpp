@@ -4,6 +4,7 @@
 // keeps its old contents.
 #include "common/numtext.h"
 #include "morvane/files/design_file.h"
+#include "morvane/engine/tests/test_forms.h"
 #include "morvane/engine/input_fields.h"
 
 #include <gtest/gtest.h>
@@ -204,7 +205,7 @@ TEST_F(Folder, ATargetThatCannotBeReplacedKeepsItsContents) {
     if (!lockFolder()) GTEST_SKIP() << "this file system cannot lock a folder against root";
 
     FormInputs f = FormInputs::defaults("x");
-    f.text("text1") = "另一个工程";
+    morvane::testing::textOf(f, "text1") = "另一个工程";
     f.Combo1 = f.Combo2 = f.Combo3 = 1;
     f.Optcode1 = false;
     DesignInput record;

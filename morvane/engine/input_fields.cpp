@@ -127,16 +127,6 @@ FormInputs FormInputs::defaults(std::string now) {
     return form;
 }
 
-std::string& FormInputs::text(std::string_view control) {
-    const InputField* field = findInputField(control);
-    if (!field) throw std::out_of_range("no input field " + std::string(control));
-    return text(*field);
-}
-
-const std::string& FormInputs::text(std::string_view control) const {
-    return const_cast<FormInputs&>(*this).text(control);
-}
-
 std::array<std::string, 4> sectionTexts(const FormInputs& form) {
     std::array<std::string, 4> texts;
     for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = form.texts[kSectionFields[i]];

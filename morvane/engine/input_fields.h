@@ -213,9 +213,6 @@ struct FormInputs {
     // The field of a role of its own (see fieldIndex).
     std::string& text(FieldRole role) { return texts[fieldIndex(role)]; }
     const std::string& text(FieldRole role) const { return texts[fieldIndex(role)]; }
-    // The field of this control name ("Text18"); std::out_of_range for a name no field has.
-    std::string& text(std::string_view control);
-    const std::string& text(std::string_view control) const;
 
     // What the main window opens with: the fields' initial texts (`now` in the design time), lists
     // without a choice, Optcode1 selected, Check1 cleared.

@@ -161,11 +161,11 @@ TEST_F(DigitalInput, complete_lists_leave_errstr_as_it_was) {
 }
 
 TEST_F(DigitalInput, numbers_are_read_by_their_leading_number_without_range_check) {
-    form.text("text11") = "7.2m";
-    form.text("Text18") = "0";
-    form.text("text4") = "abc";
-    form.text("text12") = "&H10";
-    form.text("text13") = " .06";
+    testing::textOf(form, "text11") = "7.2m";
+    testing::textOf(form, "Text18") = "0";
+    testing::textOf(form, "text4") = "abc";
+    testing::textOf(form, "text12") = "&H10";
+    testing::textOf(form, "text13") = " .06";
     digitalinput();
     EXPECT_EQ(rec.Morvanelength, 7.2f);
     EXPECT_EQ(rec.kshigongload, 0.0);

@@ -62,8 +62,8 @@ constexpr Realistic kRealistic[] = {
     {"Text16", 0, 2},       {"Text17", 0, 2}};
 
 void fillForm(FormInputs& f, ScriptedHost& h, Draw& d, double absurd) {
-    for (const Realistic& r : kRealistic) f.text(r.control) = d.field(r.low, r.high, absurd);
-    f.text("Text18") = d.chance(0.2) ? "0" : d.field(0.1, 5, absurd);  // often no construction load
+    for (const Realistic& r : kRealistic) testing::textOf(f, r.control) = d.field(r.low, r.high, absurd);
+    testing::textOf(f, "Text18") = d.chance(0.2) ? "0" : d.field(0.1, 5, absurd);  // often no construction load
     f.Combo1 = d.pick(2);
     f.Combo2 = d.pick(3);
     f.Combo3 = d.pick(3);
@@ -91,8 +91,8 @@ void runMany(unsigned seed, int count, double absurd, int& reports, int& stops) 
         DesignEngine e(rec, form, host);
         const RunOutcome outcome = e.run();
         const std::string where = "seed " + std::to_string(seed) + " design " + std::to_string(i) + " h=" +
-                                  form.text("text4") + " b=" + form.text("text5") + " a=" + form.text("text6") +
-                                  " t=" + form.text("text7") + " L=" + form.text("text11");
+                                  testing::textOf(form, "text4") + " b=" + testing::textOf(form, "text5") + " a=" + testing::textOf(form, "text6") +
+                                  " t=" + testing::textOf(form, "text7") + " L=" + testing::textOf(form, "text11");
         ASSERT_NE(outcome.stop, StopReason::incompleteInputs) << where;
         if (outcome.gaveReport()) {
             ++reports;

@@ -171,7 +171,7 @@ TEST_F(DefaultRun, combination_six_strength_and_the_stability_selection) {
 }
 
 TEST_F(DefaultRun, closing_rules_and_banner_with_text3_as_it_stands) {
-    form.text("text3") = "26-12-15 09:30:00";
+    testing::textOf(form, "text3") = "26-12-15 09:30:00";
     DesignEngine edited(rec, form, host);
     ASSERT_TRUE(edited.run().gaveReport());
     Lines lines = reportLines(rec.filestring);
@@ -277,7 +277,7 @@ TEST_P(StoppedRun, one_clear_box_and_no_report) {
     rec.filestring = "earlier report\r\n";
     ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.text(c.field) = c.text;
+    testing::textOf(form, c.field) = c.text;
     DesignEngine eng(rec, form, host);
     const RunOutcome outcome = eng.run();
     EXPECT_EQ(outcome.stop, c.reason);

@@ -38,10 +38,10 @@ TEST_P(Selection, choice_texts_and_sub_headings) {
     DesignInput rec;
     ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.text("Text16") = c.snow;
-    form.text("Text17") = c.dust;
-    form.text("text8") = c.wind;
-    form.text("Text18") = c.Qc;
+    testing::textOf(form, "Text16") = c.snow;
+    testing::textOf(form, "Text17") = c.dust;
+    testing::textOf(form, "text8") = c.wind;
+    testing::textOf(form, "Text18") = c.Qc;
     form.Check1 = c.restrained;
     DesignEngine eng(rec, form, host);
     const RunOutcome outcome = eng.run();
@@ -182,10 +182,10 @@ TEST_P(DeadLoadFactor, equality_counts_for_1_2) {
     DesignInput rec;
     ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.text("text13") = "0";
-    form.text("text8") = "0.5";
-    form.text("text10") = c.style;
-    form.text("Text14") = c.dead;
+    testing::textOf(form, "text13") = "0";
+    testing::textOf(form, "text8") = "0.5";
+    testing::textOf(form, "text10") = c.style;
+    testing::textOf(form, "Text14") = c.dead;
     DesignEngine eng(rec, form, host);
     eng.digitalinput();
     rec.adjustfactor = 1.0;
@@ -215,7 +215,7 @@ TEST(Combinations, pressure_makes_qy3_grow) {
     DesignInput rec;
     ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.text("text10") = "1.4";
+    testing::textOf(form, "text10") = "1.4";
     DesignEngine eng(rec, form, host);
     ASSERT_TRUE(eng.run().gaveReport());
     // 0.18·cos(0.059) + 2.4255 = 2.6052 -> 2.6

@@ -64,24 +64,24 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Scenario{"default_cecs", [](FormInputs&, ScriptedHost&) {}},
         Scenario{"default_gbj", [](FormInputs& f, ScriptedHost& h) { f.Optcode1 = false; answer(h, {"100", "100"}); }, 0, 2},
-        Scenario{"no_construction_load", [](FormInputs& f, ScriptedHost&) { f.text("Text18") = "0"; }},
+        Scenario{"no_construction_load", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "Text18") = "0"; }},
         Scenario{"sheeting_restrains", [](FormInputs& f, ScriptedHost&) { f.Check1 = true; }},
         Scenario{"one_sag_rod", [](FormInputs& f, ScriptedHost&) { f.Combo3 = 1; }},
         Scenario{"two_sag_rods", [](FormInputs& f, ScriptedHost&) { f.Combo3 = 2; }},
-        Scenario{"dust_above_snow", [](FormInputs& f, ScriptedHost&) { f.text("Text16") = "0.2"; f.text("Text17") = "0.5"; }},
+        Scenario{"dust_above_snow", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "Text16") = "0.2"; testing::textOf(f, "Text17") = "0.5"; }},
         // Both strength checks reduce the web: the second one reads the recomputed section
         // (lever arms h/2 ∓ yc with yc ≠ 0) and the run recomputes once more afterwards.
-        Scenario{"reduced_section_cecs", [](FormInputs& f, ScriptedHost&) { f.text("text5") = "100"; f.text("text7") = "1.6"; }},
+        Scenario{"reduced_section_cecs", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "text5") = "100"; testing::textOf(f, "text7") = "1.6"; }},
         // A reduced flange with an effective web: the closing line is written, nothing recomputed.
-        Scenario{"reduced_flange_web_effective", [](FormInputs& f, ScriptedHost&) { f.text("text5") = "100"; f.text("text7") = "2.0"; }},
-        Scenario{"heavy_live_cecs", [](FormInputs& f, ScriptedHost&) { f.text("Text15") = "1.5"; }},
-        Scenario{"heavy_live_gbj", [](FormInputs& f, ScriptedHost& h) { f.Optcode1 = false; f.text("Text15") = "1.5"; answer(h, {"100", "100"}); },
+        Scenario{"reduced_flange_web_effective", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "text5") = "100"; testing::textOf(f, "text7") = "2.0"; }},
+        Scenario{"heavy_live_cecs", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "Text15") = "1.5"; }},
+        Scenario{"heavy_live_gbj", [](FormInputs& f, ScriptedHost& h) { f.Optcode1 = false; testing::textOf(f, "Text15") = "1.5"; answer(h, {"100", "100"}); },
                  4, 2},
-        Scenario{"strong_suction_cecs", [](FormInputs& f, ScriptedHost&) { f.text("text8") = "1.5"; }},
+        Scenario{"strong_suction_cecs", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "text8") = "1.5"; }},
         // Wind pressure: the dead-and-wind deflection points down and is judged as the gravity case.
-        Scenario{"wind_pressure_cecs", [](FormInputs& f, ScriptedHost&) { f.text("text10") = "0.5"; }},
+        Scenario{"wind_pressure_cecs", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "text10") = "0.5"; }},
         // No dead load and no wind: the dead-and-wind deflection is zero and satisfies the limit.
-        Scenario{"no_dead_no_wind_cecs", [](FormInputs& f, ScriptedHost&) { f.text("Text14") = "0"; f.text("text8") = "0"; }},
+        Scenario{"no_dead_no_wind_cecs", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "Text14") = "0"; testing::textOf(f, "text8") = "0"; }},
         Scenario{"gbj_q345_two_rods_limit_360",
                  [](FormInputs& f, ScriptedHost& h) {
                      f.Optcode1 = false;
@@ -119,7 +119,7 @@ TEST(WholeReportSignals, GbjOverstressShowsOneWarningPerPlateAndGoesOn) {
     ScriptedHost host;
     FormInputs form = testing::formWithChoices();
     form.Optcode1 = false;
-    form.text("Text15") = "1.5";
+    testing::textOf(form, "Text15") = "1.5";
     answer(host, {"100", "100"});
     DesignEngine e(rec, form, host);
     ASSERT_TRUE(e.run().gaveReport());
@@ -138,7 +138,7 @@ TEST(WholeReportSignals, CecsOverstressedBottomFlangeIsNamedInTheQuickResult) {
     DesignInput rec;
     ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.text("Text15") = "1.5";
+    testing::textOf(form, "Text15") = "1.5";
     DesignEngine e(rec, form, host);
     ASSERT_TRUE(e.run().gaveReport());
     const std::string progress = std::string("数据输入正确!") + std::string(18, ' ') + "截面特性计算完毕!" +
@@ -152,7 +152,7 @@ TEST(WholeReportSignals, CecsSuctionOverstressLeavesTheQuickResultAlone) {
     DesignInput rec;
     ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.text("text8") = "1.5";
+    testing::textOf(form, "text8") = "1.5";
     DesignEngine e(rec, form, host);
     ASSERT_TRUE(e.run().gaveReport());
     EXPECT_NE(rec.filestring.find("檩条上翼缘最大应力σ7>fy=215MPa,上翼缘不满足要求!(************)"), std::string::npos);
