@@ -2,10 +2,10 @@
 // table of sections, and the assembly of the default report's lines from their texts and numbers
 // alone.
 #include "morvane/engine/engine.h"
+#include "morvane/engine/scripted_host.h"
 
 #include <benchmark/benchmark.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,23 +23,17 @@ FormInputs benchForm(bool code1) {
     return form;
 }
 
-// The web prompts answered "100".
-class BenchHost : public Host {
-public:
-    void message(const std::string&, const std::string&, bool) override { ++boxes; }
-    std::optional<std::string> prompt(const std::string&, const std::string&) override { return "100"; }
-    void setLabout(const std::string&) override {}
-    int boxes = 0;
-};
+// The web prompts answered "100", a fresh record of what the run shows for each run.
+ScriptedHost benchHost() { return ScriptedHost({"100"}, ScriptedHost::WhenEmpty::repeatLast); }
 
 void designRun(benchmark::State& state, bool code1) {
     const FormInputs form = benchForm(code1);
-    BenchHost host;
     std::size_t bytes = 0;
     for (auto _ : state) {
         DesignInput record;
-        DesignEngine engine(record, form, host);
-        if (engine.run() != RunResult::report) state.SkipWithError("the default design did not give a report");
+        ScriptedHost host = benchHost();
+        if (!DesignEngine(record, form, host).run().gaveReport())
+            state.SkipWithError("the default design did not give a report");
         bytes = record.filestring.size();
         benchmark::DoNotOptimize(record.filestring.data());
     }
@@ -74,20 +68,19 @@ void sectionSweep(benchmark::State& state, bool code1) {
     std::vector<FormInputs> forms;
     for (const Channel& c : channels()) {
         FormInputs form = benchForm(code1);
-        form.text4 = c.h;
-        form.text5 = c.b;
-        form.text6 = c.a;
-        form.text7 = c.t;
+        form.text(FieldRole::h) = c.h;
+        form.text(FieldRole::b) = c.b;
+        form.text(FieldRole::a) = c.a;
+        form.text(FieldRole::t) = c.t;
         forms.push_back(std::move(form));
     }
-    BenchHost host;
     int reports = 0;
     for (auto _ : state) {
         reports = 0;
         for (const FormInputs& form : forms) {
             DesignInput record;
-            DesignEngine engine(record, form, host);
-            reports += engine.run() == RunResult::report;
+            ScriptedHost host = benchHost();
+            reports += DesignEngine(record, form, host).run().gaveReport();
             benchmark::DoNotOptimize(record.filestring.data());
         }
     }
@@ -151,10 +144,9 @@ std::vector<Line> takeApart(const std::string& report) {
 }
 
 void BM_ReportTextAssembly(benchmark::State& state) {
-    BenchHost host;
+    ScriptedHost host = benchHost();
     DesignInput record;
-    DesignEngine engine(record, benchForm(true), host);
-    if (engine.run() != RunResult::report) {
+    if (!DesignEngine(record, benchForm(true), host).run().gaveReport()) {
         state.SkipWithError("the default design did not give a report");
         return;
     }

@@ -4,7 +4,7 @@
 // Enter check's reading accepts.
 #include "fuzz_check.h"
 #include "common/numtext.h"
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 #include "morvane/engine/input_fields.h"
 
 #include <cmath>
@@ -60,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     morvane::FormInputs form = morvane::FormInputs::defaults("now");
     morvane::applyDesignFile(file, record, form);
     for (const morvane::InputField& field : morvane::kInputFields)
-        if (field.numeric()) FUZZ_CHECK(showsNumber(form.*field.formText));
+        if (field.numeric()) FUZZ_CHECK(showsNumber(form.text(field)));
     FUZZ_CHECK(form.Combo1 >= -1 && form.Combo1 < 2 && form.Combo2 >= -1 && form.Combo2 < 3);
     FUZZ_CHECK(form.Combo3 >= -1 && form.Combo3 < 3);
     return 0;

@@ -7,10 +7,10 @@
 #include "common/numtext.h"
 #include "morvane/engine/engine.h"
 #include "morvane/engine/input_fields.h"
+#include "morvane/engine/scripted_host.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,31 +19,7 @@ namespace {
 
 using namespace morvane;
 
-struct Box {
-    std::string text, title;
-    bool exclamation;
-};
-
-struct ScriptedHost : Host {
-    std::deque<std::optional<std::string>> answers;
-    std::vector<Box> boxes;
-    std::string labout;
-    int prompts = 0;
-
-    void message(const std::string& text, const std::string& title, bool exclamation) override {
-        boxes.push_back({text, title, exclamation});
-    }
-    std::optional<std::string> prompt(const std::string& text, const std::string&) override {
-        FUZZ_CHECK(!fuzz::showsNonNumber(text) && text.find(common::kOutOfRange) == std::string::npos);
-        ++prompts;
-        FUZZ_CHECK(prompts < 1000);  // a run asks a bounded number of questions
-        if (answers.empty()) return std::nullopt;
-        std::optional<std::string> a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void setLabout(const std::string& text) override { labout = text; }
-};
+using Box = ScriptedHost::Box;
 
 // Values a field may meet: ordinary, boundary and absurd.
 const char* const kValues[] = {"0",   "-1",    "1",     "0.5",   "2.5",  "250",   "1e300", "-1e300", "1e-300",
@@ -88,15 +64,17 @@ void checkReport(const FormInputs& form, const std::string& report) {
     FUZZ_CHECK(lines.size() > 20);
     // What the user typed is printed as typed; the rest holds only numbers that can be shown.
     bool userTextsClean = true;
-    for (const std::string* t : {&form.text1, &form.text2, &form.text3})
+    for (FieldRole role : {FieldRole::projectName, FieldRole::projectCode, FieldRole::designTime}) {
+        const std::string* t = &form.text(role);
         userTextsClean = userTextsClean && !fuzz::showsNonNumber(*t) && t->find(common::kOutOfRange) == std::string::npos;
+    }
     if (userTextsClean) {
         FUZZ_CHECK(!fuzz::showsNonNumber(report));
         FUZZ_CHECK(report.find(common::kOutOfRange) == std::string::npos);
     }
-    FUZZ_CHECK(lines.front() == form.text1);
+    FUZZ_CHECK(lines.front() == form.text(FieldRole::projectName));
     FUZZ_CHECK(lines[lines.size() - 2] ==
-               std::string(21, ' ') + "〖Morvane  V2002.09.01   Date：" + form.text3 + "〗");
+               std::string(21, ' ') + "〖Morvane  V2002.09.01   Date：" + form.text(FieldRole::designTime) + "〗");
     FUZZ_CHECK(lines.back() == std::string(6, ' ') + std::string(39, '_') + "【End】" + std::string(40, '_'));
     for (const std::string& line : lines) {
         FUZZ_CHECK(line.find('\r') == std::string::npos && line.find('\n') == std::string::npos);
@@ -112,11 +90,10 @@ void checkReport(const FormInputs& form, const std::string& report) {
     }
 }
 
-RunResult runOnce(const FormInputs& form, const ScriptedHost& script, ScriptedHost& host, DesignInput& record) {
+RunOutcome runOnce(const FormInputs& form, const ScriptedHost& script, ScriptedHost& host, DesignInput& record) {
     host = script;
     record.filestring = "before";
-    DesignEngine engine(record, form, host);
-    return engine.run();
+    return DesignEngine(record, form, host).run();
 }
 
 }  // namespace
@@ -127,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FormInputs usual = FormInputs::defaults("02-07-30 20:08:07");
     FormInputs f = usual;
     for (const InputField& input : kInputFields)
-        f.*input.formText = input.numeric() ? field(in, usual.*input.formText) : projectText(in);
+        f.text(input) = input.numeric() ? field(in, usual.text(input)) : projectText(in);
     f.Combo1 = static_cast<int>(in.pick(3)) - 1;
     f.Combo2 = static_cast<int>(in.pick(4)) - 1;
     f.Combo3 = static_cast<int>(in.pick(4)) - 1;
@@ -144,35 +121,38 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     ScriptedHost host;
     DesignInput record;
-    RunResult result = runOnce(f, script, host, record);
+    const RunOutcome outcome = runOnce(f, script, host, record);
     FUZZ_CHECK(!fuzz::showsNonNumber(host.labout));
-    switch (result) {
-        case RunResult::report:
+    // A run asks a bounded number of questions, and only with numbers that can be shown.
+    FUZZ_CHECK(host.prompts.size() < 1000);
+    for (const ScriptedHost::Prompt& p : host.prompts)
+        FUZZ_CHECK(!fuzz::showsNonNumber(p.text) && p.text.find(common::kOutOfRange) == std::string::npos);
+    // The run shows no box for how it ends: the caller shows the outcome.
+    for (const Box& b : host.boxes) FUZZ_CHECK(b.title != kStoppedTitle && b.title != kIncompleteTitle);
+    switch (outcome.stop) {
+        case StopReason::none:
             checkReport(f, record.filestring);
-            for (const Box& b : host.boxes) FUZZ_CHECK(b.title != kStoppedTitle && b.title != kIncompleteTitle);
+            FUZZ_CHECK(outcome.report == record.filestring);
             break;
-        case RunResult::incomplete:
-            FUZZ_CHECK(host.boxes.size() == 1 && host.boxes[0].title == kIncompleteTitle && host.boxes[0].exclamation);
-            FUZZ_CHECK(!host.boxes[0].text.empty() && record.errstr.empty());
+        case StopReason::incompleteInputs:
+            FUZZ_CHECK(host.boxes.empty() && !outcome.message.empty() && record.errstr.empty());
             FUZZ_CHECK(record.filestring == "before");
             FUZZ_CHECK(f.Combo1 < 0 || f.Combo2 < 0 || f.Combo3 < 0);
             break;
-        case RunResult::stopped: {
-            int stops = 0;
-            for (const Box& b : host.boxes) stops += b.title == kStoppedTitle;
-            FUZZ_CHECK(stops == 1 && host.boxes.back().title == kStoppedTitle && !host.boxes.back().text.empty());
-            FUZZ_CHECK(!fuzz::showsNonNumber(host.boxes.back().text));
-            FUZZ_CHECK(record.filestring == "before");
+        case StopReason::inputsOutOfRange:
+        case StopReason::arithmetic:
+            FUZZ_CHECK(!outcome.message.empty() && !fuzz::showsNonNumber(outcome.message));
+            FUZZ_CHECK(record.filestring == "before" && outcome.report.empty());
             break;
-        }
-        default: FUZZ_CHECK(false);
+        default: FUZZ_CHECK(false);  // a script out of answers cancels: every prompt is answered
     }
     for (const Box& b : host.boxes) FUZZ_CHECK(!fuzz::showsNonNumber(b.text));
 
     // The same inputs on a fresh record give the same run: nothing depends on memory left over.
     ScriptedHost again;
     DesignInput record2;
-    FUZZ_CHECK(runOnce(f, script, again, record2) == result);
+    const RunOutcome second = runOnce(f, script, again, record2);
+    FUZZ_CHECK(second.stop == outcome.stop && second.message == outcome.message);
     FUZZ_CHECK(record2.filestring == record.filestring && again.labout == host.labout);
     FUZZ_CHECK(again.boxes.size() == host.boxes.size());
     return 0;

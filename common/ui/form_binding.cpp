@@ -60,9 +60,7 @@ void pushListRange(const Range& fields) {
 }  // namespace
 
 void pullTexts(std::initializer_list<TextField> fields) { pullTextRange(fields); }
-void pullChecks(std::initializer_list<CheckField> fields) { pullCheckRange(fields); }
 void pushTexts(std::initializer_list<TextField> fields) { pushTextRange(fields); }
-void pushChecks(std::initializer_list<CheckField> fields) { pushCheckRange(fields); }
 
 void FormBinding::text(QLineEdit* edit, std::string* text) { texts_.push_back({edit, text}); }
 void FormBinding::check(QAbstractButton* button, bool* checked) { checks_.push_back({button, checked}); }

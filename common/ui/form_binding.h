@@ -40,12 +40,10 @@ struct ListField {
 
 // Controls into the record.
 void pullTexts(std::initializer_list<TextField> fields);
-void pullChecks(std::initializer_list<CheckField> fields);
 
 // Record into the controls. A control whose text or state is already the record's is left
 // alone, so that no change handler runs for a value that did not change.
 void pushTexts(std::initializer_list<TextField> fields);
-void pushChecks(std::initializer_list<CheckField> fields);
 
 // The binding of one window, listed once where the window builds its controls:
 //     binding_.text(Text1, &form_.text[1]);

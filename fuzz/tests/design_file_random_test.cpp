@@ -3,7 +3,8 @@
 // that is cut short, or is not a design file, changes nothing; a target that cannot be replaced
 // keeps its old contents.
 #include "common/numtext.h"
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
+#include "morvane/engine/tests/test_forms.h"
 #include "morvane/engine/input_fields.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +112,7 @@ TEST_F(Folder, RandomDesignsComeBackAsTheSameControls) {
         FormInputs typed = FormInputs::defaults("");
         for (const InputField& f : kInputFields) {
             const FieldWidth width = f.member.width();
-            typed.*f.formText =
+            typed.text(f) =
                 width == FieldWidth::text ? randomText(rng) : randomNumber(rng, width == FieldWidth::bits32);
         }
         typed.Combo1 = rng() % 2;
@@ -137,8 +138,8 @@ TEST_F(Folder, RandomDesignsComeBackAsTheSameControls) {
 
         SCOPED_TRACE("round " + std::to_string(round) + ":\n" + slurp(file));
         for (const InputField& f : kInputFields)
-            EXPECT_EQ(form.*f.formText, shown(typed.*f.formText, f.member.width())) << f.control << " typed "
-                                                                                     << typed.*f.formText;
+            EXPECT_EQ(form.text(f), shown(typed.text(f), f.member.width())) << f.control << " typed "
+                                                                                     << typed.text(f);
         EXPECT_EQ(form.Combo1, typed.Combo1);
         EXPECT_EQ(form.Combo2, typed.Combo2);
         EXPECT_EQ(form.Combo3, typed.Combo3);
@@ -204,7 +205,7 @@ TEST_F(Folder, ATargetThatCannotBeReplacedKeepsItsContents) {
     if (!lockFolder()) GTEST_SKIP() << "this file system cannot lock a folder against root";
 
     FormInputs f = FormInputs::defaults("x");
-    f.text1 = "另一个工程";
+    morvane::testing::textOf(f, "text1") = "另一个工程";
     f.Combo1 = f.Combo2 = f.Combo3 = 1;
     f.Optcode1 = false;
     DesignInput record;

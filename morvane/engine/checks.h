@@ -1,6 +1,6 @@
 // What a design run decided, as data beside the report text: every check it made with its value,
-// limit and verdict, the section properties it used and the overall verdict. Filled from the
-// same values the report lines print, at the place each verdict line is written.
+// limit and verdict, the section properties it used and the overall verdict. Each check is
+// judged once (verdict.h), and its verdict line in the report is worded from the same judgement.
 #pragma once
 
 #include "morvane/engine/design_input.h"

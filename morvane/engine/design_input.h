@@ -89,31 +89,13 @@ struct DesignInput : SectionProperties, InputValues {
     bool reduceflag = false;     // a compressed plate needs the effective section
 };
 
-// ---- what the window holds: the snapshot a run or a save starts from ----
-
-// The texts of text1..Text18, the chosen positions of the three lists (-1 = no choice), the
-// code option and Check1.
-struct FormInputs {
-    std::string text1, text2, text3;
-    std::string text4, text5, text6, text7;
-    std::string text8, text9, text10;
-    std::string text11, text12, text13;
-    std::string Text14, Text15, Text16, Text17, Text18;
-    int Combo1 = -1;  // steel grade: 0 "Q235", 1 "Q345"
-    int Combo2 = -1;  // deflection limit: 0 "1/150", 1 "1/240", 2 "1/360"
-    int Combo3 = -1;  // sag rods: 0 "0", 1 "1", 2 "2"
-    bool Optcode1 = true;  // "规程CECS102:98"; false: Optcode2 "规范GBJ18-87"
-    bool Check1 = false;   // "屋面板能阻止檩条侧向失稳"
-
-    // What the main window opens with: the fields' initial texts (`now` in text3), lists
-    // without a choice, Optcode1 selected, Check1 cleared.
-    static FormInputs defaults(std::string now);
-};
-
 // The list texts, in list order.
 inline constexpr std::array<const char*, 2> kSteelGrades{"Q235", "Q345"};
 inline constexpr std::array<const char*, 3> kDeflectionLimits{"1/150", "1/240", "1/360"};
 inline constexpr std::array<const char*, 3> kSagRods{"0", "1", "2"};
+
+// μb, the lateral effective length factor, for the number of sag rods (more than two count as two).
+constexpr double lateralLengthFactor(int sagRods) { return sagRods == 0 ? 1.0 : sagRods == 1 ? 0.5 : 0.33; }
 
 // The elastic modulus, MPa (not a field).
 inline constexpr int kElasticModulus = 206000;

@@ -20,6 +20,11 @@ namespace {
 constexpr int kMain = 11;    // the plate's own lines
 constexpr int kDetail = 15;  // the portions and the check line
 
+// The plate judged by choisenum 1..3: the whole effective plate within the design strength.
+constexpr CheckSpec kPlateChecks[3] = {{"strength_top_flange", "上翼缘强度"},
+                                       {"strength_bottom_flange", "下翼缘强度"},
+                                       {"strength_web", "腹板强度"}};
+
 const char* plateName(std::int16_t choisenum) {
     switch (choisenum) {
     case 1: return "上翼缘";
@@ -175,16 +180,11 @@ void DesignEngine::youxiaokuandu_code1(double s1, double s2, float hb, std::int1
         line(kDetail, "he2=0.4*he=", 0.4, "*", in.he, "=", in.he2);
     }
 
-    // Final check: fully effective and within the design strength.
-    const bool withinFy = choisenum == 3 ? (s1 <= fy && s2 <= fy) : s2 <= fy;
+    // Final check: fully effective and within the design strength (the web at both ends).
     // A reduced plate is no failure in itself (the later checks take the effective section);
     // a stress above fy is, although the report only reduces the plate for it.
-    {
-        static const char* const kIds[3] = {"strength_top_flange", "strength_bottom_flange", "strength_web"};
-        static const char* const kNames[3] = {"上翼缘强度", "下翼缘强度", "腹板强度"};
-        const double stress = choisenum == 3 ? std::max(s1, s2) : s2;
-        noteCheck(kIds[choisenum - 1], kNames[choisenum - 1], stress, fy, withinFy);
-    }
+    const double stress = choisenum == 3 ? std::max(s1, s2) : s2;
+    const bool withinFy = check(kPlateChecks[choisenum - 1], stress, fy).passes();
     if (!(fullyEffective && withinFy)) {
         in.reduceflag = true;
         return;

@@ -1,6 +1,6 @@
 // The purlin design engine: the procedures of the main window over its record. One
 // DesignEngine works on one record, one snapshot of the window taken when the run starts, and
-// one host for what happens during the run (the window, a test fake or the command-line tool).
+// one host for what happens during the run (the window, or ScriptedHost everywhere else).
 // The procedures keep their classic names and argument order, so that each can be compared line
 // by line with the hand calculation it reproduces; an argument is a reference only where the
 // procedure writes it.
@@ -10,6 +10,8 @@
 #include "morvane/engine/checks.h"
 #include "morvane/engine/design_input.h"
 #include "morvane/engine/host.h"
+#include "morvane/engine/input_fields.h"
+#include "morvane/engine/verdict.h"
 
 #include <cmath>
 #include <cstdint>
@@ -21,21 +23,39 @@
 
 namespace morvane {
 
-// How a design run ended.
-enum class RunResult {
-    report,      // filestring holds the new report: hand it to the result window
-    incomplete,  // a list had no choice: the box was shown, nothing else changed
-    stopped,     // the arithmetic broke down: the box was shown, filestring is as before the run
+// Why a run gave no report.
+enum class StopReason {
+    none,              // it gave its report
+    incompleteInputs,  // a list had no choice; nothing else changed
+    inputsOutOfRange,  // a number typed in a field is beyond what the field can hold
+    arithmetic,        // the arithmetic broke down (a value would print "inf" or "nan", or make no sense)
+    promptUnanswered,  // the run asked for the web's effective ratio and nobody was there to answer
 };
 
-// Title of the box a run shows when a list has no choice (exclamation icon).
+// How a run ended, as data: the caller shows it (showStop) or writes it out.
+struct RunOutcome {
+    StopReason stop = StopReason::none;
+    std::string message;  // why it stopped, worded for a person; empty with a report
+    std::string report;   // the report (the record's filestring) when it gave one
+    // What the run decided: kept after a stop too (the gross section and the checks made before it).
+    RunChecks checks;
+    bool gaveReport() const { return stop == StopReason::none; }
+};
+
+// Title of the box that shows a run without a list choice (exclamation icon).
 inline constexpr const char* kIncompleteTitle = "输入数据不完整";
-// Title of the box a run shows when it cannot compute the design (exclamation icon).
+// Title of the box that shows a run that cannot compute the design (exclamation icon).
 inline constexpr const char* kStoppedTitle = "计算无法进行";
 
-// Thrown by DesignEngine::fail and caught by the run, never seen outside the engine.
+// Shows why a run stopped, as the main window does: one box with the exclamation icon, titled
+// kIncompleteTitle for a list without a choice and kStoppedTitle otherwise. Nothing for a report.
+void showStop(Host& host, const RunOutcome& outcome);
+
+// Thrown by DesignEngine::fail (and by an unanswered prompt) and caught by the run, never seen
+// outside the engine.
 struct RunStopped : std::runtime_error {
-    using std::runtime_error::runtime_error;
+    RunStopped(StopReason why, const std::string& message) : std::runtime_error(message), reason(why) {}
+    StopReason reason;
 };
 
 class DesignEngine {
@@ -45,9 +65,9 @@ public:
 
     // ---- run values: they live for one run ----
     double alpha() const { return alpha_; }    // roof angle in degrees, floor2(atan(i)·180/3.14159265)
-    double alpha3() const { return alpha3_; }  // roof angle in radians, floor(atan(i)·1000)/1000
     const CombinationLoads& loads() const { return loads_; }  // the six combinations
-    // Sets both roof angles from the slope in the record.
+    // Sets both roof angles from the slope in the record: alpha() in degrees, and the one the
+    // combinations and deflections take in radians, floor(atan(i)·1000)/1000.
     void roofAngles();
 
     // ---- inputs ----
@@ -55,10 +75,8 @@ public:
     void digitalinput();
 
     // ---- the run (the command "显示(&C)") ----
-    RunResult run();
-    // What the last run decided, as data: kept after a stop too (the gross section and the
-    // checks made before it).
-    const RunChecks& checks() const { return checks_; }
+    // Shows nothing of how it ends: a stop comes back in the outcome, with the report as it was.
+    RunOutcome run();
 
     // ---- combinations and moments ----
     void combinations();  // section 二, fills loads()
@@ -82,10 +100,10 @@ public:
     void slenderness_deflection();  // section 五
 
     // ---- arithmetic that breaks down ----
-    // Stops the run: the run shows `reason` in one box (title kStoppedTitle) and hands over
-    // no report. Call it before a value that would print "inf"/"nan" or make no sense
-    // (zero area, negative radicand, division by zero).
-    [[noreturn]] void fail(const std::string& reason) const { throw RunStopped(reason); }
+    // Stops the run: it hands over no report, and `reason` as the message of its outcome
+    // (StopReason::arithmetic). Call it before a value that would print "inf"/"nan" or make no
+    // sense (zero area, negative radicand, division by zero).
+    [[noreturn]] void fail(const std::string& reason) const { throw RunStopped(StopReason::arithmetic, reason); }
     // `v` when finite, else fail(reason).
     // The reason is a view so that the many checks of finite values build no string.
     double checked(double v, std::string_view reason) const {
@@ -132,11 +150,9 @@ private:
 
     static constexpr const char* kNotANumber = "计算结果超出数值范围";
 
-    // Records one check of the combination under way (none: a check of the whole member).
-    void noteCheck(const char* id, const char* name, double value, double limit, bool passes);
-    // Records a deflection check: `ratio` is L/f, absent when there is no deflection.
-    void noteDeflection(const char* id, const std::string& name, std::optional<double> ratio, int limit,
-                        bool passes);
+    // Judges one check of the combination under way (none: a check of the whole member): records
+    // it, shows its warning box when it fails, and returns the verdict the report words.
+    Verdict check(const CheckSpec& spec, std::optional<double> value, double limit, std::string note = {});
 
     void knownConditions();
     void strengthSelection();

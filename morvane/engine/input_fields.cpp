@@ -28,6 +28,32 @@ constexpr bool numericFieldsHaveMessages() {
 }
 static_assert(numericFieldsHaveMessages(), "a numeric field needs its Enter-check message");
 
+// Each field has a JSON key of its own.
+constexpr bool sameText(const char* x, const char* y) {
+    while (*x && *x == *y) ++x, ++y;
+    return *x == *y;
+}
+constexpr bool jsonKeysAreDistinct() {
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        if (!kInputFields[i].jsonKey || !*kInputFields[i].jsonKey) return false;
+        for (std::size_t j = 0; j < i; ++j)
+            if (sameText(kInputFields[i].jsonKey, kInputFields[j].jsonKey)) return false;
+    }
+    return true;
+}
+static_assert(jsonKeysAreDistinct(), "each field needs a JSON key of its own");
+
+// Each role of its own names exactly one field (fieldIndex refuses to compile otherwise), and
+// the section's dimensions are numbers.
+constexpr bool singleRolesAreOneFieldEach() {
+    for (FieldRole r : {FieldRole::projectName, FieldRole::projectCode, FieldRole::designTime})
+        if (kInputFields[fieldIndex(r)].numeric()) return false;
+    for (std::size_t i : kSectionFields)
+        if (!kInputFields[i].numeric()) return false;
+    return true;
+}
+static_assert(singleRolesAreOneFieldEach(), "the project's texts are texts and the section's dimensions numbers");
+
 }  // namespace
 
 std::optional<float> toFloat(double value) {
@@ -85,7 +111,7 @@ const InputField& fieldAtFilePosition(int position) {
 }
 
 bool copyField(const InputField& field, const FormInputs& form, InputValues& record) {
-    const std::string& text = form.*field.formText;
+    const std::string& text = form.text(field);
     if (!field.numeric()) {
         field.store(record, text);
         return true;
@@ -97,8 +123,14 @@ bool copyField(const InputField& field, const FormInputs& form, InputValues& rec
 
 FormInputs FormInputs::defaults(std::string now) {
     FormInputs form;
-    for (const InputField& f : kInputFields) form.*f.formText = f.initial ? f.initial : now;
+    for (const InputField& f : kInputFields) form.text(f) = f.initial ? f.initial : now;
     return form;
+}
+
+std::array<std::string, 4> sectionTexts(const FormInputs& form) {
+    std::array<std::string, 4> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = form.texts[kSectionFields[i]];
+    return texts;
 }
 
 EnterVerdict enterCheck(const InputField& field, std::string_view text) {

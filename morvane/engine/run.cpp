@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace morvane {
 namespace {
@@ -38,12 +37,20 @@ const char* const kStabilityChoice[2][2] = {
 
 }  // namespace
 
-RunResult DesignEngine::run() {
+void showStop(Host& host, const RunOutcome& outcome) {
+    if (outcome.gaveReport()) return;
+    host.message(outcome.message,
+                 outcome.stop == StopReason::incompleteInputs ? kIncompleteTitle : kStoppedTitle, true);
+}
+
+RunOutcome DesignEngine::run() {
+    RunOutcome outcome;
     digitalinput();
     if (!in.errstr.empty()) {
-        host.message(in.errstr, kIncompleteTitle, true);
+        outcome.stop = StopReason::incompleteInputs;
+        outcome.message = in.errstr;
         in.errstr.clear();
-        return RunResult::incomplete;
+        return outcome;
     }
 
     const std::string before = in.filestring;
@@ -51,7 +58,8 @@ RunResult DesignEngine::run() {
     combination_ = 0;
     try {
         if (!unreadable_.empty())
-            fail("以下输入数据超出数值范围：" + unreadable_ + "，请核对后重新输入!");
+            throw RunStopped(StopReason::inputsOutOfRange,
+                             "以下输入数据超出数值范围：" + unreadable_ + "，请核对后重新输入!");
         // The gross section: the web and flanges taken whole (halves in 32-bit).
         if (window_.Optcode1) {
             const float hh = in.h / 2, bh = in.b / 2;
@@ -106,42 +114,22 @@ RunResult DesignEngine::run() {
         closing();
     } catch (const RunStopped& stop) {
         in.filestring = before;
-        host.message(stop.what(), kStoppedTitle, true);
-        return RunResult::stopped;
+        outcome.stop = stop.reason;
+        outcome.message = stop.what();
+        outcome.checks = std::move(checks_);
+        return outcome;
     }
-    return RunResult::report;
+    outcome.report = in.filestring;
+    outcome.checks = std::move(checks_);
+    return outcome;
 }
 
-void DesignEngine::noteCheck(const char* id, const char* name, double value, double limit, bool passes) {
-    DesignCheck c;
-    c.id = combination_ > 0 ? std::string(id) + "_" + common::toText(combination_) : std::string(id);
-    c.name = name;
-    c.combination = combination_;
-    c.value = value;
-    c.limit = limit;
-    c.utilisation = value / limit;
-    c.passes = passes;
-    checks_.checks.push_back(std::move(c));
-}
-
-void DesignEngine::noteDeflection(const char* id, const std::string& name, std::optional<double> ratio, int limit,
-                                  bool passes) {
-    DesignCheck c;
-    c.id = id;
-    c.name = name;
-    c.value = ratio;
-    c.limit = limit;
-    if (ratio && *ratio > 0) {
-        c.utilisation = limit / *ratio;
-    } else if (ratio) {
-        // A deflection of more than ten spans prints its ratio as 1/0: no finite utilisation.
-        c.utilisation = std::numeric_limits<double>::infinity();
-        c.note = "挠度超过跨度的十倍,利用率没有有限值";
-    } else {
-        c.note = "挠度为零";
-    }
-    c.passes = passes;
-    checks_.checks.push_back(std::move(c));
+Verdict DesignEngine::check(const CheckSpec& spec, std::optional<double> value, double limit, std::string note) {
+    checks_.checks.push_back(judge(spec, combination_, value, limit, std::move(note)));
+    const Verdict v(checks_.checks.back().passes);
+    if (!v.passes() && !spec.warning.empty())
+        host.message(std::string(spec.warning), std::string(spec.warningTitle), true);
+    return v;
 }
 
 void DesignEngine::roofAngles() {
@@ -398,8 +386,8 @@ void DesignEngine::stabilitySelection() {
 void DesignEngine::closing() {
     blankLine();
     line(6, std::string(86, '_'));
-    // The date is text3 as the window held it when the run started, not the record's copy.
-    line(21, "〖Morvane  V2002.09.01   ", "Date：", window_.text3, "〗");
+    // The date is the design time as the window held it when the run started, not the record's copy.
+    line(21, "〖Morvane  V2002.09.01   ", "Date：", window_.text(FieldRole::designTime), "〗");
     line(6, std::string(39, '_'), "【End】", std::string(40, '_'));
 }
 

@@ -24,9 +24,11 @@ constexpr DeflectionLimit kLimits[3] = {
     {360, "<=1/360,挠度满足要求!", ">1/360,挠度不满足要求!(*************)"},
 };
 
-const char* slendernessVerdict(double lambda) {
-    return lambda <= 220 ? "<=[220],满足要求!" : ">[220],不满足要求!(*************)";
-}
+constexpr int kSlendernessLimit = 220;
+constexpr CheckSpec kSlendernessX{"slenderness_x", "长细比λx"};
+constexpr CheckSpec kSlendernessY{"slenderness_y", "长细比λy"};
+
+const char* slendernessVerdict(Verdict v) { return v.pick("<=[220],满足要求!", ">[220],不满足要求!(*************)"); }
 
 }  // namespace
 
@@ -35,7 +37,7 @@ void DesignEngine::slenderness_deflection() {
     const std::int16_t n = in.latiaonum;
 
     line(3, "<一>长细比计算");
-    in.mub = n == 0 ? 1.0 : n == 1 ? 0.5 : 0.33;
+    in.mub = lateralLengthFactor(n);
     const float Lx = static_cast<float>(static_cast<double>(L) * 1000);
     const float Ly = static_cast<float>(static_cast<double>(L) * in.mub * 1000);
     if (!(in.area > 0) || !(in.ix > 0) || !(in.iy > 0)) {
@@ -43,14 +45,14 @@ void DesignEngine::slenderness_deflection() {
     }
     const double lambdaX = floor2(Lx / std::sqrt(in.ix / in.area));
     const double lambdaY = floor2(Ly / std::sqrt(in.iy / in.area));
-    noteCheck("slenderness_x", "长细比λx", lambdaX, 220, lambdaX <= 220);
-    noteCheck("slenderness_y", "长细比λy", lambdaY, 220, lambdaY <= 220);
+    const Verdict inPlane = check(kSlendernessX, lambdaX, kSlendernessLimit);
+    const Verdict outOfPlane = check(kSlendernessY, lambdaY, kSlendernessLimit);
     line(6, "强轴平面内计算长度为Lx=", Lx, "mm");
     line(6, "强轴平面外计算长度为Ly=", in.mub, "*", Lx, "=", Ly, "mm");
     line(6, "檩条弯矩作用平面内的长细比λx=Lx/Sqr(Ix/A)=", Lx, "/Sqr(", in.ix, "/", in.area, ")=", lambdaX,
-         slendernessVerdict(lambdaX));
+         slendernessVerdict(inPlane));
     line(6, "檩条弯矩作用平面外的长细比λy=Ly/Sqr(Iy/A)=", Ly, "/Sqr(", in.iy, "/", in.area, ")=", lambdaY,
-         slendernessVerdict(lambdaY));
+         slendernessVerdict(outOfPlane));
 
     const int choice = window_.Combo2;
     if (choice < 0 || choice > 2) {
@@ -63,20 +65,22 @@ void DesignEngine::slenderness_deflection() {
 
     // Deflection f in mm and its lines.
     auto deflection = [&](double qk, const char* id, const std::string& name) {
+        const CheckSpec spec{id, name, Bound::atLeast};
         const double f = ((5 * qk) * L4) / (79104000 * in.ix) * 1e12;
         line(9, "f=5*qk*L^4/(384*E*Ix)=5*", qk * 1000, "*", Lx, "^4/(384*", kElasticModulus, "*", in.ix, ")=",
              floor2(f), "mm");
         if (f == 0 || !std::isfinite(10 * Lx / f)) {
             // No deflection (or one too small for its ratio to have a value) satisfies any
             // limit; there is no finite ratio to print.
-            line(9, "f/L=0/", Lx, "=0", limit.satisfied);
-            noteDeflection(id, name, std::nullopt, limit.denominator, true);
+            const Verdict v = check(spec, std::nullopt, limit.denominator, "挠度为零");
+            line(9, "f/L=0/", Lx, "=0", v.pick(limit.satisfied, limit.failed));
             return;
         }
         // An upward deflection is judged by its size, a downward one as the gravity case is.
         const double r = f < 0 ? -std::floor(10 * Lx / f) / 10 : std::floor(10 * Lx / f) / 10;
-        line(9, "f/L=", floor2(f), "/", Lx, "=1/", r, r >= limit.denominator ? limit.satisfied : limit.failed);
-        noteDeflection(id, name, r, limit.denominator, r >= limit.denominator);
+        // A deflection of more than ten spans prints its ratio as 1/0.
+        const Verdict v = check(spec, r, limit.denominator, r > 0 ? "" : "挠度超过跨度的十倍,利用率没有有限值");
+        line(9, "f/L=", floor2(f), "/", Lx, "=1/", r, v.pick(limit.satisfied, limit.failed));
     };
 
     // Dead, live and the larger of snow and dust.

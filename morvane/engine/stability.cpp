@@ -15,6 +15,8 @@ namespace {
 
 double floorTo3(double v) { return std::floor(v * 1000) / 1000; }
 
+constexpr CheckSpec kStability{"stability", "檁条稳定"};
+
 struct Coefficients {
     double zeta1;
     double zeta2;
@@ -23,7 +25,6 @@ struct Coefficients {
 };
 
 struct RestraintRow {
-    double mub;
     const char* heading;
     Coefficients withoutLoad;  // Q = 0
     Coefficients withLoad;     // a midspan concentrated load
@@ -31,13 +32,13 @@ struct RestraintRow {
 
 // Indexed by the number of sag rods.
 const RestraintRow kRows[3] = {
-    {1.0, "檩条跨间无侧向支撑点的稳定计算参数为:",
+    {"檩条跨间无侧向支撑点的稳定计算参数为:",
      {1.13, 0.46, 0.53f, "ζ1=1.13; ζ2=0.46; ζ3=0.53"},
      {1.37, 0.55, 0.41f, "ζ1=1.37; ζ2=0.55; ζ3=0.41"}},
-    {0.5, "檩条跨间中点有一侧向支撑点的稳定计算参数为:",
+    {"檩条跨间中点有一侧向支撑点的稳定计算参数为:",
      {1.35, 0.14, 0.83f, "ζ1=1.35; ζ2=0.14; ζ3=0.83"},
      {1.83, 0, 0.94f, "ζ1=1.83; ζ2=0.00; ζ3=0.94"}},
-    {0.33, "檩条跨间有不少于两个等距离侧向支撑点的稳定计算参数为:",
+    {"檩条跨间有不少于两个等距离侧向支撑点的稳定计算参数为:",
      {1.37, 0.06, 0.88f, "ζ1=1.37; ζ2=0.06; ζ3=0.88"},
      {1.68, 0.08, 0.80f, "ζ1=1.68; ζ2=0.08; ζ3=0.80"}},
 };
@@ -50,7 +51,7 @@ void DesignEngine::stability_code2(float qx, float qy, float Q, std::int16_t lat
     }
     const RestraintRow& row = kRows[latiaonum];
     const Coefficients& c = Q == 0 ? row.withoutLoad : row.withLoad;
-    in.mub = row.mub;
+    in.mub = lateralLengthFactor(latiaonum);
     in.zeta1 = c.zeta1;
     in.zeta2 = c.zeta2;
     in.zeta3 = c.zeta3;
@@ -131,19 +132,14 @@ void DesignEngine::stability_code2(float qx, float qy, float Q, std::int16_t lat
     const double bending = (h * in.Mx) / (in.ix * (2 * psib));
     const double weak = (in.My / in.iy) * (in.b - x0);
     const double sigma = qy >= 0 ? floor2(bending + weak) : floor2(-bending + weak);
-    const bool passes = sigma <= fy;
-    noteCheck("stability", "檁条稳定", sigma, fy, passes);
-    const char* label = nullptr;
-    if (qy >= 0) {
-        label = "最大应力为σ8=mx*h/(2*ψb * ix)+my/iy*(b-x0)＝";
-    } else if (passes) {
-        label = "最大应力为σ3=-mx*h/(2*ψb * ix)+my/iy*(b-x0)＝-";
-    } else {
-        label = "最大应力为σ3=mx*h/(2*ψb * ix)+my/iy*(b-x0)＝-";
-    }
+    const Verdict v = check(kStability, sigma, fy);
+    // Under suction the formula is worded with the sign of the verdict.
+    const char* label = qy >= 0 ? "最大应力为σ8=mx*h/(2*ψb * ix)+my/iy*(b-x0)＝"
+                                : v.pick("最大应力为σ3=-mx*h/(2*ψb * ix)+my/iy*(b-x0)＝-",
+                                         "最大应力为σ3=mx*h/(2*ψb * ix)+my/iy*(b-x0)＝-");
     line(9, label, in.Mx, "*", in.h, "/(2*", psib, "*", in.ix, ")+", in.My, "/", in.iy, "*(", in.b, "-", x0, ")=",
-         sigma, passes ? "<=fy" : ">fy");
-    line(3, passes ? "本荷载组合满足檁条稳定要求!" : "本荷载组合不满足檁条稳定要求!(**************)");
+         sigma, v.pick("<=fy", ">fy"));
+    line(3, v.pick("本荷载组合满足檁条稳定要求!", "本荷载组合不满足檁条稳定要求!(**************)"));
 }
 
 }  // namespace morvane

@@ -15,6 +15,10 @@ namespace {
 constexpr int kPlate = 7;     // plate headings and the closing line
 constexpr int kPoint = 11;    // point headings and verdicts
 constexpr int kFormula = 13;  // formula lines
+
+// A flange in tension, judged on its web-side point.
+constexpr CheckSpec kBottomFlange{"strength_bottom_flange", "下翼缘最大应力σ4"};
+constexpr CheckSpec kTopFlange{"strength_top_flange", "上翼缘最大应力σ7"};
 }  // namespace
 
 void DesignEngine::neilicheck_code1(double mx, double my) {
@@ -79,24 +83,17 @@ void DesignEngine::neilicheck_code1(double mx, double my) {
         youxiaokuandu_code1(s7, s8, in.b, 1);
         line(kPlate, "2.檩条下翼缘为一边支撑一边卷边受拉板件，计算板端点3、4处应力(压应力为正值，拉应力为负值):");
         bottomFlangeLines();
-        // The tension flange is judged on its web-side point.
-        noteCheck("strength_bottom_flange", "下翼缘最大应力σ4", std::fabs(s4), fy, std::fabs(s4) <= fy);
-        if (std::fabs(s4) <= fy) {
-            line(kPoint, "檩条下翼缘最大应力σ4<=fy=", fy, "MPa,下翼缘满足要求!");
-        } else {
-            line(kPoint, "檩条下翼缘最大应力σ4>fy=", fy, "MPa,下翼缘不满足要求!(************)");
-            appendLabout("下翼缘应力超标,不满足要求");
-        }
+        const Verdict v = check(kBottomFlange, std::fabs(s4), fy);
+        line(kPoint, v.pick("檩条下翼缘最大应力σ4<=fy=", "檩条下翼缘最大应力σ4>fy="), fy,
+             v.pick("MPa,下翼缘满足要求!", "MPa,下翼缘不满足要求!(************)"));
+        if (!v.passes()) appendLabout("下翼缘应力超标,不满足要求");
         web();
     } else {
         line(kPlate, "1.檩条上翼缘为一边支撑一边卷边非均匀受拉板件，计算板端点7、8处应力(压应力为正值，拉应力为负值):");
         topFlangeLines();
-        noteCheck("strength_top_flange", "上翼缘最大应力σ7", std::fabs(s7), fy, std::fabs(s7) <= fy);
-        if (std::fabs(s7) <= fy) {
-            line(kPoint, "檩条上翼缘最大应力σ7<=fy=", fy, "MPa,上翼缘满足要求!");
-        } else {
-            line(kPoint, "檩条上翼缘最大应力σ7>fy=", fy, "MPa,上翼缘不满足要求!(************)");
-        }
+        const Verdict v = check(kTopFlange, std::fabs(s7), fy);
+        line(kPoint, v.pick("檩条上翼缘最大应力σ7<=fy=", "檩条上翼缘最大应力σ7>fy="), fy,
+             v.pick("MPa,上翼缘满足要求!", "MPa,上翼缘不满足要求!(************)"));
         line(kPlate, "2.檩条下翼缘为一边支撑一边卷边非均匀受压板件，计算板端点3、4处应力(压应力为正值，拉应力为负值):");
         bottomFlangeLines();
         youxiaokuandu_code1(s4, s3, in.b, 2);

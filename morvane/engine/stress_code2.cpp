@@ -33,18 +33,25 @@ struct FlangeTexts {
     const char* satisfied;
     const char* failed;
     const char* name;
-    const char* checkId;
-    const char* checkName;
+    CheckSpec check;
 };
 
 constexpr FlangeTexts kTopFlange{
     "计算板件容许宽厚比htf1=100*sqrt(ξ/σmax)=100*sqrt(", "计算板件容许宽厚比htf1=", "并且σ8<=fy=",
     "但是σ8>fy=", "上翼缘满足工程要求!", "上翼缘不满足工程要求!(************)", "上翼缘",
-    "strength_top_flange", "上翼缘强度"};
+    {"strength_top_flange", "上翼缘强度"}};
 constexpr FlangeTexts kBottomFlange{
     "计算板件容许宽厚比htf2=100*sqrt(ξ/σmax)=100*sqrt(", "计算板件容许宽厚比htf2=", "并且σ3<=fy=",
     "但是σ3>fy=", "下翼缘满足工程要求!", "下翼缘不满足工程要求!(************)", "下翼缘",
-    "strength_bottom_flange", "下翼缘强度"};
+    {"strength_bottom_flange", "下翼缘强度"}};
+
+// Plates fully effective, judged on both end points; a failure also shows a box.
+constexpr CheckSpec kTopInTension{"strength_top_flange", "上翼缘7、8处应力", Bound::atMost,
+                                  "上翼缘7或8处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle};
+constexpr CheckSpec kBottomInTension{"strength_bottom_flange", "下翼缘3、4处应力", Bound::atMost,
+                                     "下翼缘3或4处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle};
+constexpr CheckSpec kEffectiveWeb{"strength_web", "腹板4、7处应力", Bound::atMost,
+                                  "腹板4或7处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle};
 
 // The coefficient ξ for an edge-stress coefficient α ≥ 0.2: linear between the table points,
 // and the last point's 47 from α = 2.0 on.
@@ -113,14 +120,9 @@ void DesignEngine::neilicheck_code2(double mx, double my) {
         const float r = in.b / in.t;
         const float r2 = floor2(r);
         if (htf >= r) {
-            noteCheck(tx.checkId, tx.checkName, smax, fy, smax <= fy);
-            if (smax <= fy) {
-                line(kPoint, tx.ratio, htf, ">=", "实际宽厚比b/t=", r2, tx.within, fy, "MPa");
-                line(kPoint, tx.satisfied);
-            } else {
-                line(kPoint, tx.ratio, htf, ">=", "实际宽厚比b/t=", r2, tx.above, fy, "MPa");
-                line(kPoint, tx.failed);
-            }
+            const Verdict v = check(tx.check, smax, fy);
+            line(kPoint, tx.ratio, htf, ">=", "实际宽厚比b/t=", r2, v.pick(tx.within, tx.above), fy, "MPa");
+            line(kPoint, v.pick(tx.satisfied, tx.failed));
         } else {
             effectiveWidth = static_cast<float>(htf * in.t);
             in.reduceflag = true;
@@ -136,14 +138,9 @@ void DesignEngine::neilicheck_code2(double mx, double my) {
     if (mx >= 0) {
         compressedFlange(s8, s7, in.be1, kTopFlange);
     } else {
-        const bool within = std::fabs(s7) <= fy && std::fabs(s8) <= fy;
-        noteCheck("strength_top_flange", "上翼缘7、8处应力", std::max(std::fabs(s7), std::fabs(s8)), fy, within);
-        if (within) {
-            line(kPoint, "7、8处应力均小于设计强度，上翼缘全截面有效，上翼缘满足要求!");
-        } else {
-            line(kPoint, "上翼缘7或8处应力大于设计强度，请重新调整檩条数据!");
-            host.message("上翼缘7或8处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle, true);
-        }
+        const Verdict v = check(kTopInTension, std::max(std::fabs(s7), std::fabs(s8)), fy);
+        line(kPoint, v.pick("7、8处应力均小于设计强度，上翼缘全截面有效，上翼缘满足要求!",
+                            "上翼缘7或8处应力大于设计强度，请重新调整檩条数据!"));
     }
 
     line(kPlate, "2.檩条下翼缘为一边支撑一边卷边非均匀", bottomWord, "板件，计算板端点3、4处应力(压应力为正值，拉应力为负值):");
@@ -153,14 +150,9 @@ void DesignEngine::neilicheck_code2(double mx, double my) {
     shapeP("σ4=-mx/ix*h/2+my/iy*x0=-", mx, "/2+", x0, s4);
 
     if (mx > 0) {
-        noteCheck("strength_bottom_flange", "下翼缘3、4处应力", std::max(std::fabs(s3), std::fabs(s4)), fy,
-                  std::fabs(s3) <= fy && std::fabs(s4) <= fy);
-        if (std::fabs(s3) <= fy && std::fabs(s4) <= fy) {
-            line(kPoint, "3、4处应力均小于设计强度，下翼缘全截面有效，下翼缘满足要求!");
-        } else {
-            line(kPoint, "下翼缘3或4处应力大于设计强度，请重新调整檩条数据!");
-            host.message("下翼缘3或4处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle, true);
-        }
+        const Verdict v = check(kBottomInTension, std::max(std::fabs(s3), std::fabs(s4)), fy);
+        line(kPoint, v.pick("3、4处应力均小于设计强度，下翼缘全截面有效，下翼缘满足要求!",
+                            "下翼缘3或4处应力大于设计强度，请重新调整檩条数据!"));
     } else {
         compressedFlange(s3, s4, in.be2, kBottomFlange);
     }
@@ -181,7 +173,7 @@ void DesignEngine::neilicheck_code2(double mx, double my) {
     alphaW = std::floor(alphaW * 10000) / 10000;
     line(kPoint, "薄壁型钢构件的计算参数为:α＝(σmax-σmin)/σmax＝(", smax, "-", smin, ")/", smax, "=", alphaW);
 
-    // The effective ratio of the web comes from the user; no answer reads as 0.
+    // The effective ratio of the web comes from the user; a cancel reads as 0.
     const float actualRatio = in.h / in.t;
     if (!std::isfinite(actualRatio)) {
         fail("檩条板厚为零,无法计算腹板实际宽厚比。请检查檩条截面数据后重新计算!");
@@ -189,7 +181,10 @@ void DesignEngine::neilicheck_code2(double mx, double my) {
     const std::string prompt = "腹板两边支撑非均匀受压板件(实际应力σ4=" + common::toText(s4) + "MPa,σ7=" +
                                common::toText(s7) + "MPa;" + "实际宽厚比btf=" + common::toText(actualRatio) +
                                ")有效宽厚比输入:";
-    const auto answer = host.prompt(prompt, "有效宽厚比输入");
+    const PromptReply reply = host.prompt(prompt, "有效宽厚比输入");
+    if (reply.kind == PromptReply::Kind::none)
+        throw RunStopped(StopReason::promptUnanswered, "设计计算需要回答腹板有效宽厚比，但没有得到回答。");
+    const std::optional<std::string> answer = reply.answer();
     double htf3 = 0;
     if (answer) {
         const auto reading = common::readLeadingNumber(*answer);
@@ -198,14 +193,9 @@ void DesignEngine::neilicheck_code2(double mx, double my) {
     line(kPoint, "腹板有效宽厚比为:htf3=", htf3);
     if (htf3 >= actualRatio) {
         line(kPoint, "腹板有效宽厚比大于实际宽厚比，腹板全部有效!");
-        noteCheck("strength_web", "腹板4、7处应力", std::max(std::fabs(s4), std::fabs(s7)), fy,
-                  std::fabs(s4) <= fy && std::fabs(s7) <= fy);
-        if (std::fabs(s4) <= fy && std::fabs(s7) <= fy) {
-            line(kPoint, "4、7处应力均小于设计强度，腹板全截面有效，腹板满足要求!");
-        } else {
-            line(kPoint, "腹板4或7处应力大于设计强度，请重新调整檩条数据!");
-            host.message("腹板4或7处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle, true);
-        }
+        const Verdict v = check(kEffectiveWeb, std::max(std::fabs(s4), std::fabs(s7)), fy);
+        line(kPoint, v.pick("4、7处应力均小于设计强度，腹板全截面有效，腹板满足要求!",
+                            "腹板4或7处应力大于设计强度，请重新调整檩条数据!"));
     } else {
         in.he = static_cast<float>(htf3 * in.t);
         in.reduceflag = true;

@@ -6,15 +6,16 @@
 // passing section.
 #include "common/json.h"
 #include "common/numtext.h"
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 #include "morvane/engine/engine.h"
 #include "morvane/engine/input_fields.h"
-#include "morvane/engine/section_choice.h"
+#include "morvane/engine/scripted_host.h"
+#include "morvane/files/section_table.h"
+#include "morvane/selection/selection.h"
 #include "morvane/tools/pdf_report.h"
 
 #include <cmath>
 #include <cstdio>
-#include <deque>
 #include <filesystem>
 #include <string>
 #include <system_error>
@@ -45,39 +46,16 @@ constexpr const char* kUsage =
     "  --write-in OUT.in  saves the design with the lightest passing section as OUT.in.\n"
     "  --web-ratio N  answers the web effective-ratio prompts of a GBJ18-87 run, in order.\n";
 
+// How this tool words a run that asked for the web's effective ratio once more than --web-ratio
+// answers.
+constexpr const char* kTooFewRatios =
+    "设计计算提问腹板有效宽厚比的次数多于 --web-ratio 给出的数值 "
+    "(the run asks for the web effective ratio more often than answers are given)";
+
 int usageError(const std::string& message) {
     std::fprintf(stderr, "morvane-report: %s\n%s", message.c_str(), kUsage);
     return 2;
 }
-
-// What happens during a run, as the command line shows it: boxes to standard error, prompts
-// answered from the command line.
-struct CommandLineHost : Host {
-    std::deque<std::string> answers;
-    int promptsAsked = 0;
-    bool ranOutOfAnswers = false;
-    std::string labout;
-    std::vector<std::string> boxes;
-
-    std::string stopMessage;  // the box of a run that stopped or lacked a list choice
-
-    void message(const std::string& text, const std::string& title, bool) override {
-        boxes.push_back("[" + title + "] " + text);
-        if (title == kStoppedTitle || title == kIncompleteTitle) stopMessage = text;
-    }
-    std::optional<std::string> prompt(const std::string& text, const std::string& title) override {
-        ++promptsAsked;
-        if (answers.empty()) {
-            ranOutOfAnswers = true;
-            boxes.push_back("[" + title + "] " + text + "(没有回答)");
-            return std::nullopt;
-        }
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void setLabout(const std::string& text) override { labout = text; }
-};
 
 // The label separates its messages by runs of blanks; on a terminal each gets its own line.
 void printLabout(const std::string& text) {
@@ -105,20 +83,6 @@ void printLabout(const std::string& text) {
 using common::jsonNumber;
 using common::jsonString;
 
-// The JSON name of each input field, in the window's order.
-const char* inputKey(std::string_view control) {
-    static const std::pair<const char*, const char*> kKeys[] = {
-        {"text1", "project_name"},     {"text2", "project_code"},        {"text3", "design_time"},
-        {"text4", "h"},                {"text5", "b"},                   {"text6", "a"},
-        {"text7", "t"},                {"text8", "wind_pressure"},       {"text9", "wind_height_factor"},
-        {"text10", "wind_shape_factor"}, {"text11", "span"},             {"text12", "spacing"},
-        {"text13", "slope"},           {"Text14", "dead_load"},          {"Text15", "live_load"},
-        {"Text16", "snow_load"},       {"Text17", "dust_load"},          {"Text18", "construction_load"}};
-    for (const auto& [c, k] : kKeys)
-        if (control == c) return k;
-    return "";
-}
-
 std::string fieldJson(const InputField& field, const InputValues& values) {
     switch (field.member.width()) {
     case FieldWidth::text: return jsonString(values.*(field.member.text));
@@ -137,7 +101,7 @@ std::string stringList(const std::vector<std::string>& items) {
 std::string inputsJson(const DesignInput& record, const FormInputs& form) {
     std::string out = "{";
     for (const InputField& field : kInputFields)
-        out += std::string(&field == &kInputFields[0] ? "\n" : ",\n") + "    " + jsonString(inputKey(field.control)) +
+        out += std::string(&field == &kInputFields[0] ? "\n" : ",\n") + "    " + jsonString(field.jsonKey) +
                ": " + fieldJson(field, record);
     auto choice = [](int index, const auto& texts) {
         return index >= 0 && index < static_cast<int>(texts.size()) ? jsonString(texts[index]) : std::string("null");
@@ -225,8 +189,8 @@ std::string selectionText(const Selection& sel, const std::string& design, const
         const SelectionCells cells = selectionCells(r);
         out += r.size.designation + "  " + cells.kgPerMetre + "  " + cells.utilisation + "  " + cells.verdict;
         // The command line names the governing check by its id too, for scripts.
-        if (r.ran && r.governing) out += "  " + r.governing->id + " " + cells.governing;
-        else if (!r.ran) out += "  " + cells.governing;
+        if (r.ran() && r.governing) out += "  " + r.governing->id + " " + cells.governing;
+        else if (!r.ran()) out += "  " + cells.governing;
         out += "\n";
     }
     if (sel.lightest >= 0) {
@@ -245,14 +209,14 @@ std::string selectionJson(const Selection& sel, const std::string& design, const
                       ",\n  \"web_ratios\": " + stringList(answers) + ",\n  \"rows\": [";
     for (std::size_t i = 0; i < sel.rows.size(); ++i) {
         const SelectionRow& r = sel.rows[i];
-        out += std::string(i ? ",\n" : "\n") + "    {\"designation\": " + jsonString(r.size.designation) +
-               ", \"h\": " + jsonNumber(dimension(r.size.h)) + ", \"b\": " + jsonNumber(dimension(r.size.b)) +
-               ", \"a\": " + jsonNumber(dimension(r.size.a)) + ", \"t\": " + jsonNumber(dimension(r.size.t)) +
-               ", \"kg_per_m\": " + (r.kgPerMetre ? jsonNumber(*r.kgPerMetre) : "null") +
-               ", \"ran\": " + (r.ran ? "true" : "false") + ", \"passes\": " + (r.passes() ? "true" : "false") +
+        out += std::string(i ? ",\n" : "\n") + "    {\"designation\": " + jsonString(r.size.designation);
+        for (std::size_t d = 0; d < r.size.dims.size(); ++d)
+            out += ", " + jsonString(kInputFields[kSectionFields[d]].jsonKey) + ": " + jsonNumber(dimension(r.size.dims[d]));
+        out += ", \"kg_per_m\": " + (r.kgPerMetre ? jsonNumber(*r.kgPerMetre) : "null") +
+               ", \"ran\": " + (r.ran() ? "true" : "false") + ", \"passes\": " + (r.passes() ? "true" : "false") +
                ", \"lightest\": " + (static_cast<int>(i) == sel.lightest ? "true" : "false") +
                ", \"governing\": " + (r.governing ? checkJson(*r.governing) : "null");
-        if (!r.ran) out += ", \"stop\": " + jsonString(r.stop);
+        if (!r.ran()) out += ", \"stop\": " + jsonString(r.stop);
         out += "}";
     }
     out += sel.rows.empty() ? "]" : "\n  ]";
@@ -298,7 +262,9 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
         std::fprintf(stderr, "morvane-report: %s\n", read.message.c_str());
         return 2;
     }
-    const Selection sel = selectSection(form, *read.sizes, o.answers);
+    Selection sel = selectSection(form, *read.sizes, o.answers);
+    for (SelectionRow& r : sel.rows)
+        if (r.stopReason == StopReason::promptUnanswered) r.stop = kTooFewRatios;
     if (!writeOut(o.json ? selectionJson(sel, o.path, table, o.answers) : selectionText(sel, o.path, table, o.answers)))
         return 2;
     if (o.writeIn.empty()) return 0;
@@ -309,9 +275,8 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
     }
     const SectionSize& size = sel.rows[static_cast<std::size_t>(sel.lightest)].size;
     DesignFile chosen = file;
-    const std::pair<const char*, const std::string*> dims[] = {
-        {"text4", &size.h}, {"text5", &size.b}, {"text6", &size.a}, {"text7", &size.t}};
-    for (const auto& [control, text] : dims) findInputField(control)->store(chosen.values, dimension(*text));
+    for (std::size_t d = 0; d < size.dims.size(); ++d)
+        kInputFields[kSectionFields[d]].store(chosen.values, dimension(size.dims[d]));
     const FileOutcome saved = writeDesignFile(o.writeIn, chosen);
     if (!saved.ok) {
         std::fprintf(stderr, "morvane-report: %s\n", saved.message.c_str());
@@ -414,35 +379,37 @@ int main(int argc, char** argv) {
     applyDesignFile(*read.file, record, form);
     if (o.select) return select(o, *read.file, form);
 
-    CommandLineHost host;
-    host.answers.assign(o.answers.begin(), o.answers.end());
-    DesignEngine engine(record, form, host);
-    RunResult result = engine.run();
+    // Boxes go to standard error, prompts are answered from the command line.
+    ScriptedHost host(o.answers, ScriptedHost::WhenEmpty::noAnswer);
+    const RunOutcome outcome = DesignEngine(record, form, host).run();
 
-    for (const std::string& box : host.boxes) std::fprintf(stderr, "morvane-report: %s\n", box.c_str());
-    // A prompt nobody answered is a usage error, whatever the run made of the empty answer.
-    if (host.ranOutOfAnswers) {
+    // The boxes the window would show, its stop box last; a prompt nobody answered is a usage error.
+    const bool tooFewAnswers = outcome.stop == StopReason::promptUnanswered;
+    if (!tooFewAnswers) showStop(host, outcome);
+    for (const ScriptedHost::Box& box : host.boxes)
+        std::fprintf(stderr, "morvane-report: [%s] %s\n", box.title.c_str(), box.text.c_str());
+    if (tooFewAnswers) {
+        const ScriptedHost::Prompt& unanswered = host.prompts.back();
+        std::fprintf(stderr, "morvane-report: [%s] %s(没有回答)\n", unanswered.title.c_str(), unanswered.text.c_str());
+        const int promptsAsked = static_cast<int>(host.prompts.size());
         std::fprintf(stderr,
                      "morvane-report: 设计计算需要回答腹板有效宽厚比，但 --web-ratio 给出的数值不够"
                      "(已提问%d次，给出%zu个)；没有输出计算书。\n"
                      "morvane-report: the run asks for the web effective ratio more often than --web-ratio answers "
                      "(%d asked so far, %zu given); no report written.\n",
-                     host.promptsAsked, o.answers.size(), host.promptsAsked, o.answers.size());
+                     promptsAsked, o.answers.size(), promptsAsked, o.answers.size());
         return o.json ? stoppedJson("设计计算需要回答腹板有效宽厚比，但 --web-ratio 给出的数值不够 (the run asks for "
                                     "the web effective ratio more often than --web-ratio answers)")
                       : 2;
     }
-    if (result != RunResult::report) {
-        if (!o.json) return 2;
-        return stoppedJson(host.stopMessage.empty() ? std::string("计算无法进行") : host.stopMessage);
-    }
+    if (!outcome.gaveReport()) return o.json ? stoppedJson(outcome.message) : 2;
     if (!host.answers.empty())
         std::fprintf(stderr, "morvane-report: 有%zu个 --web-ratio 没有用到 (unused --web-ratio answers)\n",
                      host.answers.size());
     printLabout(host.labout);
 
     if (o.json) {
-        const RunChecks& checks = engine.checks();
+        const RunChecks& checks = outcome.checks;
         const DesignCheck* governing = checks.governing();
         std::string out = "{\n  \"inputs\": " + inputsJson(record, form);
         out += ",\n  \"web_ratios\": " + stringList(o.answers);
@@ -453,6 +420,6 @@ int main(int argc, char** argv) {
         out += std::string(",\n  \"passes\": ") + (checks.passes() ? "true" : "false") + "\n}\n";
         return writeOut(out) ? 0 : 2;
     }
-    if (!o.pdfPath.empty()) return writePdf(o.pdfPath, record.filestring, form);
-    return writeOut(record.filestring) ? 0 : 2;
+    if (!o.pdfPath.empty()) return writePdf(o.pdfPath, outcome.report, form);
+    return writeOut(outcome.report) ? 0 : 2;
 }

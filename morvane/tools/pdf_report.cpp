@@ -1,6 +1,7 @@
 #include "morvane/tools/pdf_report.h"
 
 #include "morvane/engine/design_input.h"
+#include "morvane/engine/input_fields.h"
 #include "morvane/tools/pdf_request.h"
 
 #include <cerrno>
@@ -64,7 +65,7 @@ int writePdfReport(const std::string& path, const std::string& report, const For
     const std::string writer = pdfWriterPath();
     if (writer.empty()) return fail("此版本不能输出PDF (this build cannot write PDF files)");
     const std::string request =
-        encodePdfRequest({form.text1, {form.text4, form.text5, form.text6, form.text7}, report});
+        encodePdfRequest({form.text(FieldRole::projectName), sectionTexts(form), report});
 
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)

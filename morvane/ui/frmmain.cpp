@@ -3,10 +3,11 @@
 #include "common/ui/application.h"
 #include "common/ui/boxes.h"
 #include "common/ui/twips.h"
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 #include "common/numtext.h"
 #include "morvane/engine/engine.h"
-#include "morvane/engine/section_choice.h"
+#include "morvane/files/section_table.h"
+#include "morvane/selection/selection.h"
 #include "morvane/ui/dialogs.h"
 #include "morvane/ui/frmout.h"
 #include "morvane/ui/frmpicshow.h"
@@ -26,6 +27,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <vector>
 
 namespace morvane::ui {
 namespace {
@@ -87,13 +90,6 @@ frmmain::frmmain(Windows& windows) : QWidget(nullptr), windows_(windows) {
 }
 
 void frmmain::createFields(bool inFrames) {
-    // The named members, in the table's order.
-    TextBox** const boxes[] = {&text1,  &text2,  &text3,  &text4,  &text5,  &text6,  &text7,  &text8,  &text9,
-                               &text10, &text11, &text12, &text13, &Text14, &Text15, &Text16, &Text17, &Text18};
-    QLabel** const captions[] = {&Label1,  &Label2,  &Label3,  &Label12, &Label13, &Label14,
-                                 &Label15, &Label9,  &Label10, &Label11, &Label18, &Label19,
-                                 &Label20, &Label4,  &Label5,  &Label6,  &Label7,  &Label8};
-    static_assert(std::size(boxes) == kInputFields.size() && std::size(captions) == kInputFields.size());
     for (std::size_t i = 0; i < kInputFields.size(); ++i) {
         const FieldPlace& at = kInputFields[i].place;
         if ((at.frame != nullptr) != inFrames) continue;
@@ -105,8 +101,9 @@ void frmmain::createFields(bool inFrames) {
         // A caption taller than one line wraps.
         caption->setWordWrap(at.captionHeight > 255);
         caption->setBuddy(box);
-        *boxes[i] = box;
-        *captions[i] = caption;
+        if (kInputFields[i].tip) box->setToolTip(QString::fromUtf8(kInputFields[i].tip));
+        fields[i] = box;
+        captions[i] = caption;
     }
 }
 
@@ -171,11 +168,17 @@ void frmmain::buildControls() {
     for (const char* limit : kDeflectionLimits) Combo2->addItem(QString::fromUtf8(limit));
     for (const char* rods : kSagRods) Combo3->addItem(QString::fromUtf8(rods));
 
-    // Tab goes through the inputs in the order they are read.
-    QWidget* order[] = {text1,  text2,  text3,  text4,  text5,  text6,  text7,   text8,   text9,   text10,
-                        Combo1, Combo2, Combo3, text11, text12, text13, Text14,  Text15,  Text16,  Text17,
-                        Text18, cmdshow, cmdopen, cmdsave, cmdhelp, cmdexit, cmdquickshow, Optcode1, Check1, cmdtu};
-    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    // Tab goes through the fields in the order they are read, the lists just ahead of the geometry
+    // fields below them in Frame4, then the commands.
+    std::vector<QWidget*> order;
+    for (std::size_t i = 0; i < kInputFields.size(); ++i) {
+        const bool firstOfGeometry = kInputFields[i].role == FieldRole::geometry &&
+                                     (i == 0 || kInputFields[i - 1].role != FieldRole::geometry);
+        if (firstOfGeometry) order.insert(order.end(), {Combo1, Combo2, Combo3});
+        order.push_back(fields[i]);
+    }
+    order.insert(order.end(), {cmdshow, cmdopen, cmdsave, cmdhelp, cmdexit, cmdquickshow, Optcode1, Check1, cmdtu});
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
 void frmmain::connectHandlers() {
@@ -197,14 +200,15 @@ void frmmain::connectHandlers() {
         t->onGotFocus = [t] { t->selectAll(); };
         if (field.numeric()) t->onEnter = [this, t] { enterPressed(t); };
     }
-    text1->onGotFocus = [t = text1] { t->setSelection(0, 4); };
-    text4->onLostFocus = [t = text4] {
-        t->deselect();
-        t->setCursorPosition(0);
+    TextBox* name = field(FieldRole::projectName);
+    name->onGotFocus = [name] { name->setSelection(0, 4); };
+    TextBox* h = field(FieldRole::h);
+    h->onLostFocus = [h] {
+        h->deselect();
+        h->setCursorPosition(0);
     };
 
-    for (TextBox* t : {text4, text5, text6, text7})
-        connect(t, &QLineEdit::textChanged, this, &frmmain::sectionTextChanged);
+    for (std::size_t i : kSectionFields) connect(fields[i], &QLineEdit::textChanged, this, &frmmain::sectionTextChanged);
 }
 
 void frmmain::load(const QDateTime& now) {
@@ -213,7 +217,6 @@ void frmmain::load(const QDateTime& now) {
     loading_ = true;
     setControls(FormInputs::defaults(s(timeText(now))));
     loading_ = false;
-    text13->setToolTip(QStringLiteral("坡度i取值为斜面高度除以斜面水平长"));
     cmdtu->click();
     common::ui::afterFirstPaint(this, [this] { finishLoad(); });
 }
@@ -227,10 +230,6 @@ void frmmain::finishLoad() {
 }
 
 QString frmmain::timeText(const QDateTime& now) { return now.toString(QStringLiteral("yy-MM-dd HH:mm:ss")); }
-
-TextBox* frmmain::fieldBox(const InputField& field) const {
-    return findChild<TextBox*>(QString::fromUtf8(field.control));
-}
 
 QWidget* frmmain::nextAfter(const InputField& field) const {
     // Along the fields in the table's order; the last one hands over to the run command.
@@ -251,14 +250,16 @@ void frmmain::enterPressed(TextBox* box) {
         return;
     }
     // An accepted section dimension redraws the legend before the focus moves on.
-    if (box == text4 || box == text5 || box == text6 || box == text7) cmdtu->click();
+    if (isSectionDimension(field->role)) cmdtu->click();
     QWidget* next = nextAfter(*field);
     next->setFocus();
     if (auto* t = qobject_cast<QLineEdit*>(next)) t->selectAll();
 }
 
 std::array<QString, 4> frmmain::sectionTexts() const {
-    return {text4->text(), text5->text(), text6->text(), text7->text()};
+    std::array<QString, 4> texts;
+    for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = fields[kSectionFields[i]]->text();
+    return texts;
 }
 
 void frmmain::cmdtu_Click() {
@@ -271,7 +272,8 @@ void frmmain::selectSection_Click() {
     if (!form.Optcode1) {
         // A GBJ18-87 run asks for the web's effective ratio; one answer serves every size.
         const auto answer = prompt("规范GBJ18-87的计算需要腹板有效宽厚比。输入一个数值，每个截面的计算都按它回答:",
-                                   "有效宽厚比输入");
+                                   "有效宽厚比输入")
+                                .answer();
         if (!answer) return;
         if (!common::readFieldNumber(*answer).ok()) {
             message("有效宽厚比输入有误(非数字输入)，请核对后输入!", "有效宽厚比输入", true);
@@ -306,11 +308,10 @@ void frmmain::selectSection_Click() {
 frmselect* frmmain::selectionDialog() const { return findChild<frmselect*>(QStringLiteral("frmselect")); }
 
 void frmmain::enterSection(const SectionSize& size) {
-    const std::pair<TextBox*, const std::string*> typed[] = {
-        {text4, &size.h}, {text5, &size.b}, {text6, &size.a}, {text7, &size.t}};
-    for (const auto& [box, text] : typed) {
+    for (std::size_t i = 0; i < size.dims.size(); ++i) {
+        TextBox* box = fields[kSectionFields[i]];
         box->setFocus();
-        box->setText(q(*text));
+        box->setText(q(size.dims[i]));
         enterPressed(box);
     }
 }
@@ -324,7 +325,7 @@ void frmmain::sectionTextChanged() {
 // ---- Host ----
 
 void frmmain::bindControls() {
-    for (const InputField& field : kInputFields) binding_.text(fieldBox(field), &(form_.*field.formText));
+    for (const InputField& field : kInputFields) binding_.text(fieldBox(field), &form_.text(field));
     binding_.list(Combo1, nullptr, &form_.Combo1);
     binding_.list(Combo2, nullptr, &form_.Combo2);
     binding_.list(Combo3, nullptr, &form_.Combo3);
@@ -352,10 +353,10 @@ void frmmain::message(const std::string& text, const std::string& title, bool ex
                     exclamation ? common::ui::BoxIcon::exclamation : common::ui::BoxIcon::none);
 }
 
-std::optional<std::string> frmmain::prompt(const std::string& text, const std::string& title) {
+PromptReply frmmain::prompt(const std::string& text, const std::string& title) {
     const auto answer = boxes().prompt(this, q(text), q(title), QString());
-    if (!answer) return std::nullopt;
-    return s(*answer);
+    if (!answer) return {};  // cancelled
+    return PromptReply::typed(s(*answer));
 }
 
 void frmmain::setLabout(const std::string& text) { Labout->setText(q(text)); }
@@ -366,9 +367,12 @@ Dialogs& frmmain::dialogs() const { return windows_.dialogs(); }
 // ---- commands ----
 
 void frmmain::cmdshow_Click() {
-    DesignEngine engine(record_, controls(), *this);
-    if (engine.run() != RunResult::report) return;
-    windows_.showReport(q(record_.filestring));
+    const RunOutcome outcome = DesignEngine(record_, controls(), *this).run();
+    if (!outcome.gaveReport()) {
+        showStop(*this, outcome);
+        return;
+    }
+    windows_.showReport(q(outcome.report));
 }
 
 void frmmain::cmdhelp_Click() {
@@ -402,7 +406,7 @@ void frmmain::cmdsave_Click() {
                         common::ui::BoxIcon::exclamation);
         return;
     }
-    const auto choice = dialogs().saveFile(this, kInFilter, QStringLiteral("in"), q(proposedFileName(s(text1->text()))));
+    const auto choice = dialogs().saveFile(this, kInFilter, QStringLiteral("in"), q(proposedFileName(s(field(FieldRole::projectName)->text()))));
     if (!choice) return;
     const FileOutcome written = writeDesignFile(s(choice->path), file);
     if (!written.ok)

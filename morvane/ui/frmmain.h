@@ -70,7 +70,7 @@ public:
 
     // ---- Host: what a design run shows while it runs ----
     void message(const std::string& text, const std::string& title, bool exclamation) override;
-    std::optional<std::string> prompt(const std::string& text, const std::string& title) override;
+    PromptReply prompt(const std::string& text, const std::string& title) override;
     void setLabout(const std::string& text) override;
 
     // ---- commands ----
@@ -82,46 +82,40 @@ public:
     void cmdquickshow_Click() {}
     void cmdtu_Click();
     // Runs the design for every size of the shipped section table and shows them in the
-    // selection dialog (opened, not waited for); a chosen size is entered into text4..text7 as
-    // if typed and confirmed with Enter.
+    // selection dialog (opened, not waited for); a chosen size is entered into the section's
+    // fields as if typed and confirmed with Enter.
     void selectSection_Click();
     void enterSection(const SectionSize& size);
     // The selection dialog while it is open, else null.
     frmselect* selectionDialog() const;
 
-    // The Enter check of a numeric field (text4 ... Text18); other fields ignore Enter.
+    // The Enter check of a numeric field; other fields ignore Enter.
     void enterPressed(TextBox* field);
 
-    DesignInput& record() { return record_; }
-    // text4..text7, as the drawings read them.
+    // The section's texts h, b, a and t, as the drawings read them.
     std::array<QString, 4> sectionTexts() const;
 
     // The date-time form of text3: two-digit year, month, day, 24-hour time.
     static QString timeText(const QDateTime& now);
 
     // ---- controls, each named by its control name ----
-    QLabel *Label1, *Label2, *Label3;
-    TextBox *text1, *text2, *text3;
+    // The input fields and their captions, at their places in kInputFields.
+    std::array<TextBox*, kFieldCount> fields{};
+    std::array<QLabel*, kFieldCount> captions{};
+    // The field of a role of its own (see fieldIndex).
+    TextBox* field(FieldRole role) const { return fields[fieldIndex(role)]; }
     QPushButton *cmdopen, *cmdsave, *cmdhelp, *cmdshow, *cmdexit, *cmdquickshow;
     QCheckBox* Check1;
     QPushButton* cmdtu;
     SectionPicture* Picture1;  // the stress-point legend
     QGroupBox* Frame2;
-    QLabel *Label12, *Label13, *Label14, *Label15;
-    TextBox *text4, *text5, *text6, *text7;
     QGroupBox* Frame5;
     QRadioButton *Optcode1, *Optcode2;
     QGroupBox* Frame3;
-    QLabel *Label9, *Label10, *Label11;
-    TextBox *text8, *text9, *text10;
     QGroupBox* Frame4;
     QLabel *Label16, *Label17, *Label22;
     QComboBox *Combo1, *Combo2, *Combo3;
-    QLabel *Label18, *Label19, *Label20;
-    TextBox *text11, *text12, *text13;
     QGroupBox* Frame1;
-    QLabel *Label4, *Label5, *Label6, *Label7, *Label8;
-    TextBox *Text14, *Text15, *Text16, *Text17, *Text18;
     QGroupBox* Frame6;
     QLabel* Labout;
     // The section picture's context menu and the window's shortcut for the selection.
@@ -136,13 +130,13 @@ private:
     // on the window, or those inside the frames (which must exist by then).
     void createFields(bool inFrames);
     void connectHandlers();
-    // A change of a section field (text4 ... text7).
+    // A change of a section field.
     void sectionTextChanged();
     // What the load leaves until the window has been painted.
     void finishLoad();
     // The control that takes the focus after an accepted Enter in `field`.
     QWidget* nextAfter(const InputField& field) const;
-    TextBox* fieldBox(const InputField& field) const;
+    TextBox* fieldBox(const InputField& field) const { return fields[indexOf(field)]; }
     void bindControls();
     void setControls(const FormInputs& form);
     // What the window asks a person through: those its owner was given.

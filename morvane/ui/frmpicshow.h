@@ -25,7 +25,7 @@ class SectionPicture;
 class frmpicshow : public QWidget {
     Q_OBJECT
 public:
-    // Reads the main window's text4..text7 at the moment a drawing needs them.
+    // Reads the main window's section texts at the moment a drawing needs them.
     using SectionTexts = std::function<std::array<QString, 4>()>;
 
     // Loads the window, unshown; its load makes the drawing at once. It closes back to

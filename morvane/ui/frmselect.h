@@ -3,7 +3,7 @@
 // Choosing a row hands its size back; the main window enters it as if typed.
 #pragma once
 
-#include "morvane/engine/section_choice.h"
+#include "morvane/selection/selection.h"
 
 #include <QDialog>
 

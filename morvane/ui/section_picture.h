@@ -59,7 +59,7 @@ private:
     bool pressed_ = false;
 };
 
-// The main window's stress-point legend: reads text4..text7 into the record's h, b, a, t,
+// The main window's stress-point legend: reads the section texts into the record's h, b, a, t,
 // draws with the z0 and d the last design run left, and puts the picture on the clipboard.
 void DrawSectionLegend(SectionPicture& Picture1, const std::array<QString, 4>& texts, DesignInput& record);
 

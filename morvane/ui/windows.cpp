@@ -49,7 +49,7 @@ frmout& Windows::loadResult() {
         SectionPicture& picture = *loadDrawing().picture();
         picture.copyToClipboard();
         result_ = new frmout(boxes_, dialogs_, main_.get(), [main = QPointer<frmmain>(main_.get())] {
-            return main ? main->text1->text() : QString();
+            return main ? main->field(FieldRole::projectName)->text() : QString();
         }, picture.render(printout::kPrintPictureRatio));
     }
     return *result_;

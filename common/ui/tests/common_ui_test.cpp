@@ -51,20 +51,20 @@ private slots:
         auto* check = new QCheckBox(&window);
         std::string text;
         bool checked = true;
-        pullTexts({{edit, &text}});
-        pullChecks({{check, &checked}});
+        FormBinding binding;
+        binding.text(edit, &text);
+        binding.check(check, &checked);
+        binding.pull();
         QCOMPARE(text, std::string("7.2"));
         QVERIFY(!checked);
 
         QSignalSpy edits(edit, &QLineEdit::textChanged);
         QSignalSpy toggles(check, &QCheckBox::toggled);
-        pushTexts({{edit, &text}});
-        pushChecks({{check, &checked}});
+        binding.push();
         QCOMPARE(edits.count(), 0);
         text = "放坡系数";
         checked = true;
-        pushTexts({{edit, &text}});
-        pushChecks({{check, &checked}});
+        binding.push();
         QCOMPARE(edit->text(), QStringLiteral("放坡系数"));
         QCOMPARE(edits.count(), 1);
         QCOMPARE(toggles.count(), 1);

@@ -3,7 +3,7 @@
 // 2.0, ψb at and just past 0.7, a tie with a concentrated load, zero and suction loads, limits
 // met exactly. Expected report blocks (tests/data) were worked out by hand.
 #include "morvane/engine/engine.h"
-#include "morvane/engine/tests/fake_host.h"
+#include "morvane/engine/tests/test_forms.h"
 #include "morvane/engine/tests/report_lines.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 namespace morvane {
 namespace {
 
-using testing::FakeHost;
 
 // The 250×75×20×2.5 gross section, as its section procedure leaves it.
 void grossSection(DesignInput& r) {
@@ -77,7 +76,7 @@ class StressBlock : public ::testing::TestWithParam<StressCase> {};
 TEST_P(StressBlock, EveryLine) {
     const StressCase& c = GetParam();
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     host.answers.push_back(std::string("100"));
     DesignEngine e(rec, form, host);
@@ -108,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StressChecks, CecsStartsFromFullWidthsAndRecomputesOnlyWhenTheWebIsReduced) {
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine e(rec, form, host);
     grossSection(rec);
@@ -126,7 +125,7 @@ TEST(StressChecks, CecsStartsFromFullWidthsAndRecomputesOnlyWhenTheWebIsReduced)
 
 TEST(StressChecks, GbjNeverClearsTheFlagAndRestoresFullWidthsAtEachCall) {
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     host.answers.push_back(std::string("100"));
     DesignEngine e(rec, form, host);
@@ -158,7 +157,7 @@ class GbjWebAnswer : public ::testing::TestWithParam<WebAnswer> {};
 TEST_P(GbjWebAnswer, ReadAndJudged) {
     const WebAnswer& c = GetParam();
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     host.answers.push_back(c.answer);
     DesignEngine e(rec, form, host);
@@ -184,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(StressChecks, GbjZeroLipStressStopsTheRun) {
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine e(rec, form, host);
     grossSection(rec);
@@ -195,7 +194,7 @@ TEST(StressChecks, GbjZeroLipStressStopsTheRun) {
 TEST(StressChecks, GbjTensileLipUnderTheCompressedFlangeFormulaStopsTheRun) {
     // σ8 < 0 with α ≥ 0.2 would need the square root of a negative ratio.
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine e(rec, form, host);
     roundSection(rec, 25);
@@ -224,7 +223,7 @@ class StabilityBlock : public ::testing::TestWithParam<StabilityCase> {};
 TEST_P(StabilityBlock, EveryLine) {
     const StabilityCase& c = GetParam();
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine e(rec, form, host);
     grossSection(rec);
@@ -252,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Stability, CoefficientsAndMomentsStayInTheRecord) {
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine e(rec, form, host);
     grossSection(rec);
@@ -269,7 +268,7 @@ TEST(Stability, CoefficientsAndMomentsStayInTheRecord) {
 
 TEST(Stability, ZeroSpanStopsTheRun) {
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine e(rec, form, host);
     grossSection(rec);
@@ -294,7 +293,7 @@ class SectionFive : public ::testing::TestWithParam<DeflectionCase> {};
 TEST_P(SectionFive, Lines) {
     const DeflectionCase& c = GetParam();
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::formWithChoices();
     grossSection(rec);
     rec.Morvanebay = 1.5;
@@ -310,7 +309,6 @@ TEST_P(SectionFive, Lines) {
     DesignEngine e(rec, form, host);
     e.roofAngles();
     ASSERT_DOUBLE_EQ(e.alpha(), 3.43);
-    ASSERT_DOUBLE_EQ(e.alpha3(), 0.059);
     e.slenderness_deflection();
     const auto lines = testing::reportLines(rec.filestring);
     for (const auto& l : c.lines) EXPECT_GE(testing::findLine(lines, l), 0) << l << "\n" << rec.filestring;

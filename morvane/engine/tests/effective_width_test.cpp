@@ -1,7 +1,7 @@
 // Effective width of one plate under CECS102:98, called directly on a record: every report line
 // and every stored portion is compared with values worked out by hand.
 #include "morvane/engine/engine.h"
-#include "morvane/engine/tests/fake_host.h"
+#include "morvane/engine/tests/test_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,7 @@ class PlateTest : public ::testing::TestWithParam<PlateCase> {};
 TEST_P(PlateTest, LinesPortionsAndFlag) {
     const PlateCase& c = GetParam();
     DesignInput rec;
-    testing::FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine e(rec, form, host);
     rec.h = 250;
@@ -185,7 +185,7 @@ TEST(PlateCode, OutsideOneToThreeDoesNothing) {
     for (std::int16_t code : {std::int16_t(0), std::int16_t(4), std::int16_t(-1)}) {
         for (bool flagBefore : {false, true}) {
             DesignInput rec;
-            testing::FakeHost host;
+            ScriptedHost host;
             FormInputs form = testing::defaultForm();
             DesignEngine e(rec, form, host);
             rec.h = 250;
@@ -220,7 +220,7 @@ class BrokenPlateTest : public ::testing::TestWithParam<BrokenPlate> {};
 TEST_P(BrokenPlateTest, StopsWithAClearReason) {
     const BrokenPlate& c = GetParam();
     DesignInput rec;
-    testing::FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine e(rec, form, host);
     rec.h = 250;

@@ -1,7 +1,7 @@
 #include "morvane/engine/design_input.h"
 #include "morvane/engine/engine.h"
 #include "morvane/engine/input_fields.h"
-#include "morvane/engine/tests/fake_host.h"
+#include "morvane/engine/tests/test_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST(EnterCheckNames, the_window_finds_each_field_by_its_control_name) {
 class DigitalInput : public ::testing::Test {
 protected:
     DesignInput rec;
-    testing::FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     // digitalinput of an engine started on the window as `form` holds it now.
     void digitalinput() { DesignEngine(rec, form, host).digitalinput(); }
@@ -161,11 +161,11 @@ TEST_F(DigitalInput, complete_lists_leave_errstr_as_it_was) {
 }
 
 TEST_F(DigitalInput, numbers_are_read_by_their_leading_number_without_range_check) {
-    form.text11 = "7.2m";
-    form.Text18 = "0";
-    form.text4 = "abc";
-    form.text12 = "&H10";
-    form.text13 = " .06";
+    testing::textOf(form, "text11") = "7.2m";
+    testing::textOf(form, "Text18") = "0";
+    testing::textOf(form, "text4") = "abc";
+    testing::textOf(form, "text12") = "&H10";
+    testing::textOf(form, "text13") = " .06";
     digitalinput();
     EXPECT_EQ(rec.Morvanelength, 7.2f);
     EXPECT_EQ(rec.kshigongload, 0.0);

@@ -3,7 +3,7 @@
 // no "inf", "nan" or out-of-range text, or in one clear box that leaves the earlier report as it
 // was. The seeds are fixed, so a failure names a design that can be run again.
 #include "morvane/engine/engine.h"
-#include "morvane/engine/tests/fake_host.h"
+#include "morvane/engine/tests/test_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,6 @@
 namespace morvane {
 namespace {
 
-using testing::FakeHost;
 
 std::string num(double v) {
     char buf[64];
@@ -51,22 +50,20 @@ public:
     std::mt19937 rng;
 };
 
-void fillForm(FormInputs& f, FakeHost& h, Draw& d, double absurd) {
-    f.text4 = d.field(120.01, 400, absurd);
-    f.text5 = d.field(40, 150, absurd);
-    f.text6 = d.field(5, 100, absurd);
-    f.text7 = d.field(0.8, 6, absurd);
-    f.text8 = d.field(0, 2, absurd);
-    f.text9 = d.field(0.5, 3, absurd);
-    f.text10 = d.field(-2, 2, absurd);
-    f.text11 = d.field(1, 15, absurd);
-    f.text12 = d.field(0.3, 3, absurd);
-    f.text13 = d.field(0.01, 0.6, absurd);
-    f.Text14 = d.field(0.01, 1.5, absurd);
-    f.Text15 = d.field(0.01, 2, absurd);
-    f.Text16 = d.field(0, 2, absurd);
-    f.Text17 = d.field(0, 2, absurd);
-    f.Text18 = d.chance(0.2) ? "0" : d.field(0.1, 5, absurd);
+// The values a designer would type in each numeric field, drawn in this order.
+struct Realistic {
+    const char* control;
+    double low, high;
+};
+constexpr Realistic kRealistic[] = {
+    {"text4", 120.01, 400}, {"text5", 40, 150},      {"text6", 5, 100},       {"text7", 0.8, 6},
+    {"text8", 0, 2},        {"text9", 0.5, 3},       {"text10", -2, 2},       {"text11", 1, 15},
+    {"text12", 0.3, 3},     {"text13", 0.01, 0.6},   {"Text14", 0.01, 1.5},   {"Text15", 0.01, 2},
+    {"Text16", 0, 2},       {"Text17", 0, 2}};
+
+void fillForm(FormInputs& f, ScriptedHost& h, Draw& d, double absurd) {
+    for (const Realistic& r : kRealistic) testing::textOf(f, r.control) = d.field(r.low, r.high, absurd);
+    testing::textOf(f, "Text18") = d.chance(0.2) ? "0" : d.field(0.1, 5, absurd);  // often no construction load
     f.Combo1 = d.pick(2);
     f.Combo2 = d.pick(3);
     f.Combo3 = d.pick(3);
@@ -86,18 +83,18 @@ void fillForm(FormInputs& f, FakeHost& h, Draw& d, double absurd) {
 void runMany(unsigned seed, int count, double absurd, int& reports, int& stops) {
     Draw d(seed);
     for (int i = 0; i < count; ++i) {
-        FakeHost host;
+        ScriptedHost host;
         FormInputs form = testing::defaultForm();
         fillForm(form, host, d, absurd);
         DesignInput rec;
         rec.filestring = "earlier\r\n";
         DesignEngine e(rec, form, host);
-        const RunResult result = e.run();
+        const RunOutcome outcome = e.run();
         const std::string where = "seed " + std::to_string(seed) + " design " + std::to_string(i) + " h=" +
-                                  form.text4 + " b=" + form.text5 + " a=" + form.text6 +
-                                  " t=" + form.text7 + " L=" + form.text11;
-        ASSERT_NE(result, RunResult::incomplete) << where;
-        if (result == RunResult::report) {
+                                  testing::textOf(form, "text4") + " b=" + testing::textOf(form, "text5") + " a=" + testing::textOf(form, "text6") +
+                                  " t=" + testing::textOf(form, "text7") + " L=" + testing::textOf(form, "text11");
+        ASSERT_NE(outcome.stop, StopReason::incompleteInputs) << where;
+        if (outcome.gaveReport()) {
             ++reports;
             const std::string& r = rec.filestring;
             ASSERT_EQ(r.find("nan"), std::string::npos) << where;
@@ -111,6 +108,7 @@ void runMany(unsigned seed, int count, double absurd, int& reports, int& stops) 
         } else {
             ++stops;
             ASSERT_EQ(rec.filestring, "earlier\r\n") << where;
+            showStop(host, outcome);  // as the window shows it
             int stoppedBoxes = 0;
             for (const auto& box : host.boxes) {
                 if (box.title == kStoppedTitle) {

@@ -1,6 +1,6 @@
 #include "morvane/engine/engine.h"
 #include "morvane/engine/input_fields.h"
-#include "morvane/engine/tests/fake_host.h"
+#include "morvane/engine/tests/test_forms.h"
 #include "morvane/engine/tests/report_lines.h"
 
 #include <gtest/gtest.h>
@@ -8,7 +8,6 @@
 namespace morvane {
 namespace {
 
-using testing::FakeHost;
 using testing::findLine;
 using testing::linesAt;
 using testing::reportLines;
@@ -127,23 +126,25 @@ const Lines kDefaultHead = {
 class DefaultRun : public ::testing::Test {
 protected:
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::formWithChoices();
     DesignEngine eng{rec, form, host};
 };
 
 TEST_F(DefaultRun, sections_one_and_two_and_the_first_moments_line_by_line) {
-    ASSERT_EQ(eng.run(), RunResult::report);
+    ASSERT_TRUE(eng.run().gaveReport());
     Lines lines = reportLines(rec.filestring);
     EXPECT_EQ(linesAt(lines, 0, static_cast<int>(kDefaultHead.size())), kDefaultHead);
     EXPECT_TRUE(host.boxes.empty());
     EXPECT_DOUBLE_EQ(rec.adjustfactor, 1.1);
     EXPECT_DOUBLE_EQ(eng.alpha(), 3.43);
-    EXPECT_DOUBLE_EQ(eng.alpha3(), 0.059);
+    // The combinations take the angle in radians floored to 0.059: qx = 0.846·sin(0.059) floors to
+    // 0.04, where the angle itself (0.0599) would give 0.05.
+    EXPECT_EQ(eng.loads().qx[1], 0.04f);
 }
 
 TEST_F(DefaultRun, combination_six_strength_and_the_stability_selection) {
-    ASSERT_EQ(eng.run(), RunResult::report);
+    ASSERT_TRUE(eng.run().gaveReport());
     Lines lines = reportLines(rec.filestring);
     int six = findLine(lines, "   <二>荷载组合六强度计算");
     ASSERT_GT(six, static_cast<int>(kDefaultHead.size()) - 1);
@@ -170,9 +171,9 @@ TEST_F(DefaultRun, combination_six_strength_and_the_stability_selection) {
 }
 
 TEST_F(DefaultRun, closing_rules_and_banner_with_text3_as_it_stands) {
-    form.text3 = "26-12-15 09:30:00";
+    testing::textOf(form, "text3") = "26-12-15 09:30:00";
     DesignEngine edited(rec, form, host);
-    ASSERT_EQ(edited.run(), RunResult::report);
+    ASSERT_TRUE(edited.run().gaveReport());
     Lines lines = reportLines(rec.filestring);
     ASSERT_GE(lines.size(), 4u);
     EXPECT_EQ(linesAt(lines, static_cast<int>(lines.size()) - 4, 4),
@@ -181,26 +182,26 @@ TEST_F(DefaultRun, closing_rules_and_banner_with_text3_as_it_stands) {
 
 TEST_F(DefaultRun, quick_result_label_progress_with_its_trailing_blanks) {
     host.labout = "earlier text";
-    ASSERT_EQ(eng.run(), RunResult::report);
+    ASSERT_TRUE(eng.run().gaveReport());
     EXPECT_EQ(host.labout, "数据输入正确!" + std::string(18, ' ') + "截面特性计算完毕!" + std::string(14, ' ') +
                                "荷载组合计算完毕!" + std::string(14, ' '));
 }
 
 TEST_F(DefaultRun, a_second_run_starts_the_report_afresh) {
-    ASSERT_EQ(eng.run(), RunResult::report);
+    ASSERT_TRUE(eng.run().gaveReport());
     std::string first = rec.filestring;
-    ASSERT_EQ(eng.run(), RunResult::report);
+    ASSERT_TRUE(eng.run().gaveReport());
     EXPECT_EQ(rec.filestring, first);
 }
 
 TEST(RunCode2, known_conditions_18_and_19_and_the_wind_factor) {
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::formWithChoices(1, 2, 1);
     form.Optcode1 = false;
     host.answers = {"200", "200"};  // the web is fully effective (h/t = 100)
     DesignEngine eng(rec, form, host);
-    ASSERT_EQ(eng.run(), RunResult::report);
+    ASSERT_TRUE(eng.run().gaveReport());
     Lines lines = reportLines(rec.filestring);
     EXPECT_EQ(linesAt(lines, 16, 4), (Lines{"   13.檁条抗拉强度设计值为:fy=315MPa", "   14.檁条抗剪强度设计值为:fv=185MPa",
                                            "   15.檁条弹性模量为:E=206000MPa", "   16.檩条规格:C250X75X20X2.5"}));
@@ -232,10 +233,14 @@ TEST_P(MissingList, one_box_and_nothing_else) {
     DesignInput rec;
     rec.filestring = "earlier report\r\n";
     rec.area = 123;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::formWithChoices(c.steel, c.limit, c.rods);
     DesignEngine eng(rec, form, host);
-    EXPECT_EQ(eng.run(), RunResult::incomplete);
+    const RunOutcome outcome = eng.run();
+    EXPECT_EQ(outcome.stop, StopReason::incompleteInputs);
+    EXPECT_EQ(outcome.message, c.message);
+    EXPECT_TRUE(host.boxes.empty());  // the caller shows it
+    showStop(host, outcome);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].text, c.message);
     EXPECT_EQ(host.boxes[0].title, "输入数据不完整");
@@ -261,6 +266,7 @@ struct StopCase {
     const char* field;
     const char* text;
     const char* mentions;  // a word the message must carry
+    StopReason reason = StopReason::arithmetic;
 };
 
 class StoppedRun : public ::testing::TestWithParam<StopCase> {};
@@ -269,11 +275,15 @@ TEST_P(StoppedRun, one_clear_box_and_no_report) {
     StopCase c = GetParam();
     DesignInput rec;
     rec.filestring = "earlier report\r\n";
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.*findInputField(c.field)->formText = c.text;
+    testing::textOf(form, c.field) = c.text;
     DesignEngine eng(rec, form, host);
-    EXPECT_EQ(eng.run(), RunResult::stopped);
+    const RunOutcome outcome = eng.run();
+    EXPECT_EQ(outcome.stop, c.reason);
+    EXPECT_TRUE(outcome.report.empty());
+    EXPECT_TRUE(host.boxes.empty());  // the caller shows it
+    showStop(host, outcome);
     ASSERT_EQ(host.boxes.size(), 1u);
     EXPECT_EQ(host.boxes[0].title, kStoppedTitle);
     EXPECT_TRUE(host.boxes[0].exclamation);
@@ -284,10 +294,41 @@ TEST_P(StoppedRun, one_clear_box_and_no_report) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, StoppedRun,
     ::testing::Values(StopCase{"text7", "0", "截面面积"},            // zero thickness: zero area
-                      StopCase{"text11", "1e400", "檩条跨度"},       // overflowing text
-                      StopCase{"text4", "&HFFFFFFFFF", "截面高h"},   // literal beyond 32 bits
-                      StopCase{"text7", "1e39", "檩条板厚t"},        // beyond a 32-bit field
+                      StopCase{"text11", "1e400", "檩条跨度", StopReason::inputsOutOfRange},     // overflowing text
+                      StopCase{"text4", "&HFFFFFFFFF", "截面高h", StopReason::inputsOutOfRange}, // literal beyond 32 bits
+                      StopCase{"text7", "1e39", "檩条板厚t", StopReason::inputsOutOfRange},      // beyond a 32-bit field
                       StopCase{"Text18", "1e300", "超出数值范围"}));  // 1.4·Qc beyond 32 bits
+
+// The checks of one run, taken beside its report.
+TEST(RunChecks, follow_the_verdicts_of_the_default_design) {
+    DesignInput rec;
+    ScriptedHost host;
+    DesignEngine engine(rec, testing::formWithChoices(), host);
+    const RunOutcome outcome = engine.run();
+    ASSERT_TRUE(outcome.gaveReport());
+    EXPECT_EQ(outcome.report, rec.filestring);
+    const RunChecks& c = outcome.checks;
+    ASSERT_TRUE(c.gross);
+    EXPECT_DOUBLE_EQ(c.gross->area, 1048.17);
+    ASSERT_FALSE(c.checks.empty());
+    bool anyFails = false;
+    for (const DesignCheck& k : c.checks) {
+        ASSERT_TRUE(k.limit > 0) << k.id;
+        if (k.value) {
+            // A deflection's value is L/f against the limit's denominator, everything else value/limit.
+            const double u = k.id.rfind("deflection", 0) == 0 ? k.limit / *k.value : *k.value / k.limit;
+            EXPECT_DOUBLE_EQ(k.utilisation, u) << k.id;
+        }
+        EXPECT_EQ(k.passes, k.utilisation <= 1) << k.id;
+        anyFails = anyFails || !k.passes;
+        // Each failing check left its failure mark in the report.
+    }
+    EXPECT_EQ(c.passes(), !anyFails);
+    EXPECT_EQ(rec.filestring.find("不满足") != std::string::npos, anyFails);
+    // Ids are unique within a run.
+    for (std::size_t i = 0; i < c.checks.size(); ++i)
+        for (std::size_t j = i + 1; j < c.checks.size(); ++j) EXPECT_NE(c.checks[i].id, c.checks[j].id);
+}
 
 }  // namespace
 }  // namespace morvane

@@ -1,5 +1,5 @@
 #include "morvane/engine/engine.h"
-#include "morvane/engine/tests/fake_host.h"
+#include "morvane/engine/tests/test_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ struct SectionCase {
 class GrossSection : public ::testing::TestWithParam<SectionCase> {
 protected:
     DesignInput rec;
-    testing::FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine eng{rec, form, host};
 };
@@ -66,7 +66,7 @@ namespace {
 
 TEST(GrossSectionCentroid, centerx_of_the_default_section) {
     DesignInput rec;
-    testing::FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine eng(rec, form, host);
     float h = 250, b = 75, a = 20, t = 2.5f, he = 250, be1 = 75, be2 = 75;
@@ -94,7 +94,7 @@ class EffectiveSection : public ::testing::TestWithParam<EffectiveCase> {};
 TEST_P(EffectiveSection, every_property) {
     const EffectiveCase& c = GetParam();
     DesignInput rec;
-    testing::FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine eng(rec, form, host);
     const float* w = c.w;
@@ -144,7 +144,7 @@ TEST(SectionFunctions, rectangle_moments) {
 
 TEST(SectionFailure, zero_thickness_stops_with_a_message) {
     DesignInput rec;
-    testing::FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::defaultForm();
     DesignEngine eng(rec, form, host);
     float h = 250, b = 75, a = 20, t = 0, he = 250, be1 = 75, be2 = 75;

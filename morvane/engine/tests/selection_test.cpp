@@ -1,5 +1,5 @@
 #include "morvane/engine/engine.h"
-#include "morvane/engine/tests/fake_host.h"
+#include "morvane/engine/tests/test_forms.h"
 #include "morvane/engine/tests/report_lines.h"
 
 #include <gtest/gtest.h>
@@ -7,7 +7,6 @@
 namespace morvane {
 namespace {
 
-using testing::FakeHost;
 using testing::findLine;
 using testing::linesAt;
 using testing::reportLines;
@@ -37,15 +36,16 @@ class Selection : public ::testing::TestWithParam<SelectionCase> {};
 TEST_P(Selection, choice_texts_and_sub_headings) {
     const SelectionCase& c = GetParam();
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.Text16 = c.snow;
-    form.Text17 = c.dust;
-    form.text8 = c.wind;
-    form.Text18 = c.Qc;
+    testing::textOf(form, "Text16") = c.snow;
+    testing::textOf(form, "Text17") = c.dust;
+    testing::textOf(form, "text8") = c.wind;
+    testing::textOf(form, "Text18") = c.Qc;
     form.Check1 = c.restrained;
     DesignEngine eng(rec, form, host);
-    ASSERT_EQ(eng.run(), RunResult::report) << (host.boxes.empty() ? "" : host.boxes[0].text);
+    const RunOutcome outcome = eng.run();
+    ASSERT_TRUE(outcome.gaveReport()) << outcome.message;
     Lines lines = reportLines(rec.filestring);
 
     int three = findLine(lines, "三、檩条强度计算");
@@ -141,10 +141,10 @@ class Moments : public ::testing::TestWithParam<MomentCase> {};
 TEST_P(Moments, lines_of_neili) {
     const MomentCase& c = GetParam();
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::formWithChoices();
     DesignEngine eng(rec, form, host);
-    ASSERT_EQ(eng.run(), RunResult::report);  // a section to check the moments against
+    ASSERT_TRUE(eng.run().gaveReport());  // a section to check the moments against
     rec.filestring.clear();
     eng.neili(c.qx, c.qy, c.Q, rec.Morvanelength, c.rods);
     Lines lines = reportLines(rec.filestring);
@@ -180,12 +180,12 @@ TEST_P(DeadLoadFactor, equality_counts_for_1_2) {
     // Level roof (α3 = 0, cos = 1), μz = 1, qW = 0.5, fcw = 1.0: the test compares qD with |μs|·0.5.
     FactorCase c = GetParam();
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.text13 = "0";
-    form.text8 = "0.5";
-    form.text10 = c.style;
-    form.Text14 = c.dead;
+    testing::textOf(form, "text13") = "0";
+    testing::textOf(form, "text8") = "0.5";
+    testing::textOf(form, "text10") = c.style;
+    testing::textOf(form, "Text14") = c.dead;
     DesignEngine eng(rec, form, host);
     eng.digitalinput();
     rec.adjustfactor = 1.0;
@@ -213,11 +213,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Combinations, pressure_makes_qy3_grow) {
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.text10 = "1.4";
+    testing::textOf(form, "text10") = "1.4";
     DesignEngine eng(rec, form, host);
-    ASSERT_EQ(eng.run(), RunResult::report);
+    ASSERT_TRUE(eng.run().gaveReport());
     // 0.18·cos(0.059) + 2.4255 = 2.6052 -> 2.6
     EXPECT_EQ(eng.loads().qy[3], 2.6f);
     Lines lines = reportLines(rec.filestring);
@@ -226,10 +226,10 @@ TEST(Combinations, pressure_makes_qy3_grow) {
 
 TEST(Combinations, default_loads) {
     DesignInput rec;
-    FakeHost host;
+    ScriptedHost host;
     FormInputs form = testing::formWithChoices();
     DesignEngine eng(rec, form, host);
-    ASSERT_EQ(eng.run(), RunResult::report);
+    ASSERT_TRUE(eng.run().gaveReport());
     const CombinationLoads& l = eng.loads();
     EXPECT_EQ(l.qx[1], 0.04f);
     EXPECT_EQ(l.qy[1], 0.84f);

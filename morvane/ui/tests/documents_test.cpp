@@ -6,8 +6,9 @@
 #include "common/ui/application.h"
 #include "common/ui/tests/recording_boxes.h"
 #include "morvane/diagrams/section_drawing.h"
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 #include "morvane/engine/engine.h"
+#include "morvane/engine/scripted_host.h"
 #include "morvane/printout/drawing_paint.h"
 #include "morvane/printout/report_pages.h"
 #include "morvane/ui/frmout.h"
@@ -22,24 +23,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
+#include <vector>
 
 using morvane::ui::frmout;
 namespace printout = morvane::printout;
 
 namespace {
-
-struct AnsweringHost : morvane::Host {
-    std::deque<std::string> answers;
-    void message(const std::string&, const std::string&, bool) override {}
-    std::optional<std::string> prompt(const std::string&, const std::string&) override {
-        if (answers.empty()) return std::nullopt;
-        std::string a = answers.front();
-        answers.pop_front();
-        return a;
-    }
-    void setLabout(const std::string&) override {}
-};
 
 struct Design {
     QString report;
@@ -47,23 +36,22 @@ struct Design {
 };
 
 // The report of an example design, as the main window runs it after opening the file.
-Design runExample(const char* file, std::deque<std::string> answers) {
+Design runExample(const char* file, const std::vector<std::string>& answers) {
     const morvane::ReadOutcome read = morvane::readDesignFile(std::string(EXAMPLES_DIR "/") + file);
     if (!read.file) return {};
     Design d;
     morvane::DesignInput record;
     morvane::applyDesignFile(*read.file, record, d.form);
-    AnsweringHost host;
-    host.answers = std::move(answers);
-    morvane::DesignEngine engine(record, d.form, host);
-    if (engine.run() != morvane::RunResult::report) return {};
-    d.report = QString::fromStdString(record.filestring);
+    morvane::ScriptedHost host(answers);
+    const morvane::RunOutcome outcome = morvane::DesignEngine(record, d.form, host).run();
+    if (!outcome.gaveReport()) return {};
+    d.report = QString::fromStdString(outcome.report);
     return d;
 }
 
 QImage printPicture(const morvane::FormInputs& form) {
     morvane::diagrams::DimensionedForm drawingForm;
-    return printout::renderDrawing(drawingForm.onCommand1({form.text4, form.text5, form.text6, form.text7}),
+    return printout::renderDrawing(drawingForm.onCommand1(morvane::sectionTexts(form)),
                                    QSize(331, 360), printout::kPrintPictureRatio, Qt::white, Qt::black);
 }
 
@@ -128,7 +116,7 @@ class DocumentsTest : public QObject {
     Design design() {
         QFETCH(QString, file);
         QFETCH(int, webRatios);
-        return runExample(file.toUtf8().constData(), std::deque<std::string>(webRatios, "150"));
+        return runExample(file.toUtf8().constData(), std::vector<std::string>(webRatios, "150"));
     }
 
     // A result window holding the report with its picture, as after a design run.

@@ -56,6 +56,15 @@ void closeDrawing(const Windows& windows) {
 QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
 QImage rgb(const QPixmap& pixmap) { return rgb(pixmap.toImage()); }
 
+// What the legend shows of a section before any design run (z0 and d still 0).
+QImage legendOf(const SectionPicture& legend, const std::array<std::string, 4>& texts) {
+    const morvane::diagrams::Drawing drawing = morvane::diagrams::DrawSectionLegend(
+        morvane::diagrams::readSection(texts), 0, 0, legend.widthTwips(), legend.heightTwips());
+    return rgb(morvane::printout::renderDrawing(drawing, common::ui::twipsSize(legend.widthTwips(), legend.heightTwips()),
+                                                legend.devicePixelRatioF(), legend.palette().color(QPalette::Window),
+                                                legend.palette().color(QPalette::WindowText)));
+}
+
 // The windows as the program opens them, with the boxes and dialogs recorded.
 struct MainWindow {
     common::ui::RecordingBoxes boxes;
@@ -67,6 +76,7 @@ struct MainWindow {
         w->activateWindow();
     }
     SectionPicture* legend() const { return w->Picture1; }
+    TextBox* box(const char* name) const { return w->findChild<TextBox*>(QString::fromLatin1(name)); }
 };
 
 QImage filled(int w, int h, QColor c) {
@@ -223,8 +233,7 @@ private slots:
         SectionPicture* legend = main.legend();
         QCOMPARE(legend->geometry(), twipsRect(240, 1920, 3615, 2655));
         QCOMPARE(legend->drawings(), 1);
-        QCOMPARE(main.w->record().h, 250.f);
-        QCOMPARE(main.w->record().t, 2.5f);
+        QCOMPARE(rgb(legend->image()), legendOf(*legend, {"250", "75", "20", "2.5"}));
         // The legend is the load's last drawing, so it is what the clipboard holds, also once
         // the hidden drawing the load brings has been loaded (and drawn) after the first paint.
         QCOMPARE(rgb(clipboardImage()), rgb(legend->image()));
@@ -240,27 +249,27 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(main.w));
         SectionPicture* legend = main.legend();
         const QImage before = rgb(legend->image());
-        main.w->text4->setFocus();
-        main.w->text4->selectAll();
-        QTest::keyClicks(main.w->text4, "121");
+        main.box("text4")->setFocus();
+        main.box("text4")->selectAll();
+        QTest::keyClicks(main.box("text4"), "121");
         QCOMPARE(legend->drawings(), 1);  // typing alone leaves the legend as it was
         QGuiApplication::clipboard()->clear();
-        QTest::keyClick(main.w->text4, Qt::Key_Return);
+        QTest::keyClick(main.box("text4"), Qt::Key_Return);
         QCOMPARE(main.boxes.shown.size(), std::size_t(0));
         QCOMPARE(legend->drawings(), 2);
-        QCOMPARE(main.w->record().h, 121.f);
+        QCOMPARE(rgb(legend->image()), legendOf(*legend, {"121", "75", "20", "2.5"}));
         QVERIFY(rgb(legend->image()) != before);
         QCOMPARE(rgb(clipboardImage()), rgb(legend->image()));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main.w->text5));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(main.box("text5")));
         // A rejected value draws nothing.
-        QTest::keyClicks(main.w->text5, "500");
-        QTest::keyClick(main.w->text5, Qt::Key_Return);
+        QTest::keyClicks(main.box("text5"), "500");
+        QTest::keyClick(main.box("text5"), Qt::Key_Return);
         QCOMPARE(main.boxes.shown.size(), std::size_t(1));
         QCOMPARE(legend->drawings(), 2);
         // The button draws from the texts as they stand, unchecked.
         main.w->cmdtu->click();
         QCOMPARE(legend->drawings(), 3);
-        QCOMPARE(main.w->record().b, 500.f);
+        QCOMPARE(rgb(legend->image()), legendOf(*legend, {"121", "500", "20", "2.5"}));
     }
 
     void everyChangeOfASectionTextRedrawsTheHiddenLargeDrawing() {
@@ -272,9 +281,9 @@ private slots:
         QVERIFY(!main.windows.drawing()->isVisible());
         closeDrawing(main.windows);
         QVERIFY(!main.windows.drawing());
-        main.w->text5->setFocus();
-        main.w->text5->selectAll();
-        QTest::keyClicks(main.w->text5, "60");
+        main.box("text5")->setFocus();
+        main.box("text5")->selectAll();
+        QTest::keyClicks(main.box("text5"), "60");
         frmpicshow* large = main.windows.drawing();
         QVERIFY(large);
         QVERIFY(!large->isVisible());
@@ -288,7 +297,7 @@ private slots:
         large->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!main.windows.drawing());
-        QTest::keyClick(main.w->text5, Qt::Key_5);
+        QTest::keyClick(main.box("text5"), Qt::Key_5);
         QVERIFY(main.windows.drawing());
         QVERIFY(!main.windows.drawing()->isVisible());
         QCOMPARE(main.windows.drawing()->findChild<QLineEdit*>("Text2")->text(), QStringLiteral("605"));
@@ -297,7 +306,7 @@ private slots:
     void clickingTheLegendOpensTheLargeDrawingBesideIt() {
         MainWindow main;
         QVERIFY(QTest::qWaitForWindowActive(main.w));
-        main.w->text6->setText("25");
+        main.box("text6")->setText("25");
         QTest::mouseClick(main.legend(), Qt::LeftButton, {}, QPoint(50, 50));
         frmpicshow* large = main.windows.drawing();
         QVERIFY(large && large->isVisible());
@@ -318,7 +327,7 @@ private slots:
         MainWindow main;
         QVERIFY(QTest::qWaitForWindowActive(main.w));
         closeDrawing(main.windows);
-        main.w->text4->setText("200");
+        main.box("text4")->setText("200");
         frmpicshow* large = main.windows.drawing();
         QVERIFY(large && !large->isVisible());
         const QImage drawing = rgb(large->picture()->image());

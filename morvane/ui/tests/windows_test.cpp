@@ -103,6 +103,8 @@ class WindowsTest : public QObject {
     W* control(const char* name, QWidget* in = nullptr) {
         return (in ? in : main)->findChild<W*>(QString::fromLatin1(name));
     }
+    // An input field of the main window, by its control name.
+    TextBox* box(const char* name) { return control<TextBox>(name); }
 
     void chooseLists(int steel, int limit, int rods) {
         main->Combo1->setCurrentIndex(steel);
@@ -170,7 +172,7 @@ private slots:
     void sectionSelectionByKeyboardEntersTheChosenRow() {
         typeWarehouseDesign();
         const int drawingsBefore = main->Picture1->drawings();
-        QTest::keyClick(main->text1, Qt::Key_L, Qt::ControlModifier);
+        QTest::keyClick(box("text1"), Qt::Key_L, Qt::ControlModifier);
         QPointer<morvane::ui::frmselect> dialog = main->selectionDialog();
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
@@ -195,13 +197,13 @@ private slots:
         QTest::keyClick(table, Qt::Key_Down);
         const morvane::SectionSize next = dialog->selection().rows[static_cast<std::size_t>(lightest + 1)].size;
         QTest::keyClick(table, Qt::Key_Return);
-        QCOMPARE(main->text4->text(), QString::fromStdString(next.h));
-        QCOMPARE(main->text5->text(), QString::fromStdString(next.b));
-        QCOMPARE(main->text6->text(), QString::fromStdString(next.a));
-        QCOMPARE(main->text7->text(), QString::fromStdString(next.t));
+        QCOMPARE(box("text4")->text(), QString::fromStdString(next.dims[0]));
+        QCOMPARE(box("text5")->text(), QString::fromStdString(next.dims[1]));
+        QCOMPARE(box("text6")->text(), QString::fromStdString(next.dims[2]));
+        QCOMPARE(box("text7")->text(), QString::fromStdString(next.dims[3]));
         // As if each was confirmed with Enter: the legend redrawn, the focus moved on past text7.
         QVERIFY(main->Picture1->drawings() > drawingsBefore);
-        QCOMPARE(main->focusWidget(), main->text8);
+        QCOMPARE(main->focusWidget(), box("text8"));
         QVERIFY(boxes->shown.empty());
         QVERIFY(dialog.isNull() || !dialog->isVisible());
     }
@@ -212,8 +214,8 @@ private slots:
         auto* dialog = main->selectionDialog();
         QVERIFY(dialog);
         QTest::mouseClick(dialog->cmdcancel, Qt::LeftButton);
-        QCOMPARE(main->text4->text(), QStringLiteral("140"));
-        QCOMPARE(main->text7->text(), QStringLiteral("2"));
+        QCOMPARE(box("text4")->text(), QStringLiteral("140"));
+        QCOMPARE(box("text7")->text(), QStringLiteral("2"));
     }
 
     void sectionSelectionUnderGbjAsksOnceForTheWebRatio() {
@@ -230,7 +232,7 @@ private slots:
         auto* dialog = main->selectionDialog();
         QVERIFY(dialog);
         QVERIFY(dialog->Labnote->text().contains(QStringLiteral("150")));
-        for (const auto& row : dialog->selection().rows) QVERIFY2(row.ran, row.stop.c_str());
+        for (const auto& row : dialog->selection().rows) QVERIFY2(row.ran(), row.stop.c_str());
     }
 
     void mainWindowLayout_data() {
@@ -273,7 +275,7 @@ private slots:
         QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(main->font().pointSizeF(), 10.5);
         QCOMPARE(main->font().family(), QStringLiteral("宋体"));
-        QVERIFY(QFontMetrics(main->text1->font()).inFontUcs4(U'檁'));
+        QVERIFY(QFontMetrics(box("text1")->font()).inFontUcs4(U'檁'));
 
         const QStringList expected = {kProject, "20022308", "02-07-30 20:08:07", "250", "75", "20", "2.5", "0.75",
                                       "1.0", "-1.4", "7.20", "1.50", "0.06", "0.12", "0.30", "0", "0", "1.0"};
@@ -296,10 +298,10 @@ private slots:
         main->Optcode2->click();
         QVERIFY(!main->Optcode1->isChecked());
         QVERIFY(!main->Check1->isChecked());
-        QCOMPARE(main->text13->toolTip(), QStringLiteral("坡度i取值为斜面高度除以斜面水平长"));
-        QCOMPARE(main->Label12->text(), QStringLiteral("截面高h:"));
-        QCOMPARE(main->Label12->buddy(), main->text4);
-        QCOMPARE(main->Label8->buddy(), main->Text18);
+        QCOMPARE(box("text13")->toolTip(), QStringLiteral("坡度i取值为斜面高度除以斜面水平长"));
+        QCOMPARE(control<QLabel>("Label12")->text(), QStringLiteral("截面高h:"));
+        QCOMPARE(control<QLabel>("Label12")->buddy(), box("text4"));
+        QCOMPARE(control<QLabel>("Label8")->buddy(), box("Text18"));
         QCOMPARE(main->cmdshow->text(), QStringLiteral("显示(&C)"));
         QCOMPARE(main->Frame1->title(), QStringLiteral("屋面荷载标准值(单位：KN/m2,KN)"));
         QCOMPARE(frmmain::timeText(QDateTime(QDate(2026, 1, 5), QTime(8, 3, 9))), QStringLiteral("26-01-05 08:03:09"));
@@ -385,31 +387,46 @@ private slots:
     }
 
     void focusSelections() {
-        main->text1->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), main->text1);
-        QCOMPARE(main->text1->selectedText(), QStringLiteral("****"));
-        QTest::keyClick(main->text1, Qt::Key_Tab);
-        QTRY_COMPARE(QApplication::focusWidget(), main->text2);
-        QCOMPARE(main->text2->selectedText(), QStringLiteral("20022308"));
+        box("text1")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box("text1"));
+        QCOMPARE(box("text1")->selectedText(), QStringLiteral("****"));
+        QTest::keyClick(box("text1"), Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget(), box("text2"));
+        QCOMPARE(box("text2")->selectedText(), QStringLiteral("20022308"));
 
-        main->text4->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), main->text4);
-        QCOMPARE(main->text4->selectedText(), QStringLiteral("250"));
-        main->text4->setCursorPosition(2);
-        main->text5->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), main->text5);
-        QVERIFY(!main->text4->hasSelectedText());
-        QCOMPARE(main->text4->cursorPosition(), 0);
-        QCOMPARE(main->text5->selectedText(), QStringLiteral("75"));
+        box("text4")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box("text4"));
+        QCOMPARE(box("text4")->selectedText(), QStringLiteral("250"));
+        box("text4")->setCursorPosition(2);
+        box("text5")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box("text5"));
+        QVERIFY(!box("text4")->hasSelectedText());
+        QCOMPARE(box("text4")->cursorPosition(), 0);
+        QCOMPARE(box("text5")->selectedText(), QStringLiteral("75"));
 
         // no character filter
-        QTest::keyClicks(main->text5, "7x,5");
-        QCOMPARE(main->text5->text(), QStringLiteral("7x,5"));
+        QTest::keyClicks(box("text5"), "7x,5");
+        QCOMPARE(box("text5")->text(), QStringLiteral("7x,5"));
         // text1 to text3 have no check: Enter there shows nothing and the focus stays
-        main->text2->setFocus();
-        QTest::keyClick(main->text2, Qt::Key_Return);
+        box("text2")->setFocus();
+        QTest::keyClick(box("text2"), Qt::Key_Return);
         QCOMPARE(boxes->shown.size(), std::size_t(0));
-        QCOMPARE(QApplication::focusWidget(), main->text2);
+        QCOMPARE(QApplication::focusWidget(), box("text2"));
+    }
+
+    void tabGoesThroughTheFieldsTheListsAndTheCommands() {
+        const QStringList expected = {
+            "text1",  "text2",  "text3",  "text4",  "text5",  "text6",   "text7",   "text8",   "text9",   "text10",
+            "Combo1", "Combo2", "Combo3", "text11", "text12", "text13",  "Text14",  "Text15",  "Text16",  "Text17",
+            "Text18", "cmdshow", "cmdopen", "cmdsave", "cmdhelp", "cmdexit", "cmdquickshow", "Optcode1", "Check1", "cmdtu"};
+        box("text1")->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box("text1"));
+        QStringList visited{QApplication::focusWidget()->objectName()};
+        while (visited.size() < expected.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(visited, expected);
     }
 
     void missingListsStopTheRun_data() {
@@ -435,7 +452,11 @@ private slots:
         QCOMPARE(boxes->shown[0].icon, BoxIcon::exclamation);
         QVERIFY(!windows->result());
         QCOMPARE(main->Labout->text(), QStringLiteral("earlier"));
-        QVERIFY(main->record().errstr.empty());
+        // Nothing of the missing choice stays behind: with the lists chosen the next run reports.
+        chooseLists(0, 0, 0);
+        main->cmdshow->click();
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QVERIFY(windows->result());
     }
 
     void fullRunPutsTheReportIntoSlotOne() {
@@ -467,7 +488,7 @@ private slots:
         out->move(out->pos() + QPoint(13, 17));
         const QPoint moved = out->pos();
         out->Cmdnew_Click();
-        main->text3->setText(QStringLiteral("03-01-01 00:00:00"));
+        box("text3")->setText(QStringLiteral("03-01-01 00:00:00"));
         QGuiApplication::clipboard()->setImage(filledImage(10, 10, Qt::red));
         main->cmdshow->click();
         QCOMPARE(windows->result(), out);
@@ -517,18 +538,18 @@ private slots:
         });
         answerer.start(20);
 
-        main->text5->setFocus();
-        QTest::keyClick(main->text5, Qt::Key_Delete);
-        QTest::keyClicks(main->text5, "39");
-        QTest::keyClick(main->text5, Qt::Key_Return);
+        box("text5")->setFocus();
+        QTest::keyClick(box("text5"), Qt::Key_Delete);
+        QTest::keyClicks(box("text5"), "39");
+        QTest::keyClick(box("text5"), Qt::Key_Return);
         QCOMPARE(seen.size(), std::size_t(1));
         QCOMPARE(seen[0].title, QStringLiteral("输入数据检查"));
         QCOMPARE(seen[0].text, QStringLiteral("输入有误(非数字或者输入值>150或者输入值<40)，请核对后输入!"));
         QCOMPARE(seen[0].icon, QMessageBox::NoIcon);
-        QCOMPARE(main->focusWidget(), main->text5);
-        QCOMPARE(main->text5->selectedText(), QStringLiteral("39"));
+        QCOMPARE(main->focusWidget(), box("text5"));
+        QCOMPARE(box("text5")->selectedText(), QStringLiteral("39"));
 
-        main->text5->setText(QStringLiteral("75"));
+        box("text5")->setText(QStringLiteral("75"));
         chooseLists(0, 0, 0);
         main->Optcode2->click();
         main->cmdshow->click();
@@ -638,7 +659,7 @@ private slots:
         if (!pdfLines.isNull()) QVERIFY2(pdfLines.contains(QStringLiteral("σ=1")), qPrintable(pdfLines));
 
         // A project name without the placeholder is proposed whole.
-        main->text1->setText(QStringLiteral("仓库"));
+        box("text1")->setText(QStringLiteral("仓库"));
         dialogs->saveAnswers.push_back(std::nullopt);
         out->Cmdsave_Click();
         QCOMPARE(dialogs->requests[3].presetName, QStringLiteral("仓库"));
@@ -747,7 +768,7 @@ private slots:
         chooseLists(1, 1, 2);
         main->Optcode2->setChecked(true);
         main->Check1->setChecked(true);
-        main->text1->setText(QStringLiteral("****仓库,二期"));
+        box("text1")->setText(QStringLiteral("****仓库,二期"));
         const QString file = path("仓库.in");
         dialogs->saveAnswers.push_back(SaveChoice{file, 0});
         main->cmdsave->click();
@@ -758,9 +779,9 @@ private slots:
         QCOMPARE(boxes->shown.size(), std::size_t(1));
         QVERIFY(QFile::exists(file));
 
-        main->text1->setText(QStringLiteral("别的"));
-        main->text4->setText(QStringLiteral("300"));
-        main->text11->setText(QStringLiteral("6"));
+        box("text1")->setText(QStringLiteral("别的"));
+        box("text4")->setText(QStringLiteral("300"));
+        box("text11")->setText(QStringLiteral("6"));
         chooseLists(-1, -1, -1);
         main->Optcode1->setChecked(true);
         main->Check1->setChecked(false);
@@ -769,9 +790,9 @@ private slots:
         QCOMPARE(dialogs->requests[1].kind, QStringLiteral("open"));
         QCOMPARE(dialogs->requests[1].filter, QStringLiteral("in格式文档|*.in"));
         QCOMPARE(boxes->shown.size(), std::size_t(1));
-        QCOMPARE(main->text1->text(), QStringLiteral("****仓库,二期"));
-        QCOMPARE(main->text4->text(), QStringLiteral("250"));
-        QCOMPARE(main->text11->text(), QStringLiteral("7.2"));
+        QCOMPARE(box("text1")->text(), QStringLiteral("****仓库,二期"));
+        QCOMPARE(box("text4")->text(), QStringLiteral("250"));
+        QCOMPARE(box("text11")->text(), QStringLiteral("7.2"));
         QCOMPARE(main->Combo1->currentIndex(), 1);
         QCOMPARE(main->Combo2->currentIndex(), 1);
         QCOMPARE(main->Combo3->currentIndex(), 2);
@@ -779,12 +800,12 @@ private slots:
         QVERIFY(main->Check1->isChecked());
 
         // A file that cannot be read says so and changes nothing.
-        main->text4->setText(QStringLiteral("300"));
+        box("text4")->setText(QStringLiteral("300"));
         dialogs->openAnswers.push_back(path("none.in"));
         main->cmdopen->click();
         QCOMPARE(boxes->shown.size(), std::size_t(2));
         QCOMPARE(boxes->shown[1].title, QStringLiteral("Morvane"));
-        QCOMPARE(main->text4->text(), QStringLiteral("300"));
+        QCOMPARE(box("text4")->text(), QStringLiteral("300"));
 
         // Cancelled dialogs touch nothing.
         dialogs->openAnswers.push_back(std::nullopt);
@@ -792,13 +813,13 @@ private slots:
         dialogs->saveAnswers.push_back(std::nullopt);
         main->cmdsave->click();
         QCOMPARE(boxes->shown.size(), std::size_t(2));
-        QCOMPARE(main->text4->text(), QStringLiteral("300"));
+        QCOMPARE(box("text4")->text(), QStringLiteral("300"));
     }
 
     void designFileRefusalsComeBeforeTheDialog() {
         // No steel grade, then a double quote in a text field: both refused without a file
         // dialog, whatever file would have been chosen.
-        main->text1->setText(QStringLiteral("仓库\"二期\""));
+        box("text1")->setText(QStringLiteral("仓库\"二期\""));
         dialogs->saveAnswers.push_back(SaveChoice{path("a.in"), 0});
         main->cmdsave->click();
         chooseLists(0, 0, 0);
@@ -809,7 +830,7 @@ private slots:
         QVERIFY2(boxes->shown[1].text.contains(QStringLiteral("双引号")), qPrintable(boxes->shown[1].text));
         QVERIFY(!QFile::exists(path("a.in")));
 
-        main->text1->setText(QStringLiteral("仓库"));
+        box("text1")->setText(QStringLiteral("仓库"));
         main->cmdsave->click();
         QCOMPARE(dialogs->requests.size(), std::size_t(1));
         QVERIFY(QFile::exists(path("a.in")));

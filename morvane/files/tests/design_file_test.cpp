@@ -1,7 +1,8 @@
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 
 #include "common/gbk.h"
 #include "morvane/engine/input_fields.h"
+#include "morvane/engine/tests/test_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -87,12 +88,12 @@ TEST_F(DesignFileTest, default_design_round_trip_gives_back_the_controls) {
     applyDesignFile(*r.file, rec, form);
     FormInputs expected = defaultForm();
     // Numbers come back in the number-to-text form of their width.
-    expected.text9 = "1";
-    expected.text11 = "7.2";
-    expected.text12 = "1.5";
-    expected.Text15 = "0.3";
-    expected.Text18 = "1";
-    for (const InputField& f : kInputFields) EXPECT_EQ(form.*f.formText, expected.*f.formText) << f.control;
+    testing::textOf(expected, "text9") = "1";
+    testing::textOf(expected, "text11") = "7.2";
+    testing::textOf(expected, "text12") = "1.5";
+    testing::textOf(expected, "Text15") = "0.3";
+    testing::textOf(expected, "Text18") = "1";
+    for (const InputField& f : kInputFields) EXPECT_EQ(form.text(f), expected.text(f)) << f.control;
     EXPECT_EQ(form.Combo1, 0);
     EXPECT_EQ(form.Combo2, 0);
     EXPECT_EQ(form.Combo3, 0);
@@ -105,8 +106,8 @@ TEST_F(DesignFileTest, default_design_round_trip_gives_back_the_controls) {
 
 TEST_F(DesignFileTest, every_code_and_a_comma_in_a_text_round_trip) {
     FormInputs f = defaultForm();
-    f.text1 = "****北京,某仓库 屋面檩条";
-    f.text2 = " 2024,017 ";
+    testing::textOf(f, "text1") = "****北京,某仓库 屋面檩条";
+    testing::textOf(f, "text2") = " 2024,017 ";
     f.Combo1 = 1;
     f.Combo2 = 1;
     f.Combo3 = 2;
@@ -121,8 +122,8 @@ TEST_F(DesignFileTest, every_code_and_a_comma_in_a_text_round_trip) {
     DesignInput rec;
     FormInputs form;
     applyDesignFile(*r.file, rec, form);
-    EXPECT_EQ(form.text1, "****北京,某仓库 屋面檩条");
-    EXPECT_EQ(form.text2, " 2024,017 ");
+    EXPECT_EQ(testing::textOf(form, "text1"), "****北京,某仓库 屋面檩条");
+    EXPECT_EQ(testing::textOf(form, "text2"), " 2024,017 ");
     EXPECT_EQ(form.Combo1, 1);
     EXPECT_EQ(form.Combo2, 1);
     EXPECT_EQ(form.Combo3, 2);
@@ -169,8 +170,8 @@ TEST_F(DesignFileTest, a_file_written_by_another_program) {
     EXPECT_EQ(form.Combo3, 2);
     EXPECT_FALSE(form.Optcode1);
     EXPECT_TRUE(form.Check1);
-    EXPECT_EQ(form.text13, "0.1");
-    EXPECT_EQ(form.Text14, "0.25");
+    EXPECT_EQ(testing::textOf(form, "text13"), "0.1");
+    EXPECT_EQ(testing::textOf(form, "Text14"), "0.25");
 }
 
 TEST(DesignFileCodes, unknown_codes) {
@@ -235,7 +236,7 @@ class QuoteRefused : public DesignFileTest, public ::testing::WithParamInterface
 
 TEST_P(QuoteRefused, names_the_field_and_leaves_the_file_alone) {
     FormInputs f = defaultForm();
-    f.*findInputField(GetParam().field)->formText = "A \"B\" C";
+    testing::textOf(f, GetParam().field) = "A \"B\" C";
     fs::path p = dir / "old.in";
     spit(p, "old contents");
     FileOutcome w = writeDesignFile(p.string(), saved(f));
@@ -252,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, QuoteRefused,
 
 TEST_F(DesignFileTest, a_character_gbk_cannot_hold_is_refused) {
     FormInputs f = defaultForm();
-    f.text1 = "工程\xF0\x9F\x98\x80";  // an emoji
+    testing::textOf(f, "text1") = "工程\xF0\x9F\x98\x80";  // an emoji
     FileOutcome w = writeDesignFile((dir / "x.in").string(), saved(f));
     EXPECT_FALSE(w.ok);
     EXPECT_EQ(w.message.find("工程名称"), 0u) << w.message;

@@ -1,4 +1,4 @@
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 
 #include "common/gbk.h"
 #include "common/numtext.h"
@@ -274,16 +274,15 @@ ReadOutcome readDesignFile(const std::string& path) {
 
 void applyDesignFile(const DesignFile& d, DesignInput& r, FormInputs& form) {
     static_cast<InputValues&>(r) = d.values;
-    for (const InputField& field : kInputFields) form.*field.formText = field.shown(r);
+    for (const InputField& field : kInputFields) form.text(field) = field.shown(r);
 
     form.Combo1 = d.codes[0] == kSteelCodes[0] ? 0 : 1;
     for (int k = 0; k < 3; ++k)
         if (d.codes[1] == kDeflectionLimits[k]) form.Combo2 = k;
-    static const double kMub[3] = {1.0, 0.5, 0.33};
     for (int k = 0; k < 3; ++k) {
         if (d.codes[2] == kSagRods[k]) {
             form.Combo3 = k;
-            r.mub = kMub[k];
+            r.mub = lateralLengthFactor(k);
         }
     }
     if (d.codes[3] == kCodeName1) form.Optcode1 = true;

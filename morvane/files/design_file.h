@@ -5,6 +5,7 @@
 #pragma once
 
 #include "morvane/engine/design_input.h"
+#include "morvane/engine/input_fields.h"
 
 #include <array>
 #include <optional>

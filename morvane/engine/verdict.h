@@ -1,0 +1,54 @@
+// One check's verdict, decided once. The record of the check (DesignCheck), the report's verdict
+// line and any warning box all read the same Verdict, so the JSON, the report and the window
+// cannot come to disagree. Nothing here knows a design code: a code describes each of its checks
+// as a CheckSpec and words its lines with Verdict::pick.
+#pragma once
+
+#include "morvane/engine/checks.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace morvane {
+
+// Which side of its limit a value must keep to.
+enum class Bound {
+    atMost,   // value <= limit (a stress, a slenderness); utilisation value/limit
+    atLeast,  // value >= limit (a span-to-deflection ratio); utilisation limit/value
+};
+
+// A check as the run states it.
+struct CheckSpec {
+    std::string_view id;    // stable ASCII name; a check of one combination gets "_<combination>"
+    std::string_view name;  // the check as the report's verdict line words it
+    Bound bound = Bound::atMost;
+    // The box the run shows when the check fails (exclamation icon); none when empty.
+    std::string_view warning = {};
+    std::string_view warningTitle = {};
+};
+
+class Verdict {
+public:
+    explicit constexpr Verdict(bool passes) : passes_(passes) {}
+    constexpr bool passes() const { return passes_; }
+    // The report's words for this verdict.
+    constexpr const char* pick(const char* ifPasses, const char* ifFails) const {
+        return passes_ ? ifPasses : ifFails;
+    }
+    template <class T>
+    constexpr const T& pick(const T& ifPasses, const T& ifFails) const {
+        return passes_ ? ifPasses : ifFails;
+    }
+
+private:
+    bool passes_;
+};
+
+// Judges `value` against `limit` on the spec's side and describes the check as data, for the
+// load combination `combination` (0: the whole member). A check with nothing to measure (no
+// value) passes; `note` says why a value has no figure or no finite utilisation.
+DesignCheck judge(const CheckSpec& spec, int combination, std::optional<double> value, double limit,
+                  std::string note = {});
+
+}  // namespace morvane

@@ -1,0 +1,56 @@
+// Choosing the section: the design run once for each size of a section table, with every other
+// input as the window holds it, ranked by mass per metre.
+#pragma once
+
+#include "morvane/engine/checks.h"
+#include "morvane/engine/design_input.h"
+#include "morvane/engine/engine.h"
+#include "morvane/files/section_table.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace morvane {
+
+// Mass per metre of steel (7850 kg/m³) of a gross area in mm².
+inline double kilogramsPerMetre(double areaMm2) { return areaMm2 * 7850e-6; }
+
+// One size's run.
+struct SelectionRow {
+    SectionSize size;
+    std::optional<double> kgPerMetre;  // from the gross area, once the run computed it
+    StopReason stopReason = StopReason::none;  // why the run gave no report
+    std::string stop;                          // the run's message when it gave none
+    RunChecks checks;
+    std::optional<DesignCheck> governing;  // the check with the highest utilisation
+    bool ran() const { return stopReason == StopReason::none; }  // the run gave a report
+    bool passes() const { return ran() && checks.passes(); }
+};
+
+// A row's cells as the selection table shows them, alike in the window and on the command line:
+// kg/m to 2 decimals, the governing utilisation to 3 ("-" without one), the verdict ("通过",
+// "不通过", "计算停止"), and the governing check's name with its combination, or the stop's message.
+struct SelectionCells {
+    std::string kgPerMetre;
+    std::string utilisation;
+    std::string verdict;
+    std::string governing;
+};
+SelectionCells selectionCells(const SelectionRow& row);
+
+struct Selection {
+    std::vector<SelectionRow> rows;  // lightest first; sizes without a mass last, in table order
+    int lightest = -1;               // the lightest passing row, or -1
+};
+
+// Runs the design of `form` once for each size (the section's fields replaced by the size, as if
+// typed).
+// Each run that asks for the web's effective ratio is answered from `webRatios`, from the first
+// each time; a run that asks more often than there are answers stops for that size
+// (StopReason::promptUnanswered), unless `repeatLast` answers every further prompt with the last
+// answer.
+Selection selectSection(const FormInputs& form, const std::vector<SectionSize>& sizes,
+                        const std::vector<std::string>& webRatios, bool repeatLast = false);
+
+}  // namespace morvane

@@ -1,0 +1,67 @@
+// The design run once per size of a section table: how the runs are ranked and what a run that
+// stops leaves in its row.
+#include "morvane/engine/engine.h"
+#include "morvane/engine/tests/test_forms.h"
+#include "morvane/selection/selection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace morvane {
+namespace {
+
+TEST(Selection, ranks_by_mass_and_marks_the_lightest_passing_size) {
+    const auto table = parseSectionTable(
+        "designation,h,b,a,t\n"
+        "heavy,300,100,25,4\n"
+        "light,140,50,20,2\n"
+        "middle,250,75,20,2.5\n");
+    ASSERT_TRUE(table.sizes) << table.message;
+    const Selection sel = selectSection(testing::formWithChoices(), *table.sizes, {});
+    ASSERT_EQ(sel.rows.size(), 3u);
+    EXPECT_EQ(sel.rows[0].size.designation, "light");
+    EXPECT_EQ(sel.rows[1].size.designation, "middle");
+    EXPECT_EQ(sel.rows[2].size.designation, "heavy");
+    ASSERT_TRUE(sel.rows[1].kgPerMetre);
+    EXPECT_DOUBLE_EQ(*sel.rows[1].kgPerMetre, 1048.17 * 7850e-6);
+    for (std::size_t i = 0; i < sel.rows.size(); ++i) {
+        ASSERT_TRUE(sel.rows[i].ran()) << sel.rows[i].stop;
+        ASSERT_TRUE(sel.rows[i].governing);
+        if (sel.rows[i].passes()) {
+            EXPECT_EQ(sel.lightest, static_cast<int>(i));
+            break;
+        }
+    }
+}
+
+TEST(Selection, a_run_that_stops_is_listed_with_its_message_and_the_rest_go_on) {
+    const auto table = parseSectionTable("designation,h,b,a,t\nfine,250,75,20,2.5\n");
+    ASSERT_TRUE(table.sizes);
+    FormInputs form = testing::formWithChoices();
+    form.Combo2 = -1;  // no deflection limit chosen: every run stops at the list check
+    const Selection sel = selectSection(form, *table.sizes, {});
+    ASSERT_EQ(sel.rows.size(), 1u);
+    EXPECT_FALSE(sel.rows[0].ran());
+    EXPECT_EQ(sel.rows[0].stopReason, StopReason::incompleteInputs);
+    EXPECT_FALSE(sel.rows[0].stop.empty());
+    EXPECT_EQ(sel.lightest, -1);
+}
+
+TEST(Selection, gbj_runs_take_the_same_web_answers_for_every_size) {
+    const auto table = parseSectionTable("designation,h,b,a,t\nA,250,75,20,2.5\nB,200,70,20,3\n");
+    ASSERT_TRUE(table.sizes);
+    FormInputs form = testing::formWithChoices();
+    form.Optcode1 = false;
+    const Selection none = selectSection(form, *table.sizes, {});
+    for (const SelectionRow& r : none.rows) {
+        EXPECT_FALSE(r.ran());
+        EXPECT_EQ(r.stopReason, StopReason::promptUnanswered);
+        EXPECT_TRUE(r.kgPerMetre);  // the gross section comes before the first prompt
+    }
+    const Selection repeated = selectSection(form, *table.sizes, {"200"}, true);
+    for (const SelectionRow& r : repeated.rows) EXPECT_TRUE(r.ran()) << r.stop;
+}
+
+}  // namespace
+}  // namespace morvane
