@@ -32,8 +32,8 @@ inline constexpr const char* kSectionTableShareDir = "share/engineering-calculat
 // Where the shipped table can be, for a program in `programDir`, in the order to try.
 std::vector<std::string> sectionTableCandidates(const std::string& programDir);
 
-// A table in UTF-8 (a leading BOM is allowed): lines starting with '#' and blank lines are
-// comments; the first other line is the header "designation,h,b,a,t"; each further line one
+// A CSV table in UTF-8 (a leading BOM is allowed) or GBK, with the usual quoting: lines starting
+// with '#' and blank lines are comments; the first other line is the header "designation,h,b,a,t"; each further line one
 // size. A row without five fields, with an empty designation, or with a dimension its field's
 // Enter check refuses makes the whole table refused, with a message naming the line.
 SectionTableOutcome parseSectionTable(std::string_view text);

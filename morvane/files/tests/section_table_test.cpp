@@ -1,6 +1,8 @@
 // The section table: what a malformed table is refused with.
 #include "morvane/files/section_table.h"
 
+#include "common/gbk.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +22,25 @@ TEST(SectionTable, reads_sizes_with_their_lines_past_comments_bom_and_crlf) {
     EXPECT_EQ(first.dims[3], "2.5");
     EXPECT_EQ(first.line, 4);
     EXPECT_EQ((*o.sizes)[1].line, 6);
+}
+
+// A spreadsheet on Chinese Windows saves GBK and quotes a cell with a comma in it: the same
+// sizes as the UTF-8 table, the names decoded.
+TEST(SectionTable, a_gbk_table_with_quotes_reads_as_its_utf8_copy) {
+    const std::string utf8 = std::string(kHeader) + "\"卷边槽钢 C160,60\",160,60,20,2.5\r\nB,200,70,20,3\r\n";
+    const auto fromUtf8 = parseSectionTable(utf8);
+    const auto fromGbk = parseSectionTable(common::utf8ToGbk(utf8).value());
+    ASSERT_TRUE(fromUtf8.sizes) << fromUtf8.message;
+    ASSERT_TRUE(fromGbk.sizes) << fromGbk.message;
+    ASSERT_EQ(fromGbk.sizes->size(), 2u);
+    EXPECT_EQ((*fromGbk.sizes)[0].designation, "卷边槽钢 C160,60");
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ((*fromGbk.sizes)[i].designation, (*fromUtf8.sizes)[i].designation);
+        EXPECT_EQ((*fromGbk.sizes)[i].dims, (*fromUtf8.sizes)[i].dims);
+    }
+    const auto open = parseSectionTable(std::string(kHeader) + "\"C,160,60,20,2.5\n");
+    EXPECT_FALSE(open.sizes);
+    EXPECT_NE(open.message.find("第4行"), std::string::npos) << open.message;
 }
 
 TEST(SectionTable, a_malformed_row_refuses_the_whole_table_naming_its_line) {
@@ -46,10 +67,13 @@ TEST(SectionTable, a_malformed_row_refuses_the_whole_table_naming_its_line) {
     }
 }
 
-TEST(SectionTable, an_unreadable_file_is_refused_with_its_name) {
-    const auto o = readSectionTable("/nonexistent/sections.csv");
-    EXPECT_FALSE(o.sizes);
-    EXPECT_NE(o.message.find("/nonexistent/sections.csv"), std::string::npos);
+TEST(SectionTable, an_unreadable_file_or_a_folder_is_refused_with_its_name) {
+    for (const char* path : {"/nonexistent/sections.csv", "/tmp"}) {
+        const auto o = readSectionTable(path);
+        EXPECT_FALSE(o.sizes);
+        EXPECT_NE(o.message.find(path), std::string::npos) << o.message;
+        EXPECT_NE(o.message.find("无法读取截面表"), std::string::npos) << o.message;
+    }
 }
 
 TEST(SectionTable, the_shipped_table_is_whole_and_inside_the_window_ranges) {
