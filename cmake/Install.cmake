@@ -14,7 +14,7 @@
 # ${XDG_DATA_HOME:-~/.local/share}/engineering-calculators/unit/, where the mode is remembered.
 include(GNUInstallDirs)
 
-set(SUITE_INSTALL_NAME engineering-calculators)
+set(SUITE_INSTALL_NAME ${SUITE_PACKAGE_NAME})
 set(SUITE_HELPER_DIR ${CMAKE_INSTALL_LIBEXECDIR}/${SUITE_INSTALL_NAME})
 set(SUITE_UNIT_DIR ${SUITE_HELPER_DIR}/unit)
 set(SUITE_INSTALL_FILES ${CMAKE_CURRENT_LIST_DIR}/install)
