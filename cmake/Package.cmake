@@ -33,18 +33,20 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, fonts-wqy-microhei | fonts-noto-cjk")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xdg-utils")
-# lintian's false positives on this package, each with its reason.
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/install/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
-        RENAME ${SUITE_PACKAGE_NAME})
+# lintian's false positives on the window programs, each with its reason (where lintian looks
+# for them in an installed package).
+if(SUITE_WITH_QT)
+  install(FILES ${CMAKE_CURRENT_LIST_DIR}/install/lintian-overrides
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME ${SUITE_PACKAGE_NAME})
+endif()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/install/postrm.in ${CMAKE_BINARY_DIR}/package/postrm @ONLY
                FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/package/postrm)
 include(CPack)
 
 # The package built from this build, unpacked into a scratch folder and checked file by file. It
-# holds the windows, so only a build with them makes it.
-# lintian judges the package as Debian would ship it: only the Release kind of build is hardened
-# for that (a sanitizer build is not, and says so).
+# holds the windows, so only a build with them makes it. lintian judges the package as Debian would
+# ship it, so only where the build is hardened for that: not a Debug, sanitizer or fuzzing build.
 if(SUITE_WITH_QT)
   set(suite_lintian ON)
   if(SUITE_SANITIZE OR SUITE_FUZZ OR CMAKE_BUILD_TYPE STREQUAL "Debug")
