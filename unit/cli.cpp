@@ -1,6 +1,7 @@
 #include "unit/cli.h"
 
 #include "common/numtext.h"
+#include "common/version.h"
 #include "unit/conversion.h"
 #include "unit/jinzhi.h"
 #include "unit/modmain.h"
@@ -21,7 +22,10 @@ const char* const kUsage =
     "单位：完整名称（如 \"英尺(ft)\"），或括号内的符号（如 ft），在该物理量中唯一即可；\n"
     "      两个物理量共有的单位前写物理量，如 \"电流:A\"。\n"
     "物理量：名称（如 长度）或序号 0–31。进制：10、8、16、2。\n"
-    "以 \"-\" 开头的数值或文本写在 \"--\" 之后。\n";
+    "以 \"-\" 开头的数值或文本写在 \"--\" 之后。\n"
+    "  unit-convert --version   显示版本。\n"
+    "退出状态：0 完成；1 结果超出范围，或进制文本不是该进制的 32 位整数（按 0 处理，仍输出结果）；\n"
+    "          2 用法错误，或单位不认识、不唯一或不属于同一物理量（说明中列出可选的单位）。\n";
 
 // The symbols of a display text: what stands inside its closing brackets, whole and split at
 // "、" and ",", so that "巴(bar、b)" answers to "bar、b", "bar" and "b".
@@ -262,6 +266,9 @@ int runUnitConvert(const std::vector<std::string>& args, std::ostream& out, std:
             optionsEnded = true;
         } else if (!optionsEnded && (a == "--help" || a == "-h")) {
             out << kUsage;
+            return kExitOk;
+        } else if (!optionsEnded && a == "--version") {
+            out << common::versionText("unit-convert");
             return kExitOk;
         } else if (!optionsEnded && a == "--list") {
             listMode = true;

@@ -1,19 +1,23 @@
 # Installs the build into a scratch DESTDIR with prefix /usr and checks what a desktop needs:
-# each program in bin/, Unit with its help file in its own folder and a working launcher, one
-# .desktop entry and one icon per window program, a command-line tool that runs from there, and the
+# each program in bin/, Unit with its help file in its own folder and a working launcher, the menu
+# entries, icons, software-centre entries, MIME data, manual pages and documents of
+# check-files.cmake, command-line tools that run from there and tell their version, and the
 # helper programs the tools start, in their own folder off PATH.
 # cmake -DBUILD_DIR=... -DSOURCE_DIR=... -DDESTDIR_ROOT=... -DBINDIR=bin -DUNIT_DIR=... -DDATADIR=share
+#       -DMANDIR=share/man -DDOCDIR=share/doc/engineering-calculators -DVERSION=1.0.0
 #       -DHELPER_DIR=... -DPROGRAMS=morvane,unit,... -DTOOLS=morvane-report,unit-convert,site-takeoff
-#       -DHELPERS=morvane-report-pdf -P check-install.cmake
+#       -DHELPERS=morvane-report-pdf -DICON_SIZES=16,24,... -P check-install.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
 string(REPLACE "," ";" TOOLS "${TOOLS}")
 string(REPLACE "," ";" HELPERS "${HELPERS}")
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 
 function(fail message)
   message(FATAL_ERROR "install check: ${message}")
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/check-tools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/check-files.cmake)
 
 file(REMOVE_RECURSE ${DESTDIR_ROOT})
 # The install writes its list of files into the build folder, where a real install's list may be
@@ -35,9 +39,9 @@ if(NOT status EQUAL 0)
 endif()
 set(root ${DESTDIR_ROOT}/usr)
 
-foreach(tool IN LISTS TOOLS)
-  if(NOT EXISTS ${root}/${BINDIR}/${tool})
-    fail("${BINDIR}/${tool} is missing")
+foreach(program IN LISTS PROGRAMS TOOLS)
+  if(NOT EXISTS ${root}/${BINDIR}/${program})
+    fail("${BINDIR}/${program} is missing")
   endif()
 endforeach()
 
@@ -50,37 +54,13 @@ foreach(helper IN LISTS HELPERS)
   endif()
 endforeach()
 
-find_check_tool(VALIDATE desktop-file-validate)
-foreach(program IN LISTS PROGRAMS)
-  if(NOT EXISTS ${root}/${BINDIR}/${program})
-    fail("${BINDIR}/${program} is missing")
-  endif()
-  set(entry ${root}/${DATADIR}/applications/${program}.desktop)
-  set(icon ${root}/${DATADIR}/icons/hicolor/scalable/apps/${program}.svg)
-  if(NOT EXISTS ${entry} OR NOT EXISTS ${icon})
-    fail("the menu entry or the icon of ${program} is missing")
-  endif()
-  file(STRINGS ${entry} lines ENCODING UTF-8)
-  foreach(key "Exec=${program}" "Icon=${program}" "Type=Application")
-    list(FIND lines "${key}" at)
-    if(at EQUAL -1)
-      fail("${program}.desktop has no line ${key}")
-    endif()
-  endforeach()
-  # the menu shows a Chinese name and comment
-  foreach(key Name Comment)
-    set(chinese ${lines})
-    list(FILTER chinese INCLUDE REGEX "^${key}(\\[zh_CN\\])?=.*[^ -~]")
-    list(LENGTH chinese found)
-    if(found LESS 2)
-      fail("${program}.desktop has no Chinese ${key} (plain and zh_CN)")
-    endif()
-  endforeach()
-  if(VALIDATE)
-    execute_process(COMMAND ${VALIDATE} ${entry} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-    if(NOT status EQUAL 0 OR NOT out STREQUAL "")
-      fail("desktop-file-validate ${program}.desktop:\n${out}")
-    endif()
+check_desktop_files(${root})
+
+# Every installed tool tells its name and the suite's version.
+foreach(tool IN LISTS TOOLS)
+  execute_process(COMMAND ${root}/${BINDIR}/${tool} --version RESULT_VARIABLE status OUTPUT_VARIABLE out)
+  if(NOT status EQUAL 0 OR NOT out STREQUAL "${tool} (engineering-calculators) ${VERSION}\n")
+    fail("the installed ${tool} --version printed \"${out}\" (status ${status})")
   endif()
 endforeach()
 

@@ -1,19 +1,24 @@
 # Builds the Debian package of a build folder with cpack, unpacks it into a scratch folder and
 # checks what an install from it gives a desktop: every program and tool in /usr/bin, Unit with
-# its help and the tools' helper programs in their folders, a menu entry, icon and valid
-# software-centre entry per window program, and package fields that name the libraries the
-# binaries need.
-# cmake -DBUILD_DIR=... -DWORK=... -DPROGRAMS=a,b -DTOOLS=c,d -DUNIT_DIR=... -DHELPER_DIR=...
-#       -DHELPERS=e -P check-package.cmake
+# its help and the tools' helper programs in their folders, the menu entries, icons,
+# software-centre entries, MIME data, manual pages and documents of check-files.cmake, package
+# fields that name the libraries the binaries need, and lintian's verdict. With xdg-mime (and the
+# MIME and desktop databases built in the scratch folder) it asks, as a desktop would, what a
+# design file is and what opens it.
+# cmake -DBUILD_DIR=... -DWORK=... -DSOURCE_DIR=... -DVERSION=... -DLINTIAN=ON|OFF
+#       -DPROGRAMS=a,b -DTOOLS=c,d -DUNIT_DIR=... -DHELPER_DIR=... -DHELPERS=e -DICON_SIZES=16,...
+#       -DDATADIR=share -DMANDIR=share/man -DDOCDIR=share/doc/... -P check-package.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "," ";" PROGRAMS "${PROGRAMS}")
 string(REPLACE "," ";" TOOLS "${TOOLS}")
 string(REPLACE "," ";" HELPERS "${HELPERS}")
+string(REPLACE "," ";" ICON_SIZES "${ICON_SIZES}")
 
 function(fail message)
   message(FATAL_ERROR "package check: ${message}")
 endfunction()
 include(${CMAKE_CURRENT_LIST_DIR}/check-tools.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/check-files.cmake)
 # cpack finds the package's dependencies with dpkg-shlibdeps, which needs `file`; without them it
 # builds a package with no library dependencies or stops with a message that names neither.
 find_check_tool(DPKG_DEB dpkg-deb REQUIRED)
@@ -89,31 +94,71 @@ if("morvane-report" IN_LIST TOOLS AND NOT EXISTS ${root}/share/engineering-calcu
   fail("/usr/share/engineering-calculators/morvane/lipped-channels.csv is missing")
 endif()
 
-find_check_tool(APPSTREAMCLI appstreamcli)
-foreach(program IN LISTS PROGRAMS)
-  set(entry ${root}/share/applications/${program}.desktop)
-  set(icon ${root}/share/icons/hicolor/scalable/apps/${program}.svg)
-  set(meta ${root}/share/metainfo/org.engineeringcalculators.${program}.metainfo.xml)
-  foreach(file ${entry} ${icon} ${meta})
-    if(NOT EXISTS ${file})
-      fail("${file} is missing")
+check_desktop_files(${root})
+
+# What a desktop makes of a design file, asked through xdg-mime of the unpacked package and the
+# system's own data: the MIME and menu databases are built in the scratch folder, and no desktop
+# session is named, so xdg-mime reads the shared databases (a file's type through File::MimeInfo's
+# mimetype). An autoconf template and a text that merely starts with a quote stay text/plain.
+if("morvane" IN_LIST PROGRAMS)
+  find_check_tool(XDG_MIME xdg-mime)
+  find_check_tool(MIMETYPE mimetype)
+  find_check_tool(UPDATE_MIME update-mime-database)
+  find_check_tool(UPDATE_DESKTOP update-desktop-database)
+  if(XDG_MIME AND MIMETYPE AND UPDATE_MIME AND UPDATE_DESKTOP)
+    foreach(update "${UPDATE_MIME};${root}/share/mime" "${UPDATE_DESKTOP};${root}/share/applications")
+      execute_process(COMMAND ${update} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+      if(NOT status EQUAL 0)
+        fail("${update}:\n${out}")
+      endif()
+    endforeach()
+    set(xdg ${WORK}/xdg)
+    file(MAKE_DIRECTORY ${xdg}/home ${xdg}/data ${xdg}/config ${xdg}/config-dirs)
+    set(scratch_desktop ${CMAKE_COMMAND} -E env --unset=XDG_CURRENT_DESKTOP --unset=XDG_SESSION_DESKTOP
+        --unset=DESKTOP_SESSION --unset=KDE_FULL_SESSION --unset=GNOME_DESKTOP_SESSION_ID --unset=DISPLAY
+        --unset=DBUS_SESSION_BUS_ADDRESS HOME=${xdg}/home XDG_DATA_HOME=${xdg}/data
+        XDG_DATA_DIRS=${root}/share:/usr/share XDG_CONFIG_HOME=${xdg}/config XDG_CONFIG_DIRS=${xdg}/config-dirs)
+    execute_process(COMMAND ${scratch_desktop} ${XDG_MIME} query default application/x-morvane-design
+                    OUTPUT_VARIABLE app ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT app STREQUAL "morvane.desktop")
+      fail("xdg-mime opens application/x-morvane-design with \"${app}\", not morvane.desktop ${err}")
     endif()
-  endforeach()
-  file(STRINGS ${entry} exec REGEX "^Exec=")
-  if(NOT exec STREQUAL "Exec=${program}")
-    fail("${program}.desktop starts \"${exec}\"")
+    file(WRITE ${WORK}/Makefile.in "# @configure_input@\nprefix = @prefix@\n\nall:\n\techo \"$(prefix)\"\n")
+    file(WRITE ${WORK}/quoted.in "\"name\",\"value\"\n\"prefix\",\"@prefix@\"\n")
+    file(GLOB designs ${SOURCE_DIR}/examples/*.in)
+    set(cases)
+    foreach(file IN LISTS designs)
+      list(APPEND cases "${file}=application/x-morvane-design")
+    endforeach()
+    list(APPEND cases "${WORK}/Makefile.in=text/plain" "${WORK}/quoted.in=text/plain")
+    foreach(case IN LISTS cases)
+      string(REGEX REPLACE "=[^=]*$" "" file "${case}")
+      string(REGEX REPLACE "^.*=" "" expected "${case}")
+      execute_process(COMMAND ${scratch_desktop} ${XDG_MIME} query filetype ${file}
+                      OUTPUT_VARIABLE type ERROR_VARIABLE err OUTPUT_STRIP_TRAILING_WHITESPACE)
+      if(NOT type STREQUAL expected)
+        fail("xdg-mime takes ${file} for \"${type}\", not ${expected} ${err}")
+      endif()
+    endforeach()
+    list(LENGTH designs count)
+    message(STATUS "package check: xdg-mime opens design files with morvane.desktop and tells ${count} examples "
+                   "from an autoconf template and a quoted text")
   endif()
-  file(READ ${meta} text)
-  string(FIND "${text}" "<launchable type=\"desktop-id\">${program}.desktop</launchable>" at)
-  if(at EQUAL -1)
-    fail("${meta} does not launch ${program}.desktop")
-  endif()
-  if(APPSTREAMCLI)
-    execute_process(COMMAND ${APPSTREAMCLI} validate --no-net ${meta} RESULT_VARIABLE status
-                    OUTPUT_VARIABLE out ERROR_VARIABLE out)
+endif()
+
+# lintian, pedantic: no error and no warning. It judges the package as Debian would ship it, so
+# only the Release build's (stripped, hardened) package.
+if(LINTIAN)
+  find_check_tool(LINTIAN_PROGRAM lintian)
+  if(LINTIAN_PROGRAM)
+    execute_process(COMMAND ${LINTIAN_PROGRAM} --pedantic --display-info --fail-on error,warning ${debs}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
     if(NOT status EQUAL 0)
-      fail("appstreamcli validate ${meta}:\n${out}")
+      fail("lintian --pedantic (status ${status}):\n${out}")
     endif()
+    message(STATUS "package check: lintian --pedantic --display-info finds no error or warning:\n${out}")
   endif()
-endforeach()
+else()
+  message(STATUS "package check: lintian left out: it judges the Release build's package only")
+endif()
 message(STATUS "package check: ${debs} holds ${PROGRAMS} ${TOOLS}; Depends: ${Depends}")

@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QPushButton>
@@ -98,6 +100,18 @@ void setUpApplication(QApplication& app, double pointSize) {
     app.installEventFilter(new ControlNameDescriber(&app));
     app.installEventFilter(new EnterPressesFocusedButton(&app));
     loadChineseToolkitTexts(app);
+}
+
+QIcon programIcon(const QString& program) {
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1/%2.png").arg(program).arg(size), QSize(size, size));
+    return icon;
+}
+
+void setProgramIcon(const QString& program) {
+    QApplication::setWindowIcon(programIcon(program));
+    QGuiApplication::setDesktopFileName(program);
 }
 
 }  // namespace common::ui

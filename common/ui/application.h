@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 
 #include <functional>
 
@@ -13,6 +14,15 @@ namespace common::ui {
 // Also: Enter presses the focused push button in every window, and the toolkit's own texts
 // (box buttons, file, print and input dialogs) are Chinese whatever the locale.
 void setUpApplication(QApplication& app, double pointSize = 10.5);
+
+// Gives every window of `program` (morvane, unit, dexling, halvek, cotterm) its own icon, the one
+// its menu entry shows, and tells the desktop that the windows belong to "<program>.desktop" (its
+// task bar and window list then show that entry's name and icon). The icon is built into the
+// program as the resources :/icons/<program>/<size>.png, so a build folder shows it too.
+void setProgramIcon(const QString& program);
+
+// That icon, in every size it is drawn in; null when the program was built without it.
+QIcon programIcon(const QString& program);
 
 // Runs `work` once, just after the next paint of `window` (called before it is first shown: its
 // first paint): for what a program's start does that its first picture does not need. Nothing

@@ -6,6 +6,7 @@
 // passing section.
 #include "common/json.h"
 #include "common/numtext.h"
+#include "common/version.h"
 #include "morvane/files/design_file.h"
 #include "morvane/engine/engine.h"
 #include "morvane/engine/input_fields.h"
@@ -35,6 +36,9 @@ constexpr const char* kUsage =
     "  --write-in OUT.in  把最轻的通过截面写入设计文件 OUT.in。\n"
     "  --web-ratio N  按顺序回答GBJ18-87计算中的腹板有效宽厚比输入(每次提问一个N)。\n"
     "  --pdf OUT.pdf  把计算书(含截面图)按打印版式写成PDF文件，不写标准输出。\n"
+    "  --version      显示版本。\n"
+    "  退出状态: 0 已输出结果(无论验算是否通过); 1 --write-in 时没有通过的截面，未写文件;\n"
+    "            2 用法错误、无法读取的文件或无法进行的计算(标准错误上有说明)。\n"
     "Usage: morvane-report [--json] [--pdf OUT.pdf] [--web-ratio N ...] DESIGN.in\n"
     "       morvane-report --select [--sections FILE] [--write-in OUT.in] [--json] [--web-ratio N ...] DESIGN.in\n"
     "  Runs the purlin design stored in DESIGN.in and writes the report (UTF-8, CR LF) to stdout.\n"
@@ -44,7 +48,11 @@ constexpr const char* kUsage =
     "                   the lightest section that passes.\n"
     "  --sections FILE  uses your own section table (CSV: designation,h,b,a,t in mm).\n"
     "  --write-in OUT.in  saves the design with the lightest passing section as OUT.in.\n"
-    "  --web-ratio N  answers the web effective-ratio prompts of a GBJ18-87 run, in order.\n";
+    "  --web-ratio N  answers the web effective-ratio prompts of a GBJ18-87 run, in order.\n"
+    "  --version      prints the version.\n"
+    "  Exit status: 0 a result was written (whether or not the checks pass); 1 --write-in found no\n"
+    "               passing section and wrote nothing; 2 a usage error, a file that cannot be read or\n"
+    "               a run that cannot be made (the message is on standard error).\n";
 
 // How this tool words a run that asked for the web's effective ratio once more than --web-ratio
 // answers.
@@ -336,6 +344,10 @@ int main(int argc, char** argv) {
         }
         if (arg == "-h" || arg == "--help") {
             std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (arg == "--version") {
+            std::fputs(common::versionText("morvane-report").c_str(), stdout);
             return 0;
         }
         if (arg == "--pdf" || arg.rfind("--pdf=", 0) == 0) {

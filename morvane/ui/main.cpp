@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     common::ui::setUpApplication(app);
+    common::ui::setProgramIcon(QStringLiteral("morvane"));
     common::ui::DialogBoxes boxes;
     morvane::ui::RealDialogs dialogs;
     morvane::ui::Windows windows(boxes, dialogs);

@@ -3,6 +3,7 @@
 #include "common/csv.h"
 #include "common/json.h"
 #include "common/numtext.h"
+#include "common/version.h"
 #include "site/cotterm/cotterm_form.h"
 #include "site/dexling/dexling_form.h"
 #include "site/halvek/halvek_form.h"
@@ -497,7 +498,10 @@ const char* const kUsage =
     "  pit    基坑土方（挖土深度、湿土深度、坑底长度、坑底宽度，土壤类别和施工方法或 Text5–Text8 放坡系数）\n"
     "  helix  圆台螺旋筋长度（螺旋线高度、螺旋线间距、上顶面直径、下底面直径，可选 方法、重叠段长度）\n"
     "  pipe   刷油面积与保温量（管道外径（MM）、保温厚度（MM）、管道长度（M））\n"
-    "  第一行是列名（窗口上的标签或控件名，可加一列 名称）。结果写到标准输出：带 BOM 的 UTF-8 CSV，或 --json。\n";
+    "  第一行是列名（窗口上的标签或控件名，可加一列 名称）。结果写到标准输出：带 BOM 的 UTF-8 CSV，或 --json。\n"
+    "  site-takeoff --version  显示版本。\n"
+    "退出状态：0 每一行都已计算；1 有行未计算（标准错误上写明行号和原因）或有结果超出范围；\n"
+    "          2 用法错误，或表格无法读取（不存在、不是 UTF-8 或 GBK、引号未闭合、缺少或不认识的列）。\n";
 
 }  // namespace
 
@@ -509,6 +513,10 @@ int runTakeoff(const std::vector<std::string>& args, std::ostream& out, std::ost
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             out << kUsage;
+            return kExitOk;
+        }
+        if (a == "--version") {
+            out << common::versionText("site-takeoff");
             return kExitOk;
         }
         if (a == "--json") {

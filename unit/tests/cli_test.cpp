@@ -1,5 +1,7 @@
 #include "unit/cli.h"
 
+#include "common/tests/tool_options.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -84,4 +86,20 @@ TEST(UnitConvert, ListsEveryQuantity) {
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 32);
     EXPECT_EQ(text.rfind("0\t长度\t16\n", 0), 0u);
     EXPECT_NE(text.find("\n31\t速度\t3\n"), std::string::npos);
+}
+
+// --version names the program and the version the build was given; --help goes to standard output
+// and states every exit status. Either wins over whatever else the line holds.
+TEST(UnitConvert, VersionAndHelpAnswerAloneWithStatusZero) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"1", "ft", "--version"}, {"--base", "--version"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(unit::runUnitConvert(args, out, err), unit::kExitOk) << args.front();
+        EXPECT_EQ(out.str(), testtools::expectedVersionText("unit-convert"));
+        EXPECT_EQ(err.str(), "");
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(unit::runUnitConvert({"1", "--help"}, out, err), unit::kExitOk);
+    EXPECT_EQ(err.str(), "");
+    testtools::expectHelpStatesExitStatuses(out.str(), {unit::kExitOk, unit::kExitNoNumber, unit::kExitUsage});
 }

@@ -1,6 +1,7 @@
 // morvane-report run as a separate program: exit status, standard output, standard error.
 #include "common/gbk.h"
 #include "common/tests/required_tool.h"
+#include "common/tests/tool_options.h"
 #include "morvane/tools/pdf_request.h"
 
 #include <gtest/gtest.h>
@@ -259,6 +260,19 @@ TEST_F(MorvaneReport, help) {
     Outcome o = run("--help");
     EXPECT_EQ(o.status, 0);
     EXPECT_NE(o.out.find("--web-ratio"), std::string::npos);
+    EXPECT_EQ(o.err, "");
+    testtools::expectHelpStatesExitStatuses(o.out, {0, 1, 2});
+    EXPECT_NE(o.out.find("Exit status: 0 "), std::string::npos);
+}
+
+// --version wins over anything else on the line, a design file that does not exist included.
+TEST_F(MorvaneReport, version) {
+    for (const std::string& args : {std::string("--version"), "--json --version " + quote((dir / "none.in").string())}) {
+        Outcome o = run(args);
+        EXPECT_EQ(o.status, 0) << args;
+        EXPECT_EQ(o.out, testtools::expectedVersionText("morvane-report"));
+        EXPECT_EQ(o.err, "");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The windows of Morvane, driven offscreen through their real controls.
 #include "common/tests/required_tool.h"
 #include "common/ui/application.h"
+#include "common/ui/tests/program_icon.h"
 #include "common/ui/tests/recording_boxes.h"
 #include "morvane/ui/tests/recording_dialogs.h"
 #include "morvane/ui/frmmain.h"
@@ -147,6 +148,12 @@ private slots:
         dialogs.reset();
         boxes.reset();
         dir.reset();
+    }
+
+    // The result window shows the same icon as the main window.
+    void showsTheProgramsIcon() {
+        common::ui::verifyProgramIcon(*main, QStringLiteral("morvane"));
+        QCOMPARE(loadResultWindow()->windowIcon().cacheKey(), main->windowIcon().cacheKey());
     }
 
     // ---- the lightest section from the table ----

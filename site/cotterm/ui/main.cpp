@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     common::ui::setUpApplication(app);
+    common::ui::setProgramIcon(QStringLiteral("cotterm"));
     common::ui::DialogBoxes boxes;
     cotterm::ui::CottermWindow window(boxes);
     common::ui::centreOnScreen(&window);

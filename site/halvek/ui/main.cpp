@@ -8,6 +8,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     common::ui::setUpApplication(app);
+    common::ui::setProgramIcon(QStringLiteral("halvek"));
     halvek::ui::HalvekWindow window;
     common::ui::centreOnScreen(&window);
     window.show();

@@ -2,6 +2,7 @@
 #include "site/takeoff/takeoff.h"
 
 #include "common/gbk.h"
+#include "common/tests/tool_options.h"
 #include "site/takeoff/tests/cases.h"
 
 #include <gtest/gtest.h>
@@ -370,6 +371,20 @@ TEST_F(Command, UnreadableTablesAndUsageErrorsExitTwo) {
     }
     EXPECT_EQ(run({"pipe", good}).status, takeoff::kExitOk);
     EXPECT_EQ(run({"--json", "pipe", good}).status, takeoff::kExitOk);
+}
+
+TEST_F(Command, VersionAndHelpAnswerAloneWithStatusZero) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--version"}, {"pit", "--version"}, {"--version", "pits", "a", "b"}}) {
+        Outcome o = run(args);
+        EXPECT_EQ(o.status, takeoff::kExitOk) << args.front();
+        EXPECT_EQ(o.out, testtools::expectedVersionText("site-takeoff"));
+        EXPECT_EQ(o.err, "");
+    }
+    Outcome o = run({"pipe", "--help"});
+    EXPECT_EQ(o.status, takeoff::kExitOk);
+    EXPECT_EQ(o.err, "");
+    testtools::expectHelpStatesExitStatuses(o.out, {takeoff::kExitOk, takeoff::kExitRowsLeftOut, takeoff::kExitUsage});
 }
 
 // The installed program itself, on the tables shipped as examples.

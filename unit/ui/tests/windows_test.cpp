@@ -1,4 +1,5 @@
 #include "common/ui/application.h"
+#include "common/ui/tests/program_icon.h"
 #include "common/ui/tests/recording_boxes.h"
 #include "common/ui/twips.h"
 #include "unit/ui/frmjinzhi.h"
@@ -76,6 +77,7 @@ private slots:
     void helpStartsAViewerOrSaysWhyNot();
     void helpViewerThatFailsIsReportedWithoutBlocking();
     void exitClosesEveryWindow();
+    void showsTheProgramsIcon();
 
 private:
     common::ui::RecordingBoxes boxes;  // for the windows of the tests that look at no box
@@ -421,6 +423,12 @@ void UnitWindows::exitClosesEveryWindow() {
     QTest::mouseClick(w.cmdExit, Qt::LeftButton);
     QVERIFY(!w.isVisible());
     QTRY_VERIFY(js.isNull() && jz.isNull());
+}
+
+void UnitWindows::showsTheProgramsIcon() {
+    QTemporaryDir dir;
+    frmMain w(boxes, dir.path());
+    common::ui::verifyProgramIcon(w, QStringLiteral("unit"));
 }
 
 int main(int argc, char** argv) {

@@ -2,6 +2,7 @@
 
 #include "common/ui/application.h"
 #include "common/ui/tests/captions.h"
+#include "common/ui/tests/program_icon.h"
 #include "common/ui/tests/recording_boxes.h"
 
 #include <QGroupBox>
@@ -36,6 +37,8 @@ private slots:
         delete w;
         w = nullptr;
     }
+
+    void showsTheProgramsIcon() { common::ui::verifyProgramIcon(*w, QStringLiteral("cotterm")); }
 
     void controlsCarryTheirNamesAndLabels() {
         QCOMPARE(w->windowTitle(), QStringLiteral("刷油面积与保温量"));

@@ -2,6 +2,7 @@
 
 #include "common/ui/application.h"
 #include "common/ui/tests/captions.h"
+#include "common/ui/tests/program_icon.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -46,6 +47,8 @@ private slots:
         delete w;
         w = nullptr;
     }
+
+    void showsTheProgramsIcon() { common::ui::verifyProgramIcon(*w, QStringLiteral("dexling")); }
 
     void startsTopmostAtTheCornerWithTheTable() {
         QCOMPARE(w->windowTitle(), QStringLiteral("Dexling"));

@@ -3,6 +3,7 @@
 #include "common/numtext.h"
 #include "common/ui/application.h"
 #include "common/ui/tests/captions.h"
+#include "common/ui/tests/program_icon.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -34,6 +35,8 @@ private slots:
         delete w;
         w = nullptr;
     }
+
+    void showsTheProgramsIcon() { common::ui::verifyProgramIcon(*w, QStringLiteral("halvek")); }
 
     void startsWithTheDefaults() {
         QCOMPARE(w->windowTitle(), QStringLiteral("圆台螺旋筋长度计算"));

@@ -1,0 +1,60 @@
+# Writes one gzipped manual page (gzip -9n: no name, no time stamp, so the same build gives the
+# same bytes). A command-line tool's page is made from its own --help, so the two never differ;
+# a window program's page is a template in cmake/install/man/.
+#   cmake -DPROGRAM=<tool binary> -DNAME=<tool> -DSUMMARY=... [-DSEE_ALSO=a,b] ...   a tool's page
+#   cmake -DTEMPLATE=<page>.1.in ...                                                a window's page
+#         -DVERSION=... -DDATE=... -DOUT=<page>.1.gz -P manpage.cmake
+cmake_minimum_required(VERSION 3.25)
+
+# Text as roff shows it: backslashes and minus signs as such, no line read as a request.
+function(roff_text text out)
+  string(REPLACE "\\" "\\e" text "${text}")
+  string(REPLACE "-" "\\-" text "${text}")
+  string(REGEX REPLACE "(^|\n)([.'])" "\\1\\\\&\\2" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+get_filename_component(page ${OUT} NAME_WLE)
+set(plain ${OUT}.tmp)
+if(DEFINED TEMPLATE)
+  configure_file(${TEMPLATE} ${plain} @ONLY)
+else()
+  execute_process(COMMAND ${PROGRAM} --help RESULT_VARIABLE status OUTPUT_VARIABLE help ERROR_VARIABLE err)
+  if(NOT status EQUAL 0 OR help STREQUAL "")
+    message(FATAL_ERROR "${NAME} --help gave status ${status}: ${err}")
+  endif()
+  # The page states the version the tool itself prints.
+  execute_process(COMMAND ${PROGRAM} --version OUTPUT_VARIABLE version OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT version STREQUAL "${NAME} (engineering-calculators) ${VERSION}")
+    message(FATAL_ERROR "${NAME} --version printed \"${version}\", not version ${VERSION}")
+  endif()
+  string(TOUPPER ${NAME} title)
+  roff_text("${help}" help)
+  roff_text("${NAME}" name)
+  set(text ".\\\" Made from \"${NAME} --help\" by cmake/install/manpage.cmake.\n")
+  string(APPEND text ".TH ${title} 1 ${DATE} \"engineering-calculators ${VERSION}\" \"User Commands\"\n")
+  string(APPEND text ".SH NAME\n${name} \\- ${SUMMARY}\n")
+  # The help's lines are laid out already (and Chinese has no spaces to fill lines at).
+  string(APPEND text ".SH DESCRIPTION\n.nf\n${help}.fi\n")
+  if(SEE_ALSO)
+    string(APPEND text ".SH SEE ALSO\n")
+    string(REPLACE "," ";" SEE_ALSO "${SEE_ALSO}")
+    list(LENGTH SEE_ALSO count)
+    set(i 0)
+    foreach(other IN LISTS SEE_ALSO)
+      math(EXPR i "${i} + 1")
+      roff_text("${other}" other)
+      if(i LESS count)
+        string(APPEND text ".BR ${other} (1),\n")
+      else()
+        string(APPEND text ".BR ${other} (1)\n")
+      endif()
+    endforeach()
+  endif()
+  file(WRITE ${plain} "${text}")
+endif()
+execute_process(COMMAND gzip -9n -c ${plain} OUTPUT_FILE ${OUT} RESULT_VARIABLE status)
+file(REMOVE ${plain})
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "gzip ${page}: status ${status}")
+endif()
