@@ -46,11 +46,11 @@ constexpr FlangeTexts kBottomFlange{
     {"strength_bottom_flange", "下翼缘强度"}};
 
 // Plates fully effective, judged on both end points; a failure also shows a box.
-constexpr CheckSpec kTopInTension{"strength_top_flange", "上翼缘7、8处应力", Bound::atMost,
+constexpr CheckSpec kTopInTension{"strength_top_flange", "上翼缘7、8处应力", kStrengthStress,
                                   "上翼缘7或8处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle};
-constexpr CheckSpec kBottomInTension{"strength_bottom_flange", "下翼缘3、4处应力", Bound::atMost,
+constexpr CheckSpec kBottomInTension{"strength_bottom_flange", "下翼缘3、4处应力", kStrengthStress,
                                      "下翼缘3或4处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle};
-constexpr CheckSpec kEffectiveWeb{"strength_web", "腹板4、7处应力", Bound::atMost,
+constexpr CheckSpec kEffectiveWeb{"strength_web", "腹板4、7处应力", kStrengthStress,
                                   "腹板4或7处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle};
 
 // The coefficient ξ for an edge-stress coefficient α ≥ 0.2: linear between the table points,

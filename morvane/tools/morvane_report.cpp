@@ -131,11 +131,13 @@ std::string sectionJson(const SectionProperties& p) {
 std::string optionalSection(const std::optional<SectionProperties>& p) { return p ? sectionJson(*p) : "null"; }
 
 std::string checkJson(const DesignCheck& c) {
-    std::string out = "{\"id\": " + jsonString(c.id) + ", \"name\": " + jsonString(c.name) + ", \"combination\": " +
+    std::string out = "{\"id\": " + jsonString(c.id) + ", \"name\": " + jsonString(c.name) +
+                      ", \"family\": " + jsonString(familyKey(c.family)) + ", \"combination\": " +
                       (c.combination > 0 ? jsonNumber(static_cast<double>(c.combination)) : "null") +
                       ", \"value\": " + (c.value ? jsonNumber(*c.value) : "null") +
-                      ", \"limit\": " + jsonNumber(c.limit) + ", \"utilisation\": " + jsonNumber(c.utilisation) +
-                      ", \"passes\": " + (c.passes ? "true" : "false");
+                      ", \"limit\": " + jsonNumber(c.limit) + ", \"unit\": " + jsonString(c.unit) +
+                      ", \"utilisation\": " + jsonNumber(c.utilisation) + ", \"passes\": " + (c.passes ? "true" : "false");
+    if (c.deflection) out += ", \"deflection\": " + jsonNumber(*c.deflection);
     if (!c.note.empty()) out += ", \"note\": " + jsonString(c.note);
     return out + "}";
 }
