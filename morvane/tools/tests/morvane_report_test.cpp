@@ -357,6 +357,28 @@ TEST_F(MorvaneSelect, the_default_design_passes_with_no_shipped_size_but_with_a_
               std::string::npos);
 }
 
+// A workshop roof whose top flange is taken as uniformly compressed with σ8 = 217.23 MPa over
+// f = 215: the report, the JSON and the selection all fail it.
+TEST_F(MorvaneSelect, a_uniformly_compressed_flange_over_fy_fails_everywhere) {
+    const std::string design = quote(std::string(TEST_DATA_DIR) + "/narrow-flange-gbj.in");
+    Outcome report = run("--web-ratio 150 " + design);
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("           但是σ8>fy=215MPa\r\n           上翼缘不满足工程要求!(************)\r\n"),
+              std::string::npos);
+    EXPECT_NE(report.err.find("上翼缘7或8处应力大于设计强度"), std::string::npos) << report.err;
+    Outcome json = run("--json --web-ratio 150 " + design);
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"governing\": \"strength_top_flange_1\",\n  \"passes\": false\n}"), std::string::npos)
+        << json.out;
+    const std::string table = write("one.csv", "designation,h,b,a,t\nC300×40×15×3.0,300,40,15,3.0\n");
+    Outcome select = run("--select --web-ratio 150 --sections " + table + " " + design);
+    ASSERT_EQ(select.status, 0) << select.err;
+    EXPECT_NE(select.out.find("C300×40×15×3.0  9.07  1.010  不通过  strength_top_flange_1 上翼缘强度(组合1)"),
+              std::string::npos)
+        << select.out;
+    EXPECT_NE(select.out.find("没有通过的截面"), std::string::npos) << select.out;
+}
+
 TEST_F(MorvaneSelect, refusals_give_a_clear_message_exit_2_and_run_nothing) {
     struct Case {
         const char* name;
