@@ -281,18 +281,13 @@ void frmmain::selectSection_Click() {
         }
         answers.push_back(*answer);
     }
-    std::string table;
-    for (const std::string& candidate : sectionTableCandidates(s(QCoreApplication::applicationDirPath()))) {
-        if (QFileInfo::exists(q(candidate))) {
-            table = candidate;
-            break;
-        }
-    }
-    if (table.empty()) {
-        message(std::string("找不到随程序安装的截面表") + kSectionTableName + "。", "选择最轻截面", true);
+    const std::vector<std::string> tables = shippedSectionTables(s(QCoreApplication::applicationDirPath()));
+    if (tables.empty()) {
+        message(std::string("找不到随程序安装的截面表") + kShippedSectionTables[0] + "。", "选择最轻截面", true);
         return;
     }
-    const SectionTableOutcome read = readSectionTable(table);
+    const std::string table = tables.front();
+    const SectionTableOutcome read = readSectionTables(tables);
     if (!read.sizes) {
         message(read.message, "选择最轻截面", true);
         return;

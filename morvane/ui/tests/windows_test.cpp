@@ -193,9 +193,10 @@ private slots:
         QVERIFY(table->item(lightest, 3)->text().contains(QStringLiteral("最轻")));
         QVERIFY(boxes->shown.empty());
 
-        // The next row down, taken with Enter.
-        QTest::keyClick(table, Qt::Key_Down);
-        const morvane::SectionSize next = dialog->selection().rows[static_cast<std::size_t>(lightest + 1)].size;
+        // The next row up (the lightest is the last of the shipped table), taken with Enter.
+        QVERIFY(lightest > 0);
+        QTest::keyClick(table, Qt::Key_Up);
+        const morvane::SectionSize next = dialog->selection().rows[static_cast<std::size_t>(lightest - 1)].size;
         QTest::keyClick(table, Qt::Key_Return);
         QCOMPARE(box("text4")->text(), QString::fromStdString(next.dims[0]));
         QCOMPARE(box("text5")->text(), QString::fromStdString(next.dims[1]));
