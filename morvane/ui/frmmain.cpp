@@ -286,16 +286,12 @@ void frmmain::selectSection_Click() {
         message(std::string("找不到随程序安装的截面表") + kShippedSectionTables[0] + "。", "选择最轻截面", true);
         return;
     }
-    const std::string table = tables.front();
-    const SectionTableOutcome read = readSectionTables(tables);
-    if (!read.sizes) {
-        message(read.message, "选择最轻截面", true);
+    auto* dialog = new frmselect(form, answers, tables, boxes(), dialogs(), this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!dialog->useTables(tables)) {
+        delete dialog;
         return;
     }
-    QString note = QStringLiteral("截面表: %1").arg(q(table));
-    if (!answers.empty()) note += QStringLiteral("\n腹板有效宽厚比: 每个截面都按 %1").arg(q(answers.front()));
-    auto* dialog = new frmselect(selectSection(form, *read.sizes, answers, true), note, this);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &frmselect::sizeChosen, this, &frmmain::enterSection);
     dialog->open();
 }
