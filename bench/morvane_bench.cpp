@@ -1,8 +1,10 @@
 // One complete design run with the main window's defaults under each code, the same run over a
-// table of sections, and the assembly of the default report's lines from their texts and numbers
-// alone.
+// table of sections, the selection over the shipped section tables as --select makes it, and the
+// assembly of the default report's lines from their texts and numbers alone.
 #include "morvane/engine/engine.h"
 #include "morvane/engine/scripted_host.h"
+#include "morvane/files/section_table.h"
+#include "morvane/selection/selection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,6 +94,30 @@ void sectionSweep(benchmark::State& state, bool code1) {
 void BM_SectionSweep_CECS102(benchmark::State& state) { sectionSweep(state, true); }
 void BM_SectionSweep_GBJ18(benchmark::State& state) { sectionSweep(state, false); }
 
+// --select without --sections: every shipped table read and the design run once per size, each
+// table on its own and all together (the largest list). The warehouse design of the examples.
+void BM_SelectShippedTables(benchmark::State& state) {
+    std::vector<std::string> tables;
+    for (const char* name : kShippedSectionTables) tables.push_back(std::string(MORVANE_DATA_DIR) + "/" + name);
+    FormInputs form = benchForm(true);
+    form.Combo3 = 1;
+    const std::pair<FieldRole, const char*> texts[] = {{FieldRole::h, "140"}, {FieldRole::b, "50"},
+                                                       {FieldRole::a, "20"},  {FieldRole::t, "2"}};
+    for (const auto& [role, text] : texts) form.text(role) = text;
+    std::size_t rows = 0;
+    for (auto _ : state) {
+        const SectionTableOutcome read = readSectionTables(tables);
+        if (!read.sizes) {
+            state.SkipWithError(read.message.c_str());
+            return;
+        }
+        const Selection sel = selectSection(form, *read.sizes, {}, true);
+        rows = sel.rows.size();
+        benchmark::DoNotOptimize(sel.lightest);
+    }
+    state.counters["sections"] = static_cast<double>(rows);
+}
+
 // The text side of a report on its own: the default CECS102:98 report taken apart once into its
 // lines' indentation, literal texts and numbers, then put together again each iteration by the
 // same number-to-text rule and line building the checks use, without any of the arithmetic.
@@ -177,3 +203,4 @@ BENCHMARK(BM_DesignRun_GBJ18)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReportTextAssembly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SectionSweep_CECS102)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SectionSweep_GBJ18)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SelectShippedTables)->Unit(benchmark::kMillisecond);

@@ -5,16 +5,37 @@
 
 #include "morvane/engine/design_input.h"
 
+#include <cstddef>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace morvane {
 
+// The families a code's checks fall into, as a person weighs a section: the strength of its
+// plates, its lateral stability, its slenderness and its deflection.
+enum class CheckFamily { strength, stability, slenderness, deflection };
+inline constexpr CheckFamily kCheckFamilies[] = {CheckFamily::strength, CheckFamily::stability,
+                                                 CheckFamily::slenderness, CheckFamily::deflection};
+inline constexpr std::size_t kCheckFamilyCount = std::size(kCheckFamilies);
+// The family's stable ASCII name ("strength").
+constexpr const char* familyKey(CheckFamily f) {
+    switch (f) {
+    case CheckFamily::strength: return "strength";
+    case CheckFamily::stability: return "stability";
+    case CheckFamily::slenderness: return "slenderness";
+    case CheckFamily::deflection: return "deflection";
+    }
+    return "";
+}
+
 struct DesignCheck {
     std::string id;        // stable ASCII name, unique within one run ("strength_web_3")
     std::string name;      // the check as the report's verdict line words it
     int combination = 0;   // load combination 1..6; 0 for checks of the whole member
+    CheckFamily family = CheckFamily::strength;
+    std::string unit;      // of value and limit: "MPa", "1" (a slenderness), "L/f" (span over deflection)
     // The computed value and its limit, in the report's units (MPa, slenderness, L/f). A value
     // without a finite figure (no deflection at all) is absent, with `note` saying why.
     std::optional<double> value;
@@ -23,6 +44,7 @@ struct DesignCheck {
     double utilisation = 0;
     bool passes = true;
     std::string note;
+    std::optional<double> deflection;  // mm, as the report prints it, for a check of a deflection
 };
 
 struct RunChecks {
@@ -36,10 +58,15 @@ struct RunChecks {
         return true;
     }
     // The check with the highest utilisation (the first of equals), or null for no checks.
-    const DesignCheck* governing() const {
+    const DesignCheck* governing() const { return governing(nullptr); }
+    // The same among the checks of one family.
+    const DesignCheck* governing(CheckFamily family) const { return governing(&family); }
+
+private:
+    const DesignCheck* governing(const CheckFamily* family) const {
         const DesignCheck* g = nullptr;
         for (const DesignCheck& c : checks)
-            if (!g || c.utilisation > g->utilisation) g = &c;
+            if ((!family || c.family == *family) && (!g || c.utilisation > g->utilisation)) g = &c;
         return g;
     }
 };

@@ -15,7 +15,7 @@ namespace {
 
 double floorTo3(double v) { return std::floor(v * 1000) / 1000; }
 
-constexpr CheckSpec kStability{"stability", "檁条稳定"};
+constexpr CheckSpec kStability{"stability", "檁条稳定", kStabilityStress};
 
 struct Coefficients {
     double zeta1;

@@ -25,32 +25,41 @@ constexpr const char* kOverTitle = "应力超过设计强度,请重新输入数�
 // Allowable-ratio coefficient T(k) for the edge-stress coefficient α = 0.2·k (index 0 unused).
 constexpr std::array<float, 11> kXiTable{0, 14, 16, 17, 18, 20, 30, 38, 45, 46, 47};
 
+// The boxes of a flange judged whole on both end points when it fails.
+constexpr const char* kTopOverBox = "上翼缘7或8处应力大于设计强度，查看计算结果后请重新调整檩条数据!";
+constexpr const char* kBottomOverBox = "下翼缘3或4处应力大于设计强度，查看计算结果后请重新调整檩条数据!";
+
 struct FlangeTexts {
     const char* formula;
     const char* ratio;
     const char* within;
-    const char* above;
+    const char* above;     // σmax, the lip-side point, above the design strength
+    const char* aboveMin;  // σmin, the web-side point, above the design strength
     const char* satisfied;
     const char* failed;
     const char* name;
     CheckSpec check;
+    // The flange taken as uniformly compressed (α < 0.2): judged whole, as a flange in tension is.
+    CheckSpec uniform;
 };
 
 constexpr FlangeTexts kTopFlange{
     "计算板件容许宽厚比htf1=100*sqrt(ξ/σmax)=100*sqrt(", "计算板件容许宽厚比htf1=", "并且σ8<=fy=",
-    "但是σ8>fy=", "上翼缘满足工程要求!", "上翼缘不满足工程要求!(************)", "上翼缘",
-    {"strength_top_flange", "上翼缘强度"}};
+    "但是σ8>fy=", "但是σ7>fy=", "上翼缘满足工程要求!", "上翼缘不满足工程要求!(************)", "上翼缘",
+    {"strength_top_flange", "上翼缘强度"},
+    {"strength_top_flange", "上翼缘强度", kStrengthStress, kTopOverBox, kOverTitle}};
 constexpr FlangeTexts kBottomFlange{
     "计算板件容许宽厚比htf2=100*sqrt(ξ/σmax)=100*sqrt(", "计算板件容许宽厚比htf2=", "并且σ3<=fy=",
-    "但是σ3>fy=", "下翼缘满足工程要求!", "下翼缘不满足工程要求!(************)", "下翼缘",
-    {"strength_bottom_flange", "下翼缘强度"}};
+    "但是σ3>fy=", "但是σ4>fy=", "下翼缘满足工程要求!", "下翼缘不满足工程要求!(************)", "下翼缘",
+    {"strength_bottom_flange", "下翼缘强度"},
+    {"strength_bottom_flange", "下翼缘强度", kStrengthStress, kBottomOverBox, kOverTitle}};
 
 // Plates fully effective, judged on both end points; a failure also shows a box.
-constexpr CheckSpec kTopInTension{"strength_top_flange", "上翼缘7、8处应力", Bound::atMost,
-                                  "上翼缘7或8处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle};
-constexpr CheckSpec kBottomInTension{"strength_bottom_flange", "下翼缘3、4处应力", Bound::atMost,
-                                     "下翼缘3或4处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle};
-constexpr CheckSpec kEffectiveWeb{"strength_web", "腹板4、7处应力", Bound::atMost,
+constexpr CheckSpec kTopInTension{"strength_top_flange", "上翼缘7、8处应力", kStrengthStress, kTopOverBox,
+                                  kOverTitle};
+constexpr CheckSpec kBottomInTension{"strength_bottom_flange", "下翼缘3、4处应力", kStrengthStress, kBottomOverBox,
+                                     kOverTitle};
+constexpr CheckSpec kEffectiveWeb{"strength_web", "腹板4、7处应力", kStrengthStress,
                                   "腹板4或7处应力大于设计强度，查看计算结果后请重新调整檩条数据!", kOverTitle};
 
 // The coefficient ξ for an edge-stress coefficient α ≥ 0.2: linear between the table points,
@@ -106,6 +115,13 @@ void DesignEngine::neilicheck_code2(double mx, double my) {
         const double alpha = floor2((smax - smin) / smax);
         if (alpha < 0.2) {
             line(kPoint, "一边支撑一边卷边σmax在卷边边板件截面边缘系数α<0.2,按一边支撑一边卷边均匀受压板件考虑");
+            // Uniformly compressed, the flange still has to carry its stress: the more compressed
+            // end point (the web side when α < 0) against the design strength.
+            const Verdict v = check(tx.uniform, std::max(smax, smin), fy);
+            if (!v.passes()) {
+                line(kPoint, smax > fy ? tx.above : tx.aboveMin, fy, "MPa");
+                line(kPoint, tx.failed);
+            }
             return;
         }
         const double xi = allowableCoefficient(alpha);

@@ -12,11 +12,13 @@ DesignCheck judge(const CheckSpec& spec, int combination, std::optional<double> 
     c.id = combination > 0 ? std::string(spec.id) + "_" + common::toText(combination) : std::string(spec.id);
     c.name = std::string(spec.name);
     c.combination = combination;
+    c.family = spec.kind.family;
+    c.unit = std::string(spec.kind.unit);
     c.value = value;
     c.limit = limit;
     c.note = std::move(note);
     if (!value) return c;  // nothing to measure: passes, utilisation 0
-    if (spec.bound == Bound::atMost) {
+    if (spec.kind.bound == Bound::atMost) {
         c.utilisation = *value / limit;
         c.passes = *value <= limit;
     } else {

@@ -18,11 +18,24 @@ enum class Bound {
     atLeast,  // value >= limit (a span-to-deflection ratio); utilisation limit/value
 };
 
+// What a check measures, as a code's checks share it: its family (checks.h), the side of the
+// limit that passes and the unit its value and limit are given in.
+struct CheckKind {
+    CheckFamily family;
+    Bound bound;
+    std::string_view unit;
+};
+inline constexpr CheckKind kStrengthStress{CheckFamily::strength, Bound::atMost, "MPa"};
+inline constexpr CheckKind kStabilityStress{CheckFamily::stability, Bound::atMost, "MPa"};
+inline constexpr CheckKind kSlendernessRatio{CheckFamily::slenderness, Bound::atMost, "1"};
+// A deflection judged as the span over the deflection against the limit's denominator.
+inline constexpr CheckKind kSpanOverDeflection{CheckFamily::deflection, Bound::atLeast, "L/f"};
+
 // A check as the run states it.
 struct CheckSpec {
     std::string_view id;    // stable ASCII name; a check of one combination gets "_<combination>"
     std::string_view name;  // the check as the report's verdict line words it
-    Bound bound = Bound::atMost;
+    CheckKind kind = kStrengthStress;
     // The box the run shows when the check fails (exclamation icon); none when empty.
     std::string_view warning = {};
     std::string_view warningTitle = {};

@@ -10,18 +10,29 @@
 
 namespace morvane {
 
+namespace {
+
+std::string utilisationText(const DesignCheck* check) {
+    return check && std::isfinite(check->utilisation) ? common::fixedText(check->utilisation, 3) : "-";
+}
+
+}  // namespace
+
+std::string checkTitle(const DesignCheck& check) {
+    return check.combination > 0 ? check.name + "(组合" + common::toText(check.combination) + ")" : check.name;
+}
+
 SelectionCells selectionCells(const SelectionRow& row) {
     SelectionCells c;
     c.kgPerMetre = row.kgPerMetre ? common::fixedText(*row.kgPerMetre, 2) : "-";
-    c.utilisation = row.ran() && row.governing && std::isfinite(row.governing->utilisation)
-                        ? common::fixedText(row.governing->utilisation, 3)
-                        : "-";
+    c.listedKgPerMetre = row.size.listedKgPerMetre ? common::fixedText(*row.size.listedKgPerMetre, 2) : "-";
+    c.utilisation = utilisationText(row.ran() && row.governing ? &*row.governing : nullptr);
+    for (std::size_t i = 0; i < kCheckFamilyCount; ++i) c.familyUtilisation[i] = utilisationText(row.governingOf(kCheckFamilies[i]));
     c.verdict = !row.ran() ? "计算停止" : row.passes() ? "通过" : "不通过";
     if (!row.ran()) {
         c.governing = row.stop;
     } else if (row.governing) {
-        c.governing = row.governing->name;
-        if (row.governing->combination > 0) c.governing += "(组合" + common::toText(row.governing->combination) + ")";
+        c.governing = checkTitle(*row.governing);
     }
     return c;
 }
@@ -41,6 +52,7 @@ Selection selectSection(const FormInputs& form, const std::vector<SectionSize>& 
         row.size = size;
         row.checks = std::move(outcome.checks);
         if (row.checks.gross) row.kgPerMetre = kilogramsPerMetre(row.checks.gross->area);
+        row.prompts = static_cast<int>(host.prompts.size());
         row.stopReason = outcome.stop;
         row.stop = std::move(outcome.message);
         if (row.ran())

@@ -7,6 +7,7 @@
 #include "morvane/engine/engine.h"
 #include "morvane/files/section_table.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,20 +25,28 @@ struct SelectionRow {
     std::string stop;                          // the run's message when it gave none
     RunChecks checks;
     std::optional<DesignCheck> governing;  // the check with the highest utilisation
+    int prompts = 0;                       // how often the run asked for the web's effective ratio
     bool ran() const { return stopReason == StopReason::none; }  // the run gave a report
     bool passes() const { return ran() && checks.passes(); }
+    // The check of `family` with the highest utilisation, when the run gave a report and made one.
+    const DesignCheck* governingOf(CheckFamily family) const { return ran() ? checks.governing(family) : nullptr; }
 };
 
 // A row's cells as the selection table shows them, alike in the window and on the command line:
-// kg/m to 2 decimals, the governing utilisation to 3 ("-" without one), the verdict ("通过",
-// "不通过", "计算停止"), and the governing check's name with its combination, or the stop's message.
+// kg/m to 2 decimals (the table's listed figure too, "-" without one), the governing utilisation
+// and that of each family of checks to 3 ("-" without one), the verdict ("通过", "不通过",
+// "计算停止"), and the governing check's name with its combination, or the stop's message.
 struct SelectionCells {
     std::string kgPerMetre;
+    std::string listedKgPerMetre;
     std::string utilisation;
+    std::array<std::string, kCheckFamilyCount> familyUtilisation;  // in the order of kCheckFamilies
     std::string verdict;
     std::string governing;
 };
 SelectionCells selectionCells(const SelectionRow& row);
+// A check's name as the selection names it: with its load combination, "檁条稳定(组合1)".
+std::string checkTitle(const DesignCheck& check);
 
 struct Selection {
     std::vector<SelectionRow> rows;  // lightest first; sizes without a mass last, in table order

@@ -4,6 +4,7 @@
 // Warnings and the quick-result text go to standard error. Exit status 0 with a result,
 // 2 with a message and no result; 1 when a selection that was to write a design found no
 // passing section.
+#include "common/gbk.h"
 #include "common/json.h"
 #include "common/numtext.h"
 #include "common/version.h"
@@ -15,6 +16,7 @@
 #include "morvane/selection/selection.h"
 #include "morvane/tools/pdf_report.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -32,9 +34,10 @@ constexpr const char* kUsage =
     "  运行设计文件中的檩条设计，把计算书(UTF-8，CR LF 换行)写到标准输出。\n"
     "  --json           输出输入数据、截面特性、每项验算及总结论(JSON)，不输出计算书。\n"
     "  --select         按截面表逐个截面计算，按每米重量排序，标出最轻的通过截面。\n"
-    "  --sections FILE  使用自己的截面表(CSV: designation,h,b,a,t，单位mm)。\n"
+    "  --sections FILE  使用自己的截面表(CSV: designation,h,b,a,t[,listed_kg_per_m]，单位mm)。\n"
     "  --write-in OUT.in  把最轻的通过截面写入设计文件 OUT.in。\n"
-    "  --web-ratio N  按顺序回答GBJ18-87计算中的腹板有效宽厚比输入(每次提问一个N)。\n"
+    "  --web-ratio N  按顺序回答GBJ18-87计算中的腹板有效宽厚比输入(每次提问一个N；--select 时\n"
+    "                 提问多于给出的数值则重复最后一个)。\n"
     "  --pdf OUT.pdf  把计算书(含截面图)按打印版式写成PDF文件，不写标准输出。\n"
     "  --version      显示版本。\n"
     "  退出状态: 0 已输出结果(无论验算是否通过); 1 --write-in 时没有通过的截面，未写文件;\n"
@@ -46,19 +49,14 @@ constexpr const char* kUsage =
     "  --pdf OUT.pdf    writes the report, with the section drawing, as a printed-layout PDF instead.\n"
     "  --select         runs the design for every section of the table, sorted by kg/m, and marks\n"
     "                   the lightest section that passes.\n"
-    "  --sections FILE  uses your own section table (CSV: designation,h,b,a,t in mm).\n"
+    "  --sections FILE  uses your own section table (CSV: designation,h,b,a,t[,listed_kg_per_m], mm).\n"
     "  --write-in OUT.in  saves the design with the lightest passing section as OUT.in.\n"
-    "  --web-ratio N  answers the web effective-ratio prompts of a GBJ18-87 run, in order.\n"
+    "  --web-ratio N  answers the web effective-ratio prompts of a GBJ18-87 run, in order (with\n"
+    "                 --select a run that asks more often takes the last answer again).\n"
     "  --version      prints the version.\n"
     "  Exit status: 0 a result was written (whether or not the checks pass); 1 --write-in found no\n"
     "               passing section and wrote nothing; 2 a usage error, a file that cannot be read or\n"
     "               a run that cannot be made (the message is on standard error).\n";
-
-// How this tool words a run that asked for the web's effective ratio once more than --web-ratio
-// answers.
-constexpr const char* kTooFewRatios =
-    "设计计算提问腹板有效宽厚比的次数多于 --web-ratio 给出的数值 "
-    "(the run asks for the web effective ratio more often than answers are given)";
 
 int usageError(const std::string& message) {
     std::fprintf(stderr, "morvane-report: %s\n%s", message.c_str(), kUsage);
@@ -139,11 +137,13 @@ std::string sectionJson(const SectionProperties& p) {
 std::string optionalSection(const std::optional<SectionProperties>& p) { return p ? sectionJson(*p) : "null"; }
 
 std::string checkJson(const DesignCheck& c) {
-    std::string out = "{\"id\": " + jsonString(c.id) + ", \"name\": " + jsonString(c.name) + ", \"combination\": " +
+    std::string out = "{\"id\": " + jsonString(c.id) + ", \"name\": " + jsonString(c.name) +
+                      ", \"family\": " + jsonString(familyKey(c.family)) + ", \"combination\": " +
                       (c.combination > 0 ? jsonNumber(static_cast<double>(c.combination)) : "null") +
                       ", \"value\": " + (c.value ? jsonNumber(*c.value) : "null") +
-                      ", \"limit\": " + jsonNumber(c.limit) + ", \"utilisation\": " + jsonNumber(c.utilisation) +
-                      ", \"passes\": " + (c.passes ? "true" : "false");
+                      ", \"limit\": " + jsonNumber(c.limit) + ", \"unit\": " + jsonString(c.unit) +
+                      ", \"utilisation\": " + jsonNumber(c.utilisation) + ", \"passes\": " + (c.passes ? "true" : "false");
+    if (c.deflection) out += ", \"deflection\": " + jsonNumber(*c.deflection);
     if (!c.note.empty()) out += ", \"note\": " + jsonString(c.note);
     return out + "}";
 }
@@ -180,22 +180,64 @@ std::string programDir() {
 
 double dimension(const std::string& text) { return common::readFieldNumber(text).value; }
 
-std::string selectionText(const Selection& sel, const std::string& design, const std::string& table,
-                          const std::vector<std::string>& answers) {
-    std::string out = "截面选择 (section selection): " + design + "\n";
-    out += "截面表 (section table): " + table + "\n";
-    if (!answers.empty()) {
-        std::string list;
-        for (const std::string& a : answers) list += (list.empty() ? "" : " ") + a;
+// A file name as the output shows it: its bytes when they are UTF-8, else each byte that is not
+// part of a UTF-8 character as U+FFFD, so that what is written is always UTF-8.
+std::string shownName(const std::string& name) {
+    if (common::isValidUtf8(name)) return name;
+    std::string out;
+    for (std::size_t i = 0; i < name.size();) {
+        const unsigned char lead = static_cast<unsigned char>(name[i]);
+        const std::size_t len = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (i + len <= name.size() && common::isValidUtf8(std::string_view(name).substr(i, len))) {
+            out.append(name, i, len);
+            i += len;
+        } else {
+            out += "\xEF\xBF\xBD";
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string joined(const std::vector<std::string>& items, const char* separator) {
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : separator) + shownName(item);
+    return out;
+}
+
+// How the selection answered the web's prompts.
+struct WebAnswers {
+    const std::vector<std::string>& given;
+    int mostAsked = 0;  // the most prompts one run asked
+};
+
+std::string selectionText(const Selection& sel, const std::string& design, const std::vector<std::string>& tables,
+                          const WebAnswers& web) {
+    std::string out = "截面选择 (section selection): " + shownName(design) + "\n";
+    out += "截面表 (section table): " + joined(tables, ", ") + "\n";
+    if (!web.given.empty()) {
+        const std::string list = joined(web.given, " ");
         out += "腹板有效宽厚比: 每个截面都按 --web-ratio " + list +
                " 回答 (the web effective ratio is answered the same for every section)\n";
+        if (web.mostAsked > static_cast<int>(web.given.size()))
+            out += "腹板有效宽厚比: 计算提问" + common::toText(web.mostAsked) + "次，给出" +
+                   common::toText(static_cast<int>(web.given.size())) + "个数值，其后的提问都按最后一个 " +
+                   shownName(web.given.back()) + " 回答 (the run asks " + common::toText(web.mostAsked) +
+                   " times: the last answer is repeated)\n";
     }
+    const bool manyTables = tables.size() > 1;
     out += "最轻  截面  kg/m  利用率  结果  控制验算 (lightest, section, kg/m, utilisation, verdict, governing check)\n";
     for (std::size_t i = 0; i < sel.rows.size(); ++i) {
         const SelectionRow& r = sel.rows[i];
         out += static_cast<int>(i) == sel.lightest ? "*  " : "   ";
         const SelectionCells cells = selectionCells(r);
-        out += r.size.designation + "  " + cells.kgPerMetre + "  " + cells.utilisation + "  " + cells.verdict;
+        out += r.size.designation;
+        if (manyTables) out += " [" + shownName(r.size.table) + "]";
+        out += "  " + cells.kgPerMetre;
+        // Where the table lists another mass than the gross area gives, both.
+        if (r.size.listedKgPerMetre && cells.listedKgPerMetre != cells.kgPerMetre)
+            out += "(表列" + cells.listedKgPerMetre + ")";
+        out += "  " + cells.utilisation + "  " + cells.verdict;
         // The command line names the governing check by its id too, for scripts.
         if (r.ran() && r.governing) out += "  " + r.governing->id + " " + cells.governing;
         else if (!r.ran()) out += "  " + cells.governing;
@@ -211,19 +253,34 @@ std::string selectionText(const Selection& sel, const std::string& design, const
     return out;
 }
 
-std::string selectionJson(const Selection& sel, const std::string& design, const std::string& table,
-                          const std::vector<std::string>& answers) {
-    std::string out = "{\n  \"design\": " + jsonString(design) + ",\n  \"sections_file\": " + jsonString(table) +
-                      ",\n  \"web_ratios\": " + stringList(answers) + ",\n  \"rows\": [";
+std::string selectionJson(const Selection& sel, const std::string& design, const std::vector<std::string>& tables,
+                          const WebAnswers& web) {
+    std::vector<std::string> shownTables;
+    for (const std::string& t : tables) shownTables.push_back(shownName(t));
+    std::string out = "{\n  \"design\": " + jsonString(shownName(design)) + ",\n  \"sections_file\": " +
+                      jsonString(joined(tables, ", ")) + ",\n  \"sections_files\": " + stringList(shownTables) +
+                      ",\n  \"web_ratios\": " + stringList(web.given) +
+                      ",\n  \"web_ratio_repeated\": " +
+                      (web.mostAsked > static_cast<int>(web.given.size()) && !web.given.empty() ? "true" : "false") +
+                      ",\n  \"rows\": [";
     for (std::size_t i = 0; i < sel.rows.size(); ++i) {
         const SelectionRow& r = sel.rows[i];
-        out += std::string(i ? ",\n" : "\n") + "    {\"designation\": " + jsonString(r.size.designation);
+        out += std::string(i ? ",\n" : "\n") + "    {\"designation\": " + jsonString(r.size.designation) +
+               ", \"table\": " + jsonString(shownName(r.size.table));
         for (std::size_t d = 0; d < r.size.dims.size(); ++d)
             out += ", " + jsonString(kInputFields[kSectionFields[d]].jsonKey) + ": " + jsonNumber(dimension(r.size.dims[d]));
         out += ", \"kg_per_m\": " + (r.kgPerMetre ? jsonNumber(*r.kgPerMetre) : "null") +
+               ", \"listed_kg_per_m\": " + (r.size.listedKgPerMetre ? jsonNumber(*r.size.listedKgPerMetre) : "null") +
                ", \"ran\": " + (r.ran() ? "true" : "false") + ", \"passes\": " + (r.passes() ? "true" : "false") +
                ", \"lightest\": " + (static_cast<int>(i) == sel.lightest ? "true" : "false") +
-               ", \"governing\": " + (r.governing ? checkJson(*r.governing) : "null");
+               ", \"governing\": " + (r.governing ? checkJson(*r.governing) : "null") + ", \"families\": {";
+        for (std::size_t f = 0; f < kCheckFamilyCount; ++f) {
+            const DesignCheck* g = r.governingOf(kCheckFamilies[f]);
+            out += std::string(f ? ", " : "") + jsonString(familyKey(kCheckFamilies[f])) + ": " +
+                   (g ? "{\"id\": " + jsonString(g->id) + ", \"utilisation\": " + jsonNumber(g->utilisation) + "}"
+                      : std::string("null"));
+        }
+        out += "}";
         if (!r.ran()) out += ", \"stop\": " + jsonString(r.stop);
         out += "}";
     }
@@ -250,30 +307,37 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
         return usageError("GBJ18-87 设计的截面选择需要 --web-ratio 给出腹板有效宽厚比，每个截面都按它回答 "
                           "(selecting a section for a GBJ18-87 design needs --web-ratio: the answers are used for "
                           "every section)");
-    std::string table = o.sections;
-    if (table.empty()) {
-        for (const std::string& candidate : sectionTableCandidates(programDir())) {
-            if (std::filesystem::exists(candidate)) {
-                table = candidate;
-                break;
-            }
-        }
-        if (table.empty()) {
+    std::vector<std::string> tables;
+    if (!o.sections.empty()) {
+        tables.push_back(o.sections);
+    } else {
+        tables = shippedSectionTables(programDir());
+        if (tables.empty()) {
             std::fprintf(stderr, "morvane-report: 找不到随程序安装的截面表 %s，请用 --sections 指定 "
                                  "(the shipped section table is missing; name one with --sections)\n",
-                         kSectionTableName);
+                         kShippedSectionTables[0]);
             return 2;
         }
     }
-    const SectionTableOutcome read = readSectionTable(table);
+    const SectionTableOutcome read = readSectionTables(tables);
     if (!read.sizes) {
-        std::fprintf(stderr, "morvane-report: %s\n", read.message.c_str());
+        std::fprintf(stderr, "morvane-report: %s\n", shownName(read.message).c_str());
         return 2;
     }
-    Selection sel = selectSection(form, *read.sizes, o.answers);
-    for (SelectionRow& r : sel.rows)
-        if (r.stopReason == StopReason::promptUnanswered) r.stop = kTooFewRatios;
-    if (!writeOut(o.json ? selectionJson(sel, o.path, table, o.answers) : selectionText(sel, o.path, table, o.answers)))
+    // As the window does: a run that asks more often than there are answers takes the last again.
+    Selection sel = selectSection(form, *read.sizes, o.answers, true);
+    WebAnswers web{o.answers};
+    bool anyRan = false;
+    for (const SelectionRow& r : sel.rows) {
+        if (!r.ran()) continue;
+        anyRan = true;
+        web.mostAsked = std::max(web.mostAsked, r.prompts);
+    }
+    if (anyRan && static_cast<int>(o.answers.size()) > web.mostAsked)
+        return usageError("--web-ratio 给出" + common::toText(static_cast<int>(o.answers.size())) + "个数值，但设计计算只提问" +
+                          common::toText(web.mostAsked) + "次 (" + common::toText(static_cast<int>(o.answers.size())) +
+                          " --web-ratio answers given, the run asks " + common::toText(web.mostAsked) + " times)");
+    if (!writeOut(o.json ? selectionJson(sel, o.path, tables, web) : selectionText(sel, o.path, tables, web)))
         return 2;
     if (o.writeIn.empty()) return 0;
     if (sel.lightest < 0) {

@@ -281,26 +281,17 @@ void frmmain::selectSection_Click() {
         }
         answers.push_back(*answer);
     }
-    std::string table;
-    for (const std::string& candidate : sectionTableCandidates(s(QCoreApplication::applicationDirPath()))) {
-        if (QFileInfo::exists(q(candidate))) {
-            table = candidate;
-            break;
-        }
-    }
-    if (table.empty()) {
-        message(std::string("找不到随程序安装的截面表") + kSectionTableName + "。", "选择最轻截面", true);
+    const std::vector<std::string> tables = shippedSectionTables(s(QCoreApplication::applicationDirPath()));
+    if (tables.empty()) {
+        message(std::string("找不到随程序安装的截面表") + kShippedSectionTables[0] + "。", "选择最轻截面", true);
         return;
     }
-    const SectionTableOutcome read = readSectionTable(table);
-    if (!read.sizes) {
-        message(read.message, "选择最轻截面", true);
-        return;
-    }
-    QString note = QStringLiteral("截面表: %1").arg(q(table));
-    if (!answers.empty()) note += QStringLiteral("\n腹板有效宽厚比: 每个截面都按 %1").arg(q(answers.front()));
-    auto* dialog = new frmselect(selectSection(form, *read.sizes, answers, true), note, this);
+    auto* dialog = new frmselect(form, answers, tables, boxes(), dialogs(), this);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    if (!dialog->useTables(tables)) {
+        delete dialog;
+        return;
+    }
     connect(dialog, &frmselect::sizeChosen, this, &frmmain::enterSection);
     dialog->open();
 }

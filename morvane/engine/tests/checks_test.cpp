@@ -105,6 +105,51 @@ INSTANTIATE_TEST_SUITE_P(
         StressCase{"stress_gbj_alpha_above_two", false, 50, 240000, 2800000, 1, false}),
     [](const ::testing::TestParamInfo<StressCase>& info) { return std::string(info.param.name); });
 
+// A compressed flange whose edge-stress coefficient α is below 0.2 is taken as uniformly
+// compressed and still judged whole against fy: over it, the flange's failure lines and the box
+// a flange judged whole shows. σ8 = 205 + 15 = 220 (top) or σ3 = 220 (bottom), α = 0.10; the
+// tension flange and the web stay within 215 (212.5).
+struct UniformFlange {
+    const char* name;
+    double mx, my;
+    const char* above;
+    const char* failed;
+    const char* box;
+};
+
+void PrintTo(const UniformFlange& c, std::ostream* os) { *os << c.name; }
+
+class GbjUniformFlange : public ::testing::TestWithParam<UniformFlange> {};
+
+TEST_P(GbjUniformFlange, OverFyFailsWithItsLinesAndBox) {
+    const UniformFlange& c = GetParam();
+    DesignInput rec;
+    ScriptedHost host;
+    FormInputs form = testing::defaultForm();
+    host.answers.push_back(std::string("100"));
+    DesignEngine e(rec, form, host);
+    roundSection(rec, 25);
+    e.neilicheck_code2(c.mx, c.my);
+    const auto lines = testing::reportLines(rec.filestring);
+    const std::string indent(11, ' ');
+    const int uniform = testing::findLine(lines, indent + "一边支撑一边卷边σmax在卷边边板件截面边缘系数α<0.2,按一边支撑一边卷边均匀受压板件考虑");
+    ASSERT_GE(uniform, 0) << rec.filestring;
+    EXPECT_EQ(testing::linesAt(lines, uniform + 1, 2), (std::vector<std::string>{indent + c.above, indent + c.failed}));
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].text, c.box);
+    EXPECT_EQ(host.boxes[0].title, "应力超过设计强度,请重新输入数据!");
+    if (std::string(c.name) == "top") expectBlock(rec.filestring, "stress_gbj_uniform_flange_over_fy");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, GbjUniformFlange,
+    ::testing::Values(UniformFlange{"top", 1640000, 300000, "但是σ8>fy=215MPa", "上翼缘不满足工程要求!(************)",
+                                    "上翼缘7或8处应力大于设计强度，查看计算结果后请重新调整檩条数据!"},
+                      UniformFlange{"bottom", -1640000, 300000, "但是σ3>fy=215MPa",
+                                    "下翼缘不满足工程要求!(************)",
+                                    "下翼缘3或4处应力大于设计强度，查看计算结果后请重新调整檩条数据!"}),
+    [](const ::testing::TestParamInfo<UniformFlange>& info) { return std::string(info.param.name); });
+
 TEST(StressChecks, CecsStartsFromFullWidthsAndRecomputesOnlyWhenTheWebIsReduced) {
     DesignInput rec;
     ScriptedHost host;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace morvane {
 namespace {
 
@@ -328,6 +331,76 @@ TEST(RunChecks, follow_the_verdicts_of_the_default_design) {
     // Ids are unique within a run.
     for (std::size_t i = 0; i < c.checks.size(); ++i)
         for (std::size_t j = i + 1; j < c.checks.size(); ++j) EXPECT_NE(c.checks[i].id, c.checks[j].id);
+}
+
+// A flange of a GBJ18-87 run taken as uniformly compressed (α < 0.2) is still a check of its own,
+// passing or not; each check carries its family, the unit of its value, and a deflection its mm.
+TEST(RunChecks, a_uniformly_compressed_gbj_flange_is_recorded_and_can_fail) {
+    struct Case {
+        const char* name;
+        std::function<void(FormInputs&)> set;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"default", [](FormInputs&) {}, true},  // its compressed flanges all within fy
+        // A workshop roof on C300×40×15×3.0: σ8 = 217.23 MPa against 215 in combination 1.
+        {"narrow_flange",
+         [](FormInputs& f) {
+             const std::pair<const char*, const char*> texts[] = {
+                 {"text4", "300"},  {"text5", "40"},     {"text6", "15"},   {"text7", "3.0"},    {"text13", "0.1"},
+                 {"Text14", "0.32"}, {"Text15", "0.5"},  {"Text16", "0.4"}, {"Text17", "0.3"},   {"Text18", "0"},
+                 {"text8", "0.55"},  {"text9", "1.13"},  {"text10", "-1.4"}, {"text11", "7.5"},  {"text12", "1.5"}};
+             for (const auto& [control, text] : texts) testing::textOf(f, control) = text;
+             f.Combo2 = 1;
+             f.Combo3 = 2;
+             f.Check1 = true;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        DesignInput rec;
+        ScriptedHost host({"150"}, ScriptedHost::WhenEmpty::repeatLast);
+        FormInputs form = testing::formWithChoices();
+        form.Optcode1 = false;
+        c.set(form);
+        const RunOutcome outcome = DesignEngine(rec, form, host).run();
+        ASSERT_TRUE(outcome.gaveReport()) << c.name << ": " << outcome.message;
+        // As many uniformly compressed flanges as the report names, each a flange check of its own.
+        const std::string uniform = "均匀受压板件考虑\r\n";
+        int named = 0;
+        for (std::size_t at = rec.filestring.find(uniform); at != std::string::npos;
+             at = rec.filestring.find(uniform, at + 1))
+            ++named;
+        ASSERT_GT(named, 0) << c.name;
+        int flangeChecks = 0;
+        bool topFails = false;
+        for (const DesignCheck& k : outcome.checks.checks) {
+            if (k.id.rfind("strength_top_flange", 0) == 0 || k.id.rfind("strength_bottom_flange", 0) == 0) ++flangeChecks;
+            if (k.id.rfind("strength_top_flange", 0) == 0 && !k.passes) topFails = true;
+            const std::pair<CheckFamily, const char*> kinds[] = {{CheckFamily::strength, "MPa"},
+                                                                  {CheckFamily::stability, "MPa"},
+                                                                  {CheckFamily::slenderness, "1"},
+                                                                  {CheckFamily::deflection, "L/f"}};
+            for (const auto& [family, unit] : kinds)
+                if (k.id.rfind(familyKey(family), 0) == 0) {
+                    EXPECT_EQ(k.family, family) << k.id;
+                    EXPECT_EQ(k.unit, unit) << k.id;
+                }
+            EXPECT_EQ(k.deflection.has_value(), k.family == CheckFamily::deflection) << k.id;
+        }
+        // Every uniformly compressed flange is a check (a flange with a reduced width is not).
+        EXPECT_GE(flangeChecks, named) << c.name;
+        EXPECT_EQ(topFails, !c.passes) << c.name;
+        EXPECT_EQ(rec.filestring.find("上翼缘不满足工程要求!") == std::string::npos, c.passes) << c.name;
+        if (!c.passes) {
+            EXPECT_FALSE(outcome.checks.passes());
+            const DesignCheck* g = outcome.checks.governing(CheckFamily::strength);
+            ASSERT_TRUE(g);
+            EXPECT_EQ(g->id, "strength_top_flange_1");
+            EXPECT_EQ(g->value, 217.23);
+            EXPECT_FALSE(g->passes);
+        }
+    }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace morvane {
 namespace {
 
 constexpr CheckSpec kStress{"strength_web", "腹板强度"};
-constexpr CheckSpec kRatio{"deflection_wind", "恒载、风载作用下的挠度", Bound::atLeast};
+constexpr CheckSpec kRatio{"deflection_wind", "恒载、风载作用下的挠度", kSpanOverDeflection};
 
 TEST(Judge, the_limit_itself_passes_on_either_side_and_utilisation_is_measured_toward_failure) {
     struct Case {
@@ -52,6 +52,16 @@ TEST(Judge, a_check_of_one_combination_carries_it_in_its_id) {
     EXPECT_EQ(judge(kStress, 6, 100.0, 215).combination, 6);
     EXPECT_EQ(judge(kStress, 0, 100.0, 215).id, "strength_web");
     EXPECT_EQ(judge(kStress, 0, 100.0, 215).name, "腹板强度");
+}
+
+TEST(Judge, a_check_carries_the_family_and_unit_of_its_kind) {
+    const DesignCheck stress = judge(kStress, 1, 100.0, 215);
+    EXPECT_EQ(stress.family, CheckFamily::strength);
+    EXPECT_EQ(stress.unit, "MPa");
+    const DesignCheck ratio = judge(kRatio, 0, 300.0, 150);
+    EXPECT_EQ(ratio.family, CheckFamily::deflection);
+    EXPECT_EQ(ratio.unit, "L/f");
+    EXPECT_EQ(familyKey(ratio.family), std::string("deflection"));
 }
 
 TEST(Verdict, picks_the_words_of_its_side) {

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 namespace morvane {
@@ -67,6 +70,69 @@ TEST(SectionTable, a_malformed_row_refuses_the_whole_table_naming_its_line) {
     }
 }
 
+// A size the window's ranges let through but no lipped channel can have, a NUL byte in a cell,
+// or a listed mass that is no positive number: refused with its line, as a size out of range is.
+TEST(SectionTable, a_section_that_cannot_exist_or_a_nul_is_refused_naming_its_line) {
+    struct Case {
+        std::string row;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"C,160,60,20,30", "檩条板厚t不小于翼缘宽b的一半"},       // t >= b/2
+        {"C,160,60,20,20", "檩条板厚t不小于自由翼缘a"},           // t >= a
+        {"C,160,60,80,2", "自由翼缘a不小于截面高h的一半"},        // a >= h/2
+        {"C,130,150,60,22", "h-6t"},                              // no flat web between the corners
+        {"C,300,60,40,10", "b-6t"},                               // no flat flange
+        {"C,300,100,15,5", "a-3t"},                               // no flat lip
+        {std::string("C\0X,160,60,20,2.5", 13), "NUL"},           // a NUL in the designation
+        {std::string("C,160,60,20,2.5\0", 16), "NUL"},            // and in a number
+    };
+    for (const Case& c : cases) {
+        const auto o = parseSectionTable("designation,h,b,a,t\nOK,160,60,20,2.5\n" + c.row + "\n");
+        EXPECT_FALSE(o.sizes) << c.row;
+        EXPECT_NE(o.message.find("截面表第3行"), std::string::npos) << c.row << " -> " << o.message;
+        EXPECT_NE(o.message.find(c.expected), std::string::npos) << c.row << " -> " << o.message;
+    }
+    // The smallest plates that still have a flat part are taken.
+    EXPECT_TRUE(parseSectionTable("designation,h,b,a,t\nC,130,60,30,9.9\n").sizes);
+}
+
+TEST(SectionTable, an_optional_column_holds_the_listed_mass_per_metre) {
+    const auto o = parseSectionTable("designation,h,b,a,t,listed_kg_per_m\nC,140,50,20,2.0,4.14\nD,160,60,20,2,\n",
+                                     "own.csv");
+    ASSERT_TRUE(o.sizes) << o.message;
+    ASSERT_EQ(o.sizes->size(), 2u);
+    EXPECT_EQ((*o.sizes)[0].listedKgPerMetre, 4.14);
+    EXPECT_FALSE((*o.sizes)[1].listedKgPerMetre);
+    EXPECT_EQ((*o.sizes)[1].table, "own.csv");
+    // Without the column, none is listed; a five-column table reads as before.
+    EXPECT_FALSE((*parseSectionTable("designation,h,b,a,t\nC,140,50,20,2.0\n").sizes)[0].listedKgPerMetre);
+    for (const char* bad : {"C,140,50,20,2.0,abc", "C,140,50,20,2.0,0", "C,140,50,20,2.0,-4", "C,140,50,20,2.0"}) {
+        const auto refused = parseSectionTable(std::string("designation,h,b,a,t,listed_kg_per_m\n") + bad + "\n");
+        EXPECT_FALSE(refused.sizes) << bad;
+        EXPECT_NE(refused.message.find("第2行"), std::string::npos) << bad << " -> " << refused.message;
+    }
+}
+
+TEST(SectionTable, several_tables_read_as_one_list_each_size_naming_its_table) {
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string first = (dir / "section-table-first.csv").string();
+    const std::string second = (dir / "section-table-second.csv").string();
+    std::ofstream(first, std::ios::binary) << "designation,h,b,a,t\nA,160,60,20,2.5\n";
+    std::ofstream(second, std::ios::binary) << "designation,h,b,a,t,listed_kg_per_m\nB,200,70,20,2.5,7.05\n";
+    const auto both = readSectionTables({first, second});
+    ASSERT_TRUE(both.sizes) << both.message;
+    ASSERT_EQ(both.sizes->size(), 2u);
+    EXPECT_EQ((*both.sizes)[0].table, "section-table-first.csv");
+    EXPECT_EQ((*both.sizes)[1].table, "section-table-second.csv");
+    std::ofstream(second, std::ios::binary) << "designation,h,b,a,t\nB,200,70,20\n";
+    const auto refused = readSectionTables({first, second});
+    EXPECT_FALSE(refused.sizes);
+    EXPECT_NE(refused.message.find(second), std::string::npos) << refused.message;
+    std::filesystem::remove(first);
+    std::filesystem::remove(second);
+}
+
 TEST(SectionTable, an_unreadable_file_or_a_folder_is_refused_with_its_name) {
     for (const char* path : {"/nonexistent/sections.csv", "/tmp"}) {
         const auto o = readSectionTable(path);
@@ -76,10 +142,21 @@ TEST(SectionTable, an_unreadable_file_or_a_folder_is_refused_with_its_name) {
     }
 }
 
-TEST(SectionTable, the_shipped_table_is_whole_and_inside_the_window_ranges) {
+// The shipped table is read by the same reader, names its source and lists every size with the
+// source's mass per metre; its designations are the sizes they stand for.
+TEST(SectionTable, the_shipped_table_is_whole_names_its_source_and_lists_its_masses) {
     const auto o = readSectionTable(MORVANE_SECTION_TABLE);
     ASSERT_TRUE(o.sizes) << o.message;
-    EXPECT_GE(o.sizes->size(), 10u);
+    EXPECT_EQ(o.sizes->size(), 17u);
+    std::ifstream in(MORVANE_SECTION_TABLE, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("GB/T 50018-2025"), std::string::npos);
+    EXPECT_NE(text.find("D.1.4"), std::string::npos);
+    for (const SectionSize& size : *o.sizes) {
+        EXPECT_TRUE(size.listedKgPerMetre) << size.designation;
+        EXPECT_EQ(size.table, "lipped-channels.csv");
+        EXPECT_EQ(size.designation, "C" + size.dims[0] + "×" + size.dims[1] + "×" + size.dims[2] + "×" + size.dims[3]);
+    }
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 #include "morvane/engine/tests/test_forms.h"
 #include "morvane/selection/selection.h"
 
+#include "common/gbk.h"
+#include "common/numtext.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace morvane {
@@ -60,7 +64,70 @@ TEST(Selection, gbj_runs_take_the_same_web_answers_for_every_size) {
         EXPECT_TRUE(r.kgPerMetre);  // the gross section comes before the first prompt
     }
     const Selection repeated = selectSection(form, *table.sizes, {"200"}, true);
-    for (const SelectionRow& r : repeated.rows) EXPECT_TRUE(r.ran()) << r.stop;
+    for (const SelectionRow& r : repeated.rows) {
+        EXPECT_TRUE(r.ran()) << r.stop;
+        EXPECT_EQ(r.prompts, 2);  // one answer given, asked twice
+    }
+}
+
+// A spreadsheet on Chinese Windows saves GBK and quotes names with commas: the same sections
+// chosen, in the same order, as from the UTF-8 copy.
+TEST(Selection, a_gbk_table_with_quotes_selects_what_its_utf8_copy_selects) {
+    const std::string utf8 =
+        "# 供应商目录\ndesignation,h,b,a,t,listed_kg_per_m\n\"卷边槽钢 C250,75\",250,75,20,2.5,8.23\n"
+        "\"卷边槽钢 C220,75\",220,75,20,2.5,7.64\n\"卷边槽钢 \"\"厚\"\" C300\",300,100,25,3,\n";
+    const auto fromUtf8 = parseSectionTable(utf8, "utf8.csv");
+    const auto fromGbk = parseSectionTable(common::utf8ToGbk(utf8).value(), "gbk.csv");
+    ASSERT_TRUE(fromUtf8.sizes) << fromUtf8.message;
+    ASSERT_TRUE(fromGbk.sizes) << fromGbk.message;
+    const FormInputs form = testing::formWithChoices();
+    const Selection a = selectSection(form, *fromUtf8.sizes, {});
+    const Selection b = selectSection(form, *fromGbk.sizes, {});
+    ASSERT_EQ(a.rows.size(), 3u);
+    ASSERT_EQ(b.rows.size(), a.rows.size());
+    EXPECT_EQ(b.lightest, a.lightest);
+    for (std::size_t i = 0; i < a.rows.size(); ++i) {
+        EXPECT_EQ(b.rows[i].size.designation, a.rows[i].size.designation);
+        EXPECT_EQ(b.rows[i].size.listedKgPerMetre, a.rows[i].size.listedKgPerMetre);
+        EXPECT_EQ(b.rows[i].kgPerMetre, a.rows[i].kgPerMetre);
+        EXPECT_EQ(b.rows[i].passes(), a.rows[i].passes());
+    }
+    EXPECT_EQ(b.rows[2].size.designation, "卷边槽钢 \"厚\" C300");
+}
+
+// Each family of checks has its own governing check, the highest of them the row's.
+TEST(Selection, every_family_of_checks_has_its_margin) {
+    const auto table = parseSectionTable("designation,h,b,a,t\nA,250,75,20,2.5\n");
+    ASSERT_TRUE(table.sizes);
+    const Selection sel = selectSection(testing::formWithChoices(), *table.sizes, {});
+    const SelectionRow& row = sel.rows[0];
+    ASSERT_TRUE(row.ran());
+    const SelectionCells cells = selectionCells(row);
+    double highest = 0;
+    for (std::size_t f = 0; f < kCheckFamilyCount; ++f) {
+        const DesignCheck* g = row.governingOf(kCheckFamilies[f]);
+        ASSERT_TRUE(g) << familyKey(kCheckFamilies[f]);
+        EXPECT_EQ(g->family, kCheckFamilies[f]);
+        for (const DesignCheck& k : row.checks.checks)
+            if (k.family == g->family) EXPECT_LE(k.utilisation, g->utilisation) << k.id;
+        EXPECT_EQ(cells.familyUtilisation[f], common::fixedText(g->utilisation, 3));
+        highest = std::max(highest, g->utilisation);
+    }
+    EXPECT_EQ(row.governing->utilisation, highest);
+    EXPECT_EQ(cells.listedKgPerMetre, "-");
+    EXPECT_EQ(row.prompts, 0);
+}
+
+// The shipped table lists its source's mass per metre; the gross area of each size gives the
+// same figure to the listed digits, so the two agree as the section properties compute them.
+TEST(Selection, the_shipped_masses_agree_with_the_gross_areas) {
+    const auto table = readSectionTable(MORVANE_SECTION_TABLE);
+    ASSERT_TRUE(table.sizes) << table.message;
+    const Selection sel = selectSection(testing::formWithChoices(), *table.sizes, {});
+    for (const SelectionRow& row : sel.rows) {
+        ASSERT_TRUE(row.kgPerMetre && row.size.listedKgPerMetre) << row.size.designation;
+        EXPECT_NEAR(*row.kgPerMetre, *row.size.listedKgPerMetre, 0.005 + 1e-9) << row.size.designation;
+    }
 }
 
 }  // namespace

@@ -35,12 +35,16 @@ Outcome run(const std::string& args) {
 }
 
 std::string example(const char* name) { return std::string("'") + EXAMPLES_DIR + "/" + name + "'"; }
+// A design kept with the tests (tests/data), not among the examples.
+std::string testDesign(const char* name) { return std::string("'") + TEST_DATA_DIR + "/" + name + "'"; }
 
 bool contains(const std::string& s, const std::string& part) { return s.find(part) != std::string::npos; }
 
 struct ExampleCase {
     const char* file;
     const char* answers;
+    bool example = true;  // else one of tests/data
+    const char* failsOn = nullptr;  // the governing check of a design known to fail
 };
 
 void PrintTo(const ExampleCase& c, std::ostream* os) { *os << c.file; }
@@ -49,8 +53,9 @@ class JsonOfExample : public ::testing::TestWithParam<ExampleCase> {};
 
 TEST_P(JsonOfExample, matches_the_report) {
     const ExampleCase& c = GetParam();
-    const Outcome report = run(std::string(c.answers) + example(c.file));
-    const Outcome json = run("--json " + std::string(c.answers) + example(c.file));
+    const std::string design = c.example ? example(c.file) : testDesign(c.file);
+    const Outcome report = run(std::string(c.answers) + design);
+    const Outcome json = run("--json " + std::string(c.answers) + design);
     ASSERT_EQ(report.status, 0);
     ASSERT_EQ(json.status, 0);
     QJsonParseError error;
@@ -82,16 +87,28 @@ TEST_P(JsonOfExample, matches_the_report) {
         const double value = k["value"].toDouble();
         const double limit = k["limit"].toDouble();
         const std::string shown = common::toText(value);
+        const std::string family = k["family"].toString().toStdString();
+        const std::string unit = k["unit"].toString().toStdString();
+        ASSERT_EQ(id.rfind(family, 0), 0u) << id << " in family " << family;
+        EXPECT_EQ(k.contains("deflection"), family == "deflection") << id;
         if (id.rfind("stability", 0) == 0) {
+            EXPECT_EQ(unit, "MPa") << id;
             EXPECT_TRUE(contains(r, ")=" + shown + (passes ? "<=fy\r\n" : ">fy\r\n"))) << id << " " << shown;
         } else if (id.rfind("slenderness", 0) == 0) {
+            EXPECT_EQ(unit, "1") << id;
             EXPECT_TRUE(contains(r, ")=" + shown + (passes ? "<=[220]" : ">[220]"))) << id << " " << shown;
         } else if (id.rfind("deflection", 0) == 0) {
+            EXPECT_EQ(unit, "L/f") << id;
             EXPECT_TRUE(contains(r, "=1/" + shown + (passes ? "<=1/" : ">1/") + common::toText(limit) + ",")) << id;
+            // The deflection itself, as the line above the ratio prints it in mm.
+            ASSERT_TRUE(k["deflection"].isDouble()) << id;
+            const std::string mm = common::toText(k["deflection"].toDouble());
+            EXPECT_TRUE(contains(r, ")=" + mm + "mm\r\n         f/L=" + mm + "/")) << id << " " << mm;
             EXPECT_DOUBLE_EQ(k["utilisation"].toDouble(), limit / value) << id;
             continue;
         } else {
             ASSERT_EQ(id.rfind("strength", 0), 0u) << id;
+            EXPECT_EQ(unit, "MPa") << id;
             EXPECT_TRUE(contains(r, "=" + shown + "MPa\r\n") || contains(r, "=" + common::toText(-value) + "MPa\r\n"))
                 << id << " " << shown;
             EXPECT_EQ(limit, in["fy"].toDouble()) << id;
@@ -101,11 +118,19 @@ TEST_P(JsonOfExample, matches_the_report) {
     EXPECT_EQ(root["passes"].toBool(), allPass);
     EXPECT_EQ(allPass, !contains(r, "不满足"));
     EXPECT_TRUE(root["governing"].isString());
+    if (c.failsOn) {
+        EXPECT_FALSE(root["passes"].toBool());
+        EXPECT_EQ(root["governing"].toString().toStdString(), c.failsOn);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, JsonOfExample,
                          ::testing::Values(ExampleCase{"default.in", ""}, ExampleCase{"warehouse-cecs.in", ""},
-                                           ExampleCase{"workshop-gbj.in", "--web-ratio 150 --web-ratio 150 "}),
+                                           ExampleCase{"workshop-gbj.in", "--web-ratio 150 --web-ratio 150 "},
+                                           // A uniformly compressed flange over fy (σ8 = 217.23 MPa):
+                                           // the JSON fails it as the report does.
+                                           ExampleCase{"narrow-flange-gbj.in", "--web-ratio 150 ", false,
+                                                       "strength_top_flange_1"}),
                          [](const ::testing::TestParamInfo<ExampleCase>& i) {
                              std::string n = i.param.file;
                              for (char& ch : n)

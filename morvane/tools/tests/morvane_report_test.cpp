@@ -366,9 +366,46 @@ TEST_F(MorvaneSelect, the_default_design_passes_with_no_shipped_size_but_with_a_
     Outcome json = run("--select --json --sections " + table + " " + example("default.in"));
     ASSERT_EQ(json.status, 0) << json.err;
     EXPECT_NE(json.out.find("\"lightest\": \"C300×100×25×4\"\n}"), std::string::npos) << json.out;
-    EXPECT_NE(json.out.find("{\"designation\": \"C300×100×25×4\", \"h\": 300, \"b\": 100, \"a\": 25, \"t\": 4, "
-                            "\"kg_per_m\": 16.2"),
+    EXPECT_NE(json.out.find("{\"designation\": \"C300×100×25×4\", \"table\": \"own.csv\", \"h\": 300, \"b\": 100, "
+                            "\"a\": 25, \"t\": 4, \"kg_per_m\": 16.2"),
+              std::string::npos)
+        << json.out;
+}
+
+// A workshop roof whose top flange is taken as uniformly compressed with σ8 = 217.23 MPa over
+// f = 215: the report, the JSON and the selection all fail it.
+TEST_F(MorvaneSelect, a_uniformly_compressed_flange_over_fy_fails_everywhere) {
+    const std::string design = quote(std::string(TEST_DATA_DIR) + "/narrow-flange-gbj.in");
+    Outcome report = run("--web-ratio 150 " + design);
+    ASSERT_EQ(report.status, 0) << report.err;
+    EXPECT_NE(report.out.find("           但是σ8>fy=215MPa\r\n           上翼缘不满足工程要求!(************)\r\n"),
               std::string::npos);
+    EXPECT_NE(report.err.find("上翼缘7或8处应力大于设计强度"), std::string::npos) << report.err;
+    Outcome json = run("--json --web-ratio 150 " + design);
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"governing\": \"strength_top_flange_1\",\n  \"passes\": false\n}"), std::string::npos)
+        << json.out;
+    const std::string table = write("one.csv", "designation,h,b,a,t\nC300×40×15×3.0,300,40,15,3.0\n");
+    Outcome select = run("--select --web-ratio 150 --sections " + table + " " + design);
+    ASSERT_EQ(select.status, 0) << select.err;
+    EXPECT_NE(select.out.find("C300×40×15×3.0  9.07  1.010  不通过  strength_top_flange_1 上翼缘强度(组合1)"),
+              std::string::npos)
+        << select.out;
+    EXPECT_NE(select.out.find("没有通过的截面"), std::string::npos) << select.out;
+}
+
+// File names are bytes: a design and a table named in GBK still give UTF-8 output, text and JSON.
+TEST_F(MorvaneSelect, the_output_is_utf8_whatever_the_file_names) {
+    const std::string gbkName = *common::utf8ToGbk("厂房");
+    fs::copy_file(EXAMPLES_DIR + std::string("/warehouse-cecs.in"), dir / (gbkName + ".in"));
+    const std::string table = write((gbkName + ".csv").c_str(), "designation,h,b,a,t\nC220×75×20×2.5,220,75,20,2.5\n");
+    for (const char* json : {"", "--json "}) {
+        Outcome o = run(std::string("--select ") + json + "--sections " + table + " " + quote((dir / (gbkName + ".in")).string()));
+        ASSERT_EQ(o.status, 0) << o.err;
+        EXPECT_TRUE(common::isValidUtf8(o.out)) << o.out;
+        EXPECT_NE(o.out.find("\xEF\xBF\xBD"), std::string::npos) << o.out;  // each stray byte as U+FFFD
+        EXPECT_NE(o.out.find("C220×75×20×2.5"), std::string::npos) << o.out;
+    }
 }
 
 TEST_F(MorvaneSelect, refusals_give_a_clear_message_exit_2_and_run_nothing) {
@@ -400,14 +437,32 @@ TEST_F(MorvaneSelect, refusals_give_a_clear_message_exit_2_and_run_nothing) {
 }
 
 TEST_F(MorvaneSelect, gbj_answers_serve_every_size_and_the_output_says_so) {
-    Outcome o = run("--select --web-ratio 30 --web-ratio 30 " + example("workshop-gbj.in"));
+    // The workshop needs more than the shipped sections: a table of deeper ones.
+    const std::string table =
+        write("deep.csv", "designation,h,b,a,t\nC250×75×20×2.5,250,75,20,2.5\nC300×100×25×3,300,100,25,3\n"
+                          "C350×120×30×4,350,120,30,4\n");
+    const std::string args = "--select --sections " + table + " ";
+    Outcome o = run(args + "--web-ratio 30 --web-ratio 30 " + example("workshop-gbj.in"));
     ASSERT_EQ(o.status, 0) << o.err;
     EXPECT_NE(o.out.find("每个截面都按 --web-ratio 30 30 回答"), std::string::npos) << o.out;
     EXPECT_NE(o.out.find("最轻的通过截面"), std::string::npos) << o.out;
-    // One answer for a run that asks twice: each size is listed with the stop, none ends the selection.
-    Outcome few = run("--select --web-ratio 30 " + example("workshop-gbj.in"));
+    EXPECT_EQ(o.out.find("重复"), std::string::npos) << o.out;
+    // One answer for a run that asks twice: the window's way, the last answer again, and the same
+    // rows as with both answers; the output says so.
+    Outcome few = run(args + "--web-ratio 30 " + example("workshop-gbj.in"));
     ASSERT_EQ(few.status, 0) << few.err;
-    EXPECT_NE(few.out.find("   C400×50×15×3.0  11.90  -  计算停止  "), std::string::npos) << few.out;
+    EXPECT_NE(few.out.find("计算提问2次，给出1个数值，其后的提问都按最后一个 30 回答"), std::string::npos) << few.out;
+    EXPECT_EQ(few.out.substr(few.out.find("最轻  截面")), o.out.substr(o.out.find("最轻  截面")));
+    Outcome fewJson = run(args + "--json --web-ratio 30 " + example("workshop-gbj.in"));
+    EXPECT_NE(fewJson.out.find("\"web_ratio_repeated\": true"), std::string::npos) << fewJson.out;
+    // More answers than the run asks for: a usage error naming both counts.
+    Outcome many = run(args + "--web-ratio 30 --web-ratio 30 --web-ratio 40 " + example("workshop-gbj.in"));
+    EXPECT_EQ(many.status, 2);
+    EXPECT_EQ(many.out, "");
+    EXPECT_NE(many.err.find("--web-ratio 给出3个数值，但设计计算只提问2次"), std::string::npos) << many.err;
+    Outcome cecs = run("--select --web-ratio 30 " + example("warehouse-cecs.in"));
+    EXPECT_EQ(cecs.status, 2);
+    EXPECT_NE(cecs.err.find("只提问0次"), std::string::npos) << cecs.err;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The windows of Morvane, driven offscreen through their real controls.
+#include "common/gbk.h"
 #include "common/tests/required_tool.h"
 #include "common/ui/application.h"
 #include "common/ui/tests/program_icon.h"
@@ -27,12 +28,14 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using common::ui::BoxIcon;
 using common::ui::RecordingBoxes;
 using morvane::ui::frmmain;
 using morvane::ui::frmout;
+using morvane::ui::frmselect;
 using morvane::ui::RecordingDialogs;
 using morvane::ui::SaveChoice;
 using morvane::ui::TextBox;
@@ -196,13 +199,15 @@ private slots:
         const int lightest = dialog->selection().lightest;
         QVERIFY(lightest >= 0);
         QCOMPARE(table->currentRow(), lightest);
-        QCOMPARE(table->item(lightest, 0)->text(), QStringLiteral("C220×75×20×2.5"));
-        QVERIFY(table->item(lightest, 3)->text().contains(QStringLiteral("最轻")));
+        QCOMPARE(dialog->selectionRow(lightest), lightest);  // shown in the selection's order
+        QCOMPARE(table->item(lightest, frmselect::colDesignation)->text(), QStringLiteral("C220×75×20×2.5"));
+        QVERIFY(table->item(lightest, frmselect::colVerdict)->text().contains(QStringLiteral("最轻")));
         QVERIFY(boxes->shown.empty());
 
-        // The next row down, taken with Enter.
-        QTest::keyClick(table, Qt::Key_Down);
-        const morvane::SectionSize next = dialog->selection().rows[static_cast<std::size_t>(lightest + 1)].size;
+        // The next row up (the lightest is the last of the shipped table), taken with Enter.
+        QVERIFY(lightest > 0);
+        QTest::keyClick(table, Qt::Key_Up);
+        const morvane::SectionSize next = dialog->selection().rows[static_cast<std::size_t>(lightest - 1)].size;
         QTest::keyClick(table, Qt::Key_Return);
         QCOMPARE(box("text4")->text(), QString::fromStdString(next.dims[0]));
         QCOMPARE(box("text5")->text(), QString::fromStdString(next.dims[1]));
@@ -213,6 +218,131 @@ private slots:
         QCOMPARE(main->focusWidget(), box("text8"));
         QVERIFY(boxes->shown.empty());
         QVERIFY(dialog.isNull() || !dialog->isVisible());
+    }
+
+    // Every size with its dimensions, both masses and each family's utilisation; the family of
+    // the governing check marked; any column sorts, and the row taken is the one shown.
+    void sectionSelectionShowsEveryFamilyAndSortsByAnyColumn() {
+        typeWarehouseDesign();
+        main->actselect->trigger();
+        frmselect* dialog = main->selectionDialog();
+        QVERIFY(dialog);
+        QTableWidget* table = dialog->tableSections;
+        QCOMPARE(table->columnCount(), int(frmselect::columnCount));
+        QCOMPARE(table->horizontalHeaderItem(frmselect::familyColumn(1))->text(), QStringLiteral("稳定"));
+        QVERIFY(dialog->Labnote->text().contains(QStringLiteral("lipped-channels.csv")));
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const morvane::SelectionRow& row = dialog->selection().rows[std::size_t(dialog->selectionRow(r))];
+            const morvane::SelectionCells cells = morvane::selectionCells(row);
+            QVERIFY(row.ran());
+            for (int d = 0; d < 4; ++d)
+                QCOMPARE(table->item(r, frmselect::colH + d)->text(), QString::fromStdString(row.size.dims[std::size_t(d)]));
+            QCOMPARE(table->item(r, frmselect::colKg)->text(), QString::fromStdString(cells.kgPerMetre));
+            QCOMPARE(table->item(r, frmselect::colListedKg)->text(), QString::fromStdString(cells.listedKgPerMetre));
+            QCOMPARE(table->item(r, frmselect::colTable)->text(), QStringLiteral("lipped-channels.csv"));
+            int marked = 0;
+            for (std::size_t f = 0; f < morvane::kCheckFamilyCount; ++f) {
+                const QTableWidgetItem* cell = table->item(r, frmselect::familyColumn(f));
+                QVERIFY(cell->text().endsWith(QString::fromStdString(cells.familyUtilisation[f])));
+                QVERIFY(cells.familyUtilisation[f] != "-");
+                const bool governs = morvane::kCheckFamilies[f] == row.governing->family;
+                QCOMPARE(cell->text().startsWith(QStringLiteral("▶")), governs);
+                QCOMPARE(cell->font().bold(), governs || dialog->selectionRow(r) == dialog->selection().lightest);
+                marked += governs;
+            }
+            QCOMPARE(marked, 1);
+        }
+        // By the deflection's utilisation, highest first: the rows follow the numbers, not the text.
+        table->sortByColumn(frmselect::familyColumn(3), Qt::DescendingOrder);
+        double before = std::numeric_limits<double>::infinity();
+        for (int r = 0; r < table->rowCount(); ++r) {
+            const double u =
+                dialog->selection().rows[std::size_t(dialog->selectionRow(r))].governingOf(morvane::CheckFamily::deflection)->utilisation;
+            QVERIFY(u <= before);
+            before = u;
+        }
+        // And by h: the taken row is the one the table shows there.
+        table->sortByColumn(frmselect::colH, Qt::AscendingOrder);
+        QCOMPARE(table->item(0, frmselect::colH)->text(), QStringLiteral("140"));
+        table->setCurrentCell(table->rowCount() - 1, frmselect::colDesignation);
+        const morvane::SectionSize last = dialog->selection().rows[std::size_t(dialog->selectionRow(table->rowCount() - 1))].size;
+        QCOMPARE(last.dims[0], std::string("220"));
+        QTest::mouseClick(dialog->cmdapply, Qt::LeftButton);
+        QCOMPARE(box("text4")->text(), QString::fromStdString(last.dims[0]));
+        QCOMPARE(box("text7")->text(), QString::fromStdString(last.dims[3]));
+    }
+
+    // A size whose run stops (here: no list chosen yet, so every run stops) is shown with its
+    // message and cannot be taken, by button, Enter or double click.
+    void sectionSelectionCannotTakeAStoppedRow() {
+        main->actselect->trigger();
+        frmselect* dialog = main->selectionDialog();
+        QVERIFY(dialog);
+        QTableWidget* table = dialog->tableSections;
+        QVERIFY(table->rowCount() > 0);
+        for (const auto& row : dialog->selection().rows) QVERIFY(!row.ran());
+        QVERIFY(!table->item(0, frmselect::colGoverning)->text().isEmpty());
+        QCOMPARE(table->item(0, frmselect::colStrength)->text(), QStringLiteral("-"));
+        QVERIFY(!dialog->cmdapply->isEnabled());
+        const QString h = box("text4")->text();
+        QTest::keyClick(table, Qt::Key_Return);
+        QTest::mouseDClick(table->viewport(), Qt::LeftButton, {},
+                           table->visualItemRect(table->item(0, frmselect::colDesignation)).center());
+        QCOMPARE(box("text4")->text(), h);
+        QVERIFY(dialog->isVisible());
+    }
+
+    // The table is shown and can be changed: any CSV (here GBK with quotes) opened through the
+    // window's file dialog, a refused one named in a box with the shown table kept, and back to
+    // the shipped one.
+    void sectionSelectionOpensAnotherTable() {
+        typeWarehouseDesign();
+        main->actselect->trigger();
+        frmselect* dialog = main->selectionDialog();
+        QVERIFY(dialog);
+        const int shippedRows = dialog->tableSections->rowCount();
+        QCOMPARE(dialog->Labtables->buddy(), dialog->Combotables);
+        const QString own = path("供应商.csv");
+        {
+            QFile f(own);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(QByteArray::fromStdString(*common::utf8ToGbk(
+                "designation,h,b,a,t,listed_kg_per_m\r\n\"C250,75,20,2.5\",250,75,20,2.5,8.20\r\n"
+                "\"C300,100\",300,100,25,3,\r\n")));
+        }
+        const QString bad = path("bad.csv");
+        {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("designation,h,b,a,t\nC,160,60,80,2\n");
+        }
+        const int openAnother = dialog->Combotables->count() - 1;
+        dialogs->openAnswers = {std::nullopt, bad, own};
+        for (int attempt = 0; attempt < 2; ++attempt) {  // cancelled, then refused: nothing changes
+            dialog->Combotables->setCurrentIndex(openAnother);
+            emit dialog->Combotables->activated(openAnother);
+            QCOMPARE(dialog->tableSections->rowCount(), shippedRows);
+            QCOMPARE(dialog->Combotables->currentIndex(), 0);
+        }
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QVERIFY(boxes->shown[0].text.contains(QStringLiteral("截面表第2行")));
+        QCOMPARE(dialogs->requests.back().kind, QStringLiteral("open"));
+        QVERIFY(dialogs->requests.back().filter.contains(QStringLiteral("*.csv")));
+
+        dialog->Combotables->setCurrentIndex(openAnother);
+        emit dialog->Combotables->activated(openAnother);
+        QCOMPARE(dialog->tableSections->rowCount(), 2);
+        QVERIFY(dialog->Labnote->text().contains(own));
+        QCOMPARE(dialog->Combotables->currentText(), own);
+        QCOMPARE(dialog->tableSections->item(0, frmselect::colDesignation)->text(), QStringLiteral("C250,75,20,2.5"));
+        QCOMPARE(dialog->tableSections->item(0, frmselect::colListedKg)->text(), QStringLiteral("8.20"));
+        QCOMPARE(dialog->tableSections->item(1, frmselect::colListedKg)->text(), QStringLiteral("-"));
+        QCOMPARE(dialog->tableSections->item(1, frmselect::colTable)->text(), QStringLiteral("供应商.csv"));
+
+        dialog->Combotables->setCurrentIndex(0);
+        emit dialog->Combotables->activated(0);
+        QCOMPARE(dialog->tableSections->rowCount(), shippedRows);
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
     }
 
     void sectionSelectionCancelledChangesNothing() {
