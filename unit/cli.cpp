@@ -1,5 +1,6 @@
 #include "unit/cli.h"
 
+#include "common/console.h"
 #include "common/numtext.h"
 #include "unit/conversion.h"
 #include "unit/jinzhi.h"
@@ -69,10 +70,11 @@ std::string lower(std::string s) {
     return s;
 }
 
+// A name as messages quote it; what the user typed is shown, not obeyed by the terminal.
 std::string quoted(std::string_view s) {
     std::string q;
     q.reserve(s.size() + 2);
-    q.append(1, '"').append(s).append(1, '"');
+    q.append(1, '"').append(common::escapeControls(s)).append(1, '"');
     return q;
 }
 

@@ -2,6 +2,7 @@
 // the PDF document the result window saves and prints, section drawing included, without a
 // display. A program of its own, started by morvane-report --pdf, so that morvane-report itself
 // loads no GUI library for the text it writes.
+#include "common/console.h"
 #include "common/twips.h"
 #include "morvane/diagrams/section_drawing.h"
 #include "morvane/documents/slots.h"
@@ -93,7 +94,7 @@ int main(int argc, char** argv) {
     if (!written.ok) {
         // The file as it was stays: nothing is written over it unless the whole document is.
         std::fprintf(stderr, "morvane-report: 无法写入PDF文件 (cannot write the PDF file): %s：%s\n",
-                     path.c_str(), written.reason.c_str());
+                     common::escapeControls(path).c_str(), written.reason.c_str());
         return 2;
     }
     return 0;
