@@ -419,6 +419,7 @@ TableStream::TableStream(Kind kind, std::istream& table, common::CsvOptions limi
     }
     shape_.header = std::move(rec.cells);
     columnControl_ = readHeader(info_, shape_, error_);
+    for (const std::string& control : columnControl_) controlsGiven_ += control.empty() ? 0 : 1;
     if (!error_.empty()) {
         // A table that cannot be read is named as such before what its header lacks.
         while (reader_.next(rec)) {
@@ -435,21 +436,19 @@ bool TableStream::read(common::CsvRecord& rec) {
     return false;
 }
 
-bool TableStream::skip() {
-    common::CsvRecord rec;
-    return read(rec);
-}
+bool TableStream::skip() { return read(record_); }
 
 bool TableStream::next(TableRow& row) {
-    common::CsvRecord rec;
-    if (!read(rec)) return false;
+    // The record's cells change places with the row's: both keep what they have allocated.
+    if (!read(record_)) return false;
     const std::size_t columns = shape_.header.size();
-    row.line = rec.line;
-    row.cells = std::move(rec.cells);
+    row.line = record_.line;
+    std::swap(row.cells, record_.cells);
     const std::size_t given = row.cells.size();
     row.cells.resize(columns);
     row.item = shape_.itemColumn >= 0 ? trim(row.cells[static_cast<std::size_t>(shape_.itemColumn)]) : std::string();
-    row.given.clear();
+    // Every row names the same controls: their entries are kept and only their texts change.
+    if (row.given.size() != controlsGiven_) row.given.clear();
     for (std::size_t i = 0; i < columns; ++i)
         if (!columnControl_[i].empty()) row.given[columnControl_[i]] = row.cells[i];
     if (given > columns) {

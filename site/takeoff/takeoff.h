@@ -119,9 +119,11 @@ private:
 
     const KindInfo& info_;
     common::CsvReader reader_;
+    common::CsvRecord record_;
     TableShape shape_;
     std::string error_;
     std::vector<std::string> columnControl_;
+    std::size_t controlsGiven_ = 0;  // columns that name a control
     Totals totals_;
     int leftOut_ = 0;
 };
