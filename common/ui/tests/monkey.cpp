@@ -294,6 +294,8 @@ QString infOrNanInFiles(const QString& scratch) {
         if (!f.open(QIODevice::ReadOnly)) continue;
         // Design files and reports are in the Chinese code page; a file that is not is read as it is.
         const QByteArray bytes = f.readAll();
+        // A PDF saved under such a name is compressed binary: "inf" turns up in it by chance.
+        if (bytes.startsWith("%PDF")) continue;
         const auto utf8 = common::gbkToUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         const QString hits = infOrNan(utf8 ? QString::fromStdString(*utf8) : QString::fromLatin1(bytes));
         if (!hits.isEmpty()) return QStringLiteral("the file ") + name + QStringLiteral(" holds \"") + hits + QLatin1Char('"');
