@@ -57,7 +57,9 @@ TEST_F(AtomicFileTest, NewFileTakesTheUmaskAReplacedOneKeepsItsModeAndOwner) {
 
     ::chmod(p.c_str(), 0640);
     const bool root = ::geteuid() == 0;
-    if (root) ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+    if (root) {
+        ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+    }
     const common::FileWrite w = common::writeFileAtomically(p.string(), "second, longer");
     ::umask(mask);
     EXPECT_TRUE(w.ok) << w.reason;
