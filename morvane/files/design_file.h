@@ -48,8 +48,8 @@ struct FileOutcome {
 // double quote, or a character that GBK cannot hold.
 FileOutcome designFileBytes(const DesignFile& file, std::string& bytes);
 
-// Writes the file: to a temporary file beside it, then renamed over the target, so that a
-// failure leaves an existing file as it was.
+// Writes the file through the suite's one file writer (common/atomic_file.h): a failure, a
+// full disk or a read-only target leaves an existing file as it was, and the message says why.
 FileOutcome writeDesignFile(const std::string& path, const DesignFile& file);
 
 struct ReadOutcome {

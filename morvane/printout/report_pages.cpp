@@ -1,5 +1,7 @@
 #include "morvane/printout/report_pages.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageRanges>
 #include <QPagedPaintDevice>
@@ -249,12 +251,21 @@ bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device
     return painter.end();
 }
 
-bool writeReportPdf(const std::vector<ReportItem>& items, const QString& path, const QString& caption) {
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    writer.setTitle(caption);
-    writer.setCreator(QStringLiteral("Morvane"));
-    return printReport(items, writer, caption);
+common::FileWrite writeReportPdf(const std::vector<ReportItem>& items, const QString& path, const QString& caption) {
+    // Made whole in memory first (a report is a few pages), then handed to the one file writer,
+    // which replaces the target only when all of it is on the disk.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(600);
+        writer.setTitle(caption);
+        writer.setCreator(QStringLiteral("Morvane"));
+        if (!printReport(items, writer, caption)) return {false, "无法生成PDF"};
+    }
+    return common::writeFileAtomically(QFile::encodeName(path).toStdString(),
+                                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace morvane::printout

@@ -6,6 +6,7 @@
 // their own size (shrunk only where a page cannot hold them).
 #pragma once
 
+#include "common/atomic_file.h"
 #include "morvane/documents/page_rule.h"
 
 #include <QFont>
@@ -64,7 +65,8 @@ std::vector<QString> continuationPieces(const QString& line, const std::function
 // The footer text of page `page` of `pages`.
 QString footerText(const QString& caption, int page, int pages);
 
-// Writes the report as a PDF file (text extractable, pictures embedded at their resolution).
-bool writeReportPdf(const std::vector<ReportItem>& items, const QString& path, const QString& caption);
+// Writes the report as a PDF file (text extractable, pictures embedded at their resolution)
+// through the one file writer: a failure leaves an existing file as it was and says why.
+common::FileWrite writeReportPdf(const std::vector<ReportItem>& items, const QString& path, const QString& caption);
 
 }  // namespace morvane::printout

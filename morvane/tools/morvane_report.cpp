@@ -5,6 +5,7 @@
 // 2 with a message and no result; 1 when a selection that was to write a design found no
 // passing section.
 #include "common/gbk.h"
+#include "common/console.h"
 #include "common/json.h"
 #include "common/numtext.h"
 #include "common/version.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -56,10 +58,18 @@ constexpr const char* kUsage =
     "  --version      prints the version.\n"
     "  Exit status: 0 a result was written (whether or not the checks pass); 1 --write-in found no\n"
     "               passing section and wrote nothing; 2 a usage error, a file that cannot be read or\n"
-    "               a run that cannot be made (the message is on standard error).\n";
+    "               written, standard output that cannot be written, or a run that cannot be\n"
+    "               made (the message is on standard error).\n";
+
+// A message on standard error. What it quotes from a file or the command line is shown, not
+// obeyed by the terminal.
+void say(const std::string& message) {
+    std::fprintf(stderr, "morvane-report: %s\n", common::escapeControls(message).c_str());
+}
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "morvane-report: %s\n%s", message.c_str(), kUsage);
+    say(message);
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -158,17 +168,12 @@ std::string checksJson(const RunChecks& checks, const char* indent) {
 // A run that stops, as JSON on standard output.
 int stoppedJson(const std::string& message) {
     const std::string out = "{\n  \"stopped\": true,\n  \"message\": " + jsonString(message) + "\n}\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::cout << out;
     return 2;
 }
 
-bool writeOut(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "morvane-report: 写入标准输出失败 (cannot write the report)\n");
-        return false;
-    }
-    return true;
-}
+// False when standard output did not take it all; main() then says so.
+bool writeOut(const std::string& text) { return static_cast<bool>(std::cout.write(text.data(), static_cast<std::streamsize>(text.size())).flush()); }
 
 // ---- selection ----
 
@@ -321,7 +326,7 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
     }
     const SectionTableOutcome read = readSectionTables(tables);
     if (!read.sizes) {
-        std::fprintf(stderr, "morvane-report: %s\n", shownName(read.message).c_str());
+        say(shownName(read.message));
         return 2;
     }
     // As the window does: a run that asks more often than there are answers takes the last again.
@@ -341,8 +346,7 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
         return 2;
     if (o.writeIn.empty()) return 0;
     if (sel.lightest < 0) {
-        std::fprintf(stderr, "morvane-report: 没有通过的截面，没有写入 %s (no section passes; nothing written)\n",
-                     o.writeIn.c_str());
+        say("没有通过的截面，没有写入 " + o.writeIn + " (no section passes; nothing written)");
         return 1;
     }
     const SectionSize& size = sel.rows[static_cast<std::size_t>(sel.lightest)].size;
@@ -351,11 +355,10 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
         kInputFields[kSectionFields[d]].store(chosen.values, dimension(size.dims[d]));
     const FileOutcome saved = writeDesignFile(o.writeIn, chosen);
     if (!saved.ok) {
-        std::fprintf(stderr, "morvane-report: %s\n", saved.message.c_str());
+        say(saved.message);
         return 2;
     }
-    std::fprintf(stderr, "morvane-report: 已把 %s 写入 %s (design saved with the lightest passing section)\n",
-                 size.designation.c_str(), o.writeIn.c_str());
+    say("已把 " + size.designation + " 写入 " + o.writeIn + " (design saved with the lightest passing section)");
     return 0;
 }
 
@@ -378,7 +381,7 @@ int writePdf(const std::string& pdfPath, const std::string& report, const FormIn
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Options o;
     bool optionsEnded = false;
     auto valueOf = [&](int& i, const std::string& arg, const char* name, std::string& value) -> bool {
@@ -407,11 +410,11 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
+            std::cout << kUsage;
             return 0;
         }
         if (arg == "--version") {
-            std::fputs(common::versionText("morvane-report").c_str(), stdout);
+            std::cout << common::versionText("morvane-report");
             return 0;
         }
         if (arg == "--pdf" || arg.rfind("--pdf=", 0) == 0) {
@@ -445,7 +448,7 @@ int main(int argc, char** argv) {
 
     ReadOutcome read = readDesignFile(o.path);
     if (!read.file) {
-        std::fprintf(stderr, "morvane-report: %s\n", read.message.c_str());
+        say(read.message);
         return o.json && !o.select ? stoppedJson(read.message) : 2;
     }
 
@@ -462,11 +465,10 @@ int main(int argc, char** argv) {
     // The boxes the window would show, its stop box last; a prompt nobody answered is a usage error.
     const bool tooFewAnswers = outcome.stop == StopReason::promptUnanswered;
     if (!tooFewAnswers) showStop(host, outcome);
-    for (const ScriptedHost::Box& box : host.boxes)
-        std::fprintf(stderr, "morvane-report: [%s] %s\n", box.title.c_str(), box.text.c_str());
+    for (const ScriptedHost::Box& box : host.boxes) say("[" + box.title + "] " + box.text);
     if (tooFewAnswers) {
         const ScriptedHost::Prompt& unanswered = host.prompts.back();
-        std::fprintf(stderr, "morvane-report: [%s] %s(没有回答)\n", unanswered.title.c_str(), unanswered.text.c_str());
+        say("[" + unanswered.title + "] " + unanswered.text + "(没有回答)");
         const int promptsAsked = static_cast<int>(host.prompts.size());
         std::fprintf(stderr,
                      "morvane-report: 设计计算需要回答腹板有效宽厚比，但 --web-ratio 给出的数值不够"
@@ -498,4 +500,12 @@ int main(int argc, char** argv) {
     }
     if (!o.pdfPath.empty()) return writePdf(o.pdfPath, outcome.report, form);
     return writeOut(outcome.report) ? 0 : 2;
+}
+
+int main(int argc, char** argv) {
+    common::holdStandardDescriptors();
+    common::StandardOutput output;
+    const int status = run(argc, argv);
+    // Whatever went to standard output, the report, JSON or the help, must have got there.
+    return output.finish("morvane-report") ? status : 2;
 }

@@ -1,5 +1,6 @@
 #include "morvane/ui/frmout.h"
 
+#include "common/atomic_file.h"
 #include "common/ui/boxes.h"
 #include "common/ui/form_binding.h"
 #include "common/twips.h"
@@ -12,10 +13,10 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -40,14 +41,9 @@ const QString kAppTitle = QStringLiteral("Morvane");
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
+// Through the one file writer: a failure leaves an existing file as it was.
 bool writeFile(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return common::writeFileAtomically(QFile::encodeName(path).toStdString(), bytes).ok;
 }
 
 }  // namespace
@@ -189,6 +185,7 @@ void frmout::Cmdsave_Click() {
                        common::ui::BoxIcon::exclamation);
         return;
     }
+    // Only now is the file on the disk whole: the caption may name it.
     slots_.saved(choice->path.toStdString());
     showState();
 }
@@ -254,7 +251,7 @@ bool frmout::saveRtf(const QTextDocument& document, const QString& path) {
 }
 
 bool frmout::savePdf(const QTextDocument& document, const QString& path, const QString& caption) {
-    return printout::writeReportPdf(printout::reportItems(document), path, caption);
+    return printout::writeReportPdf(printout::reportItems(document), path, caption).ok;
 }
 
 bool frmout::saveText(const QTextDocument& document, const QString& path) {

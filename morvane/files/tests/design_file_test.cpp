@@ -1,6 +1,7 @@
 #include "morvane/files/design_file.h"
 
 #include "common/gbk.h"
+#include "common/tests/small_disk.h"
 #include "morvane/engine/input_fields.h"
 #include "morvane/engine/tests/test_forms.h"
 
@@ -281,6 +282,27 @@ TEST_F(DesignFileTest, replacing_a_file_keeps_its_permissions_and_leaves_no_temp
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(entries().size(), 1u);
+}
+
+// The window's save and --write-in both come here: a read-only file or a full disk changes
+// nothing, and the message says which.
+TEST_F(DesignFileTest, a_read_only_file_or_a_full_disk_keeps_the_old_file) {
+    fs::path p = dir / "r.in";
+    spit(p, "old contents");
+    ::chmod(p.c_str(), 0444);
+    FileOutcome w = writeDesignFile(p.string(), saved(defaultForm()));
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.message, "无法保存设计文件" + p.string() + "：该文件是只读的，没有改写。");
+    EXPECT_EQ(slurp(p), "old contents");
+
+    testtools::SmallDisk disk(16);
+    SUITE_REQUIRE_SMALL_DISK(disk);
+    spit(disk.file("d.in"), "old contents");
+    ASSERT_TRUE(disk.fill("filler"));
+    w = writeDesignFile(disk.file("d.in"), saved(defaultForm()));
+    EXPECT_FALSE(w.ok);
+    EXPECT_NE(w.message.find("磁盘空间不足"), std::string::npos) << w.message;
+    EXPECT_EQ(slurp(disk.file("d.in")), "old contents");
 }
 
 struct BadFile {

@@ -2,6 +2,8 @@
 #include "common/gbk.h"
 #include "common/tests/required_tool.h"
 #include "common/tests/tool_options.h"
+#include "common/tests/small_disk.h"
+#include "common/tests/unwritable_output.h"
 #include "morvane/tools/pdf_request.h"
 
 #include <gtest/gtest.h>
@@ -189,6 +191,67 @@ TEST_F(MorvaneReport, pdf_writer_is_a_program_of_its_own) {
     const Outcome none = runProgram((bin / "morvane-report").string(), args);
     EXPECT_EQ(none.status, 2);
     EXPECT_NE(none.err.find("此版本不能输出PDF"), std::string::npos) << none.err;
+}
+
+// Output that cannot be written is a failure with a message, whatever was asked, the help too.
+TEST_F(MorvaneReport, output_that_cannot_be_written_fails) {
+    const std::string asked[] = {example("default.in"), "--json " + example("default.in"),
+                                 "--select " + example("warehouse-cecs.in"), "--help", "--version"};
+    for (const char* sink : testtools::kUnwritableOutputs) {
+        for (const std::string& args : asked) {
+            const testtools::SinkRun r = testtools::runToSink(quote(MORVANE_REPORT) + " " + args, sink);
+            EXPECT_EQ(r.status, 2) << args << " " << sink;
+            EXPECT_NE(r.err.find("morvane-report: 无法写入标准输出"), std::string::npos) << args << " " << sink << ": " << r.err;
+        }
+    }
+}
+
+// The files morvane-report writes, a PDF and a design, go through the one file writer: a
+// read-only target or a full disk leaves the old file as it was, with a message and exit 2.
+TEST_F(MorvaneReport, a_read_only_target_or_a_full_disk_keeps_the_old_file) {
+    const std::string old = "old contents";
+    const std::string writeIn = "--select --write-in ";
+    std::ofstream(dir / "r.pdf") << old;
+    std::ofstream(dir / "r.in") << old;
+    fs::permissions(dir / "r.pdf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir / "r.in", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Outcome pdf = run("--pdf " + quote((dir / "r.pdf").string()) + " " + example("default.in"));
+    Outcome in = run(writeIn + quote((dir / "r.in").string()) + " " + example("warehouse-cecs.in"));
+    for (const auto& [o, file] : {std::pair{&pdf, "r.pdf"}, std::pair{&in, "r.in"}}) {
+        EXPECT_EQ(o->status, 2) << file;
+        EXPECT_NE(o->err.find("该文件是只读的，没有改写"), std::string::npos) << o->err;
+        EXPECT_EQ(slurp(dir / file), old) << file;
+    }
+
+    testtools::SmallDisk disk(256);
+    SUITE_REQUIRE_SMALL_DISK(disk);
+    std::ofstream(disk.file("old.pdf")) << old;
+    std::ofstream(disk.file("old.in")) << old;
+    ASSERT_TRUE(disk.fill("filler"));
+    pdf = run("--pdf " + quote(disk.file("old.pdf")) + " " + example("default.in"));
+    in = run(writeIn + quote(disk.file("old.in")) + " " + example("warehouse-cecs.in"));
+    for (const auto& [o, file] : {std::pair{&pdf, "old.pdf"}, std::pair{&in, "old.in"}}) {
+        EXPECT_EQ(o->status, 2) << file;
+        EXPECT_NE(o->err.find("磁盘空间不足"), std::string::npos) << o->err;
+        EXPECT_EQ(slurp(disk.file(file)), old) << file;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()), 3);
+}
+
+// Without a runtime folder of the user's own, as on a server, the PDF writer says nothing about it
+// and leaves no folder of its own behind.
+TEST_F(MorvaneReport, pdf_needs_no_runtime_folder_and_leaves_none) {
+    const fs::path tmp = dir / "tmp";
+    fs::create_directories(tmp);
+    const int raw = std::system(("env -u XDG_RUNTIME_DIR TMPDIR=" + quote(tmp.string()) + " " + quote(MORVANE_REPORT) +
+                                 " --pdf " + quote((dir / "r.pdf").string()) + " " + example("default.in") + " 2>" +
+                                 quote((dir / "err").string()))
+                                    .c_str());
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << slurp(dir / "err");
+    EXPECT_EQ(slurp(dir / "r.pdf").rfind("%PDF", 0), 0u);
+    EXPECT_EQ(slurp(dir / "err").find("XDG_RUNTIME_DIR"), std::string::npos) << slurp(dir / "err");
+    EXPECT_EQ(slurp(dir / "err").find("QStandardPaths"), std::string::npos) << slurp(dir / "err");
+    EXPECT_TRUE(fs::is_empty(tmp));
 }
 
 struct UsageCase {

@@ -1,6 +1,7 @@
 // The windows of Morvane, driven offscreen through their real controls.
 #include "common/gbk.h"
 #include "common/tests/required_tool.h"
+#include "common/tests/small_disk.h"
 #include "common/ui/application.h"
 #include "common/ui/tests/program_icon.h"
 #include "common/ui/tests/recording_boxes.h"
@@ -825,6 +826,58 @@ private slots:
         QCOMPARE(boxes->texts(), (QStringList{QStringLiteral("文件保存失败:") + bad, QStringLiteral("没有打开的文档!"),
                                               QStringLiteral("没有打开的文档!")}));
         QCOMPARE(boxes->shown[2].icon, BoxIcon::exclamation);
+    }
+
+    // A save over a read-only file or onto a full disk changes nothing: the old file stays whole,
+    // the box says the save failed, and the caption does not name the file. The same for the
+    // main window's design file, whose box says why.
+    void savesOverAReadOnlyFileOrOntoAFullDiskKeepTheOldFile() {
+        frmout* out = loadResultWindow();
+        out->setReport(QStringLiteral("报告\r\n") + QString(3000, QChar(0x4e2d)) + QStringLiteral("\r\n"));
+        const QString caption = out->windowTitle();
+        const QByteArray old("old contents");
+        auto tryEachKind = [&](const QString& folder) {
+            for (int filter : {0, 1, 2}) {
+                const QString file = folder + QStringLiteral("/old.") + QStringList{"rtf", "txt", "pdf"}[filter];
+                boxes->shown.clear();
+                dialogs->saveAnswers.push_back(SaveChoice{file, filter});
+                out->Cmdsave_Click();
+                QCOMPARE(readAll(file), old);
+                QCOMPARE(boxes->texts(), QStringList{QStringLiteral("文件保存失败:") + file});
+                QCOMPARE(out->windowTitle(), caption);
+            }
+        };
+        auto designFileKept = [&](const QString& file, const char* why) {
+            boxes->shown.clear();
+            chooseLists(0, 0, 0);
+            dialogs->saveAnswers.push_back(SaveChoice{file, 0});
+            main->cmdsave->click();
+            QCOMPARE(readAll(file), old);
+            QCOMPARE(boxes->shown.size(), std::size_t(1));
+            QVERIFY2(boxes->shown[0].text.contains(QString::fromUtf8(why)), qPrintable(boxes->shown[0].text));
+        };
+
+        for (const char* name : {"old.rtf", "old.txt", "old.pdf", "old.in"}) {
+            QFile f(path(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+            f.close();
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        tryEachKind(dir->path());
+        designFileKept(path("old.in"), "只读");
+
+        testtools::SmallDisk disk(64);
+        SUITE_QREQUIRE_SMALL_DISK(disk);
+        const QString full = QString::fromStdString(disk.path());
+        for (const char* name : {"old.rtf", "old.txt", "old.pdf", "old.in"}) {
+            QFile f(full + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        QVERIFY(disk.fill("filler"));
+        tryEachKind(full);
+        designFileKept(full + QStringLiteral("/old.in"), "磁盘空间不足");
     }
 
     void savedRtfReadsBackInAWordProcessor() {
