@@ -211,7 +211,7 @@ private:
 
     void grossLines() {
         const GrossSection& g = d_.gross;
-        t_.line(3, "16.檩条毛截面特性(转角内半径2t,与附录表D.1.4一致):");
+        t_.line(3, "16.檩条毛截面特性(附录表D.1.4的截面,转角内半径2t;It、Iω、e0按截面中线计算):");
         t_.line(7, "A=", n2(g.area), "mm2");
         t_.line(7, "xc=", n2(g.xc), "mm(形心至腹板外表面)");
         t_.line(7, "Ix=", n0(g.ix), "mm4,Wx=Ix/(h/2)=", n0(g.wx), "mm3,ix=", n2(g.radiusX), "mm");
@@ -371,7 +371,7 @@ private:
             for (const DesignSection& s : d_.results[i].sections) {
                 const bool ok = s.strength <= d_.steel.f;
                 t_.line(7, sectionName(s), ":最大应力|", pointName(s.strengthCorner), "|=", n2(s.strength), ok ? "MPa<=" : "MPa>",
-                        "f=", n0(d_.steel.f), "MPa,强度", verdict(ok), mark(ok));
+                        "f=", n0(d_.steel.f), "MPa,强度", verdict(ok), "(式9.2.1-1)", mark(ok));
                 strengthCheck(s, ok);
             }
         }
@@ -414,7 +414,7 @@ private:
         }
         const bool ok = s.strength <= d_.steel.f;
         t_.line(11, "最大应力|", pointName(s.strengthCorner), "|=", n2(s.strength), ok ? "MPa<=" : "MPa>", "f=", n0(d_.steel.f),
-                "MPa,", sectionName(s), "强度", verdict(ok), mark(ok));
+                "MPa,", sectionName(s), "强度", verdict(ok), "(式9.2.1-1)", mark(ok));
         strengthCheck(s, ok);
     }
 
@@ -609,7 +609,7 @@ private:
                 others = true;
                 const bool ok = r.stability <= d_.steel.f;
                 t_.line(7, comboName(combo(r).index), ":σ=", n2(r.stability), "MPa(点", kCornerNames[r.stabilityCorner], ")",
-                        ok ? "<=" : ">", "f=", n0(d_.steel.f), "MPa,稳定", verdict(ok), mark(ok));
+                        ok ? "<=" : ">", "f=", n0(d_.steel.f), "MPa,稳定", verdict(ok), "(式9.2.1-2)", mark(ok));
                 stabilityCheck(r, ok);
             }
         }
@@ -678,7 +678,7 @@ private:
         const char* sym = p.reduced ? "φ'bx" : "φbx";
         const bool ok = r.suction <= d_.steel.f;
         t_.line(7, "σ=|Mx|/(0.9*", sym, "*Wx)=", n0(std::fabs(s.mx)), "/(0.9*", n3(p.used()), "*", n0(d_.gross.wx), ")=",
-                n2(r.suction), ok ? "MPa<=" : "MPa>", "f=", n0(d_.steel.f), "MPa,风吸力作用下稳定", verdict(ok), mark(ok));
+                n2(r.suction), ok ? "MPa<=" : "MPa>", "f=", n0(d_.steel.f), "MPa,风吸力作用下稳定", verdict(ok), "(式9.2.1-3)", mark(ok));
         Check& c = record("suction_" + common::toText(combo(r).index), "风吸力作用下下翼缘稳定", combo(r).index,
                           r.suction, d_.steel.f, "MPa", "9.2.1-3", ok);
         c.phiBx = p.phi;
@@ -692,10 +692,10 @@ private:
         t_.line(3, heading(), "长细比计算(檩条兼作屋盖支撑压杆,表3.2.3其他构件及支撑,[λ]=200;第9.1.4条)");
         const bool okX = d_.lambdaX <= 200, okY = d_.lambdaY <= 200;
         t_.line(6, "λx=L/ix=", n2(d_.input.span * 1000), "/", n2(g.radiusX), "=", n2(d_.lambdaX), okX ? "<=[200]," : ">[200],",
-                verdict(okX), mark(okX));
+                verdict(okX), "(表3.2.3)", mark(okX));
         record("slenderness_x", "长细比λx", 0, d_.lambdaX, 200, "1", "3.2.3", okX);
         t_.line(6, "λy=l1/iy=", n2(d_.restraintLength), "/", n2(g.radiusY), "=", n2(d_.lambdaY),
-                okY ? "<=[200]," : ">[200],", verdict(okY), "(l1为拉条间距)", mark(okY));
+                okY ? "<=[200]," : ">[200],", verdict(okY), "(表3.2.3,l1为侧向支承点间距)", mark(okY));
         record("slenderness_y", "长细比λy", 0, d_.lambdaY, 200, "1", "3.2.3", okY);
 
         const Input& in = d_.input;
@@ -761,7 +761,7 @@ private:
         }
         const double ratio = Lmm / std::fabs(f.f);
         const bool ok = ratio >= n;
-        t_.line(6, "|f|/L=1/", n2(ratio), ok ? "<=" : ">", "1/", n, ",挠度", verdict(ok), mark(ok));
+        t_.line(6, "|f|/L=1/", n2(ratio), ok ? "<=" : ">", "1/", n, ",挠度", verdict(ok), "(第9.1.10条)", mark(ok));
         c.value = ratio;
         c.utilisation = n / ratio;
         c.passes = ok;

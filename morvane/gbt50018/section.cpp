@@ -42,10 +42,12 @@ std::vector<Part> wholeParts(const Dimensions& d) {
     parts.push_back(rectangle(c, b - c, -h / 2, -h / 2 + t));       // bottom flange
     parts.push_back(rectangle(b - t, b, h / 2 - a, yc));            // top lip
     parts.push_back(rectangle(b - t, b, -yc, -(h / 2 - a)));        // bottom lip
+    // The corners in mirror pairs, so that the whole section's first moment about mid-height
+    // sums to exactly zero.
     parts.push_back(quarterRing(c, yc, -1, 1, 2 * t, c));           // top, web side
+    parts.push_back(quarterRing(c, -yc, -1, -1, 2 * t, c));         // bottom, web side
     parts.push_back(quarterRing(b - c, yc, 1, 1, 2 * t, c));        // top, lip side
     parts.push_back(quarterRing(b - c, -yc, 1, -1, 2 * t, c));      // bottom, lip side
-    parts.push_back(quarterRing(c, -yc, -1, -1, 2 * t, c));         // bottom, web side
     return parts;
 }
 
@@ -88,29 +90,40 @@ Moments moments(const std::vector<Part>& parts) {
 
 // The centre line from the tip of the bottom lip to the tip of the top lip, its corners as
 // arcs of radius 2.5t drawn as chords.
-constexpr int kArcSteps = 16;
+constexpr int kArcSteps = 64;
+
+// cos and sin of a quarter turn in kArcSteps steps, computed once.
+const std::array<std::array<double, 2>, kArcSteps + 1>& quarterTurn() {
+    static const auto table = [] {
+        std::array<std::array<double, 2>, kArcSteps + 1> q{};
+        for (int i = 0; i <= kArcSteps; ++i) {
+            const double angle = kPi / 2 * i / kArcSteps;
+            q[i] = {std::cos(angle), std::sin(angle)};
+        }
+        return q;
+    }();
+    return table;
+}
 
 std::vector<std::array<double, 2>> centreLine(const Dimensions& d) {
     const double h = d.h, b = d.b, a = d.a, t = d.t, c = 3 * t, r = 2.5 * t, yc = h / 2 - c;
+    const auto& q = quarterTurn();
     std::vector<std::array<double, 2>> p;
-    p.reserve(4 * kArcSteps + 4);
-    auto arc = [&](double x, double y, double from, double to) {
-        for (int i = 0; i <= kArcSteps; ++i) {
-            const double q = from + (to - from) * i / kArcSteps;
-            p.push_back({x + r * std::cos(q), y + r * std::sin(q)});
-        }
+    p.reserve(4 * kArcSteps + 6);
+    // An arc about (x, y) from the direction (ux, uy) turning by a quarter toward (vx, vy).
+    auto arc = [&](double x, double y, double ux, double uy, double vx, double vy) {
+        for (const auto& [cs, sn] : q) p.push_back({x + r * (cs * ux + sn * vx), y + r * (cs * uy + sn * vy)});
     };
     p.push_back({b - t / 2, -(h / 2 - a)});
-    arc(b - c, -yc, 0, -kPi / 2);
-    arc(c, -yc, -kPi / 2, -kPi);
-    arc(c, yc, kPi, kPi / 2);
-    arc(b - c, yc, kPi / 2, 0);
+    arc(b - c, -yc, 1, 0, 0, -1);
+    arc(c, -yc, 0, -1, -1, 0);
+    arc(c, yc, -1, 0, 0, 1);
+    arc(b - c, yc, 0, 1, 1, 0);
     p.push_back({b - t / 2, h / 2 - a});
     return p;
 }
 
 struct ThinWalled {
-    double length;  // of the centre line
     double e0;      // centroid to shear centre
     double iw;      // warping constant
 };
@@ -160,7 +173,7 @@ ThinWalled thinWalled(const Dimensions& d) {
         const double w1 = ws[i] - mean, w2 = ws[i + 1] - mean;
         iw += len[i] * t * (w1 * w1 + w1 * w2 + w2 * w2) / 3;
     }
-    return {total, std::fabs(xs), iw};
+    return {std::fabs(xs), iw};
 }
 
 }  // namespace
@@ -197,9 +210,12 @@ GrossSection grossSection(const Dimensions& d) {
     // its two corners and the top lip.
     const double yc = d.h / 2 - 3 * d.t;
     g.sx = d.t * yc * yc / 2;
-    for (std::size_t i : {1u, 3u, 5u, 6u}) g.sx += parts[i].area * parts[i].cy;
+    for (std::size_t i : {1u, 3u, 5u, 7u}) g.sx += parts[i].area * parts[i].cy;
     const ThinWalled tw = thinWalled(d);
-    g.it = tw.length * d.t * d.t * d.t / 3;
+    // The centre line's true length (its arcs, not their chords): flats h - 6t, b - 6t twice,
+    // a - 3t twice, and four quarter circles of radius 2.5t.
+    const double length = d.h + 2 * d.b + 2 * d.a - 24 * d.t + 5 * kPi * d.t;
+    g.it = length * d.t * d.t * d.t / 3;
     g.iw = tw.iw;
     g.e0 = tw.e0;
     return g;
