@@ -207,6 +207,7 @@ private:
         t_.line(3, "18.屋面板", in.sheetingRestrains ? "能" : "不能", "阻止檩条上翼缘侧向失稳和扭转");
         t_.line(3, "19.檩条卷边朝向屋脊,沿坡向荷载使卷边一侧受压(My以此为正)");
         plateLimits();
+        t_.line(3, "21.本计算为单跨简支卷边槽形檩条,不计冷弯效应的强度提高(附录A);连续檩条、Z形檩条及GB51022-2015附录E不在本计算范围");
     }
 
     void grossLines() {
@@ -356,26 +357,43 @@ private:
             const CombinationResult& g = d_.results[d_.gravityShown];
             t_.line(3, "因为", comboName(combo(g).index), "的验算应力与强度设计值之比在上翼缘受压的各组合中最大,因此选取",
                     comboName(combo(g).index), "进行详细计算");
-            for (const DesignSection& s : g.sections) strengthInFull(s);
+            shownSections(g);
         }
         if (d_.upliftShown >= 0) {
             const CombinationResult& u = d_.results[d_.upliftShown];
             t_.line(3, "因为", comboName(combo(u).index), "风吸力使下翼缘受压,另行详细计算");
-            for (const DesignSection& s : u.sections) strengthInFull(s);
+            shownSections(u);
         }
         bool others = false;
         for (int i = 0; i < static_cast<int>(d_.results.size()); ++i) {
             if (i == d_.gravityShown || i == d_.upliftShown) continue;
             if (!others) t_.line(3, heading(), "其余荷载组合的强度验算(有效截面按上述同样方法计算)");
             others = true;
-            for (const DesignSection& s : d_.results[i].sections) {
-                const bool ok = s.strength <= d_.steel.f;
-                t_.line(7, sectionName(s), ":最大应力|", pointName(s.strengthCorner), "|=", n2(s.strength), ok ? "MPa<=" : "MPa>",
-                        "f=", n0(d_.steel.f), "MPa,强度", verdict(ok), "(式9.2.1-1)", mark(ok));
-                strengthCheck(s, ok);
-            }
+            for (const DesignSection& s : d_.results[i].sections) strengthInBrief(s);
         }
         shear();
+    }
+
+    // The midspan section in full (its effective section serves the stability check too); the
+    // section at the sag rods in full only where it is the worse of the two.
+    void shownSections(const CombinationResult& r) {
+        const DesignSection& mid = r.sections.front();
+        strengthInFull(mid);
+        for (std::size_t i = 1; i < r.sections.size(); ++i) {
+            if (r.sections[i].strength > mid.strength) {
+                strengthInFull(r.sections[i]);
+            } else {
+                t_.line(3, heading(), sectionName(r.sections[i]), "强度验算(有效截面按上述同样方法计算)");
+                strengthInBrief(r.sections[i]);
+            }
+        }
+    }
+
+    void strengthInBrief(const DesignSection& s) {
+        const bool ok = s.strength <= d_.steel.f;
+        t_.line(7, sectionName(s), ":最大应力|", pointName(s.strengthCorner), "|=", n2(s.strength), ok ? "MPa<=" : "MPa>",
+                "f=", n0(d_.steel.f), "MPa,强度", verdict(ok), "(式9.2.1-1)", mark(ok));
+        strengthCheck(s, ok);
     }
 
     void strengthCheck(const DesignSection& s, bool ok) {

@@ -281,6 +281,7 @@ TEST(Refusals, BeforeAnyCheckWithAMessage) {
         {"short lip, flange beyond 45", [](Input& i) { i.b = 100; i.a = 12; i.t = 2; }, "小于表5.6.7的最小值"},
         {"lip beyond 45", [](Input& i) { i.a = 100; i.t = 2; }, "卷边宽厚比a/t=50.00"},
         {"no flat lip", [](Input& i) { i.a = 5; i.t = 2; }, "不能构成卷边槽形截面"},
+        {"lips meeting", [](Input& i) { i.h = 130; i.a = 65; i.b = 150; i.t = 3; }, "不能构成卷边槽形截面"},
         {"zero span", [](Input& i) { i.span = 0; }, "檩条跨度"},
         {"dead load not a number", [](Input& i) { i.dead = std::nan(""); }, "屋面恒载"},
         {"negative live load", [](Input& i) { i.live = -0.5; }, "屋面活载"},
