@@ -616,7 +616,10 @@ private:
             t_.line(3, "屋面不能阻止檩条侧向失稳和扭转,上翼缘受压的荷载组合按式9.2.1-2验算稳定:Mx/(φbx*Wex)+My/Wey<=f");
             t_.line(3, heading(), "整体稳定系数φbx(附录B第B.2.1条,荷载作用于上翼缘并指向剪心)");
             phi(*d_.phiGravity);
-            t_.line(7, "荷载组合六的跨中集中荷载与均布荷载同时作用,ξ1、ξ2取表B.2.1均布荷载一栏(其φbx小于集中荷载一栏,偏于安全)");
+            // Row 1 gives the smaller φbx than row 2 for every rod count once ζ ≥ 0.005, which the
+            // warping term 4Iω/(h²Iy) of a lipped channel alone exceeds a hundredfold.
+            t_.line(7, "荷载组合六的跨中集中荷载与均布荷载同时作用,ξ1、ξ2取表B.2.1均布荷载一栏",
+                    d_.phiGravity->zeta >= 0.005 ? "(ζ>=0.005时其φbx小于集中荷载一栏,偏于安全)" : "");
             const CombinationResult& g = d_.results[d_.gravityShown];
             stabilityInFull(g);
             bool others = false;
