@@ -373,3 +373,68 @@ TEST(Monotone, VerdictsOverLoad) {
 
 }  // namespace
 }  // namespace morvane::gbt50018
+
+namespace morvane::gbt50018 {
+namespace {
+
+// Inputs from the window's ranges and well beyond them: every run either stops with a message
+// and no report, or gives a report whose every number is finite.
+TEST(Robustness, RandomInputsStopOrReportFiniteNumbers) {
+    std::uint64_t state = 20250101;
+    auto next = [&state] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;  // [0, 1)
+    };
+    auto pick = [&](double low, double high) { return low + (high - low) * next(); };
+    auto wild = [&](double low, double high) {
+        const double r = next();
+        if (r < 0.03) return 0.0;
+        if (r < 0.05) return -pick(0, high);
+        if (r < 0.07) return std::pow(10.0, pick(-300, 300));
+        return pick(low, high);
+    };
+    int reports = 0, stops = 0;
+    for (int i = 0; i < 1500; ++i) {
+        Input in;
+        in.projectName = "R";
+        in.h = wild(120, 400);
+        in.b = wild(40, 150);
+        in.a = wild(5, 40);
+        in.t = wild(1.5, 4);
+        in.steel = next() < 0.5 ? Steel::Q235 : Steel::Q345;
+        in.span = wild(2, 15);
+        in.spacing = wild(0.5, 3);
+        in.slope = wild(0, 0.6);
+        in.sagRods = static_cast<int>(pick(0, 3));
+        in.dead = wild(0, 1);
+        in.live = wild(0, 1);
+        in.snow = wild(0, 2);
+        in.dust = wild(0, 1);
+        in.construction = wild(0, 3);
+        in.windPressure = wild(0, 1.5);
+        in.heightFactor = wild(0.5, 2.5);
+        in.shapeFactor = wild(-3, 1.5);
+        in.deflectionLimit = next() < 0.02 ? 0 : 150;
+        in.sheetingRestrains = next() < 0.5;
+        const Outcome out = run(in);
+        if (out.stopped) {
+            ++stops;
+            EXPECT_FALSE(out.stopMessage.empty());
+            EXPECT_TRUE(out.report.empty());
+            continue;
+        }
+        ++reports;
+        for (const char* bad : {"nan", "inf", "超出范围"}) EXPECT_EQ(out.report.find(bad), std::string::npos) << i;
+        for (const Check& c : out.checks) {
+            if (c.value) {
+                EXPECT_TRUE(std::isfinite(*c.value)) << i << " " << c.id;
+            }
+            EXPECT_FALSE(std::isnan(c.utilisation)) << i << " " << c.id;
+        }
+    }
+    EXPECT_GT(reports, 300);
+    EXPECT_GT(stops, 100);
+}
+
+}  // namespace
+}  // namespace morvane::gbt50018
