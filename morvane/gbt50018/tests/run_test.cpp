@@ -62,6 +62,7 @@ struct Expected {
     std::string id;
     double value;
     bool passes;
+    double limit = 0;  // where it is no plain strength or code limit: τcr of 5.3.2
 };
 
 struct Example {
@@ -89,6 +90,9 @@ TEST_P(Examples, EveryCheckAsWorkedIndependently) {
         // The two integrations of the section agree to some 1e-5.
         EXPECT_NEAR(*c.value, e.value, 5e-5 * e.value);
         EXPECT_EQ(c.passes, e.passes);
+        if (e.limit != 0) {
+            EXPECT_NEAR(c.limit, e.limit, 1e-9);
+        }
         EXPECT_FALSE(c.unit.empty());
         EXPECT_FALSE(c.clause.empty());
         const bool stability = c.id.rfind("stability_", 0) == 0 && c.id.find("web") == std::string::npos;
@@ -126,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"strength_2", 81.38814776295098, true},
                  {"strength_6", 74.95619930798787, true},
                  {"strength_shear_3", 23.024932286433227, true},
-                 {"stability_web_shear_3", 20.61389491087349, true},
+                 {"stability_web_shear_3", 20.61389491087349, true, 8550.0 / 94},  // h0/t 94 < 100
                  {"stability_1", 519.6303008376027, false},
                  {"stability_2", 403.8710754034832, false},
                  {"stability_6", 371.95392271177127, false},
@@ -144,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"strength_2", 108.20420329730936, true},
                  {"strength_6", 81.11479262043845, true},
                  {"strength_shear_1", 10.933199972898189, true},
-                 {"stability_web_shear_1", 9.960079582004381, true},
+                 {"stability_web_shear_1", 9.960079582004381, true, 8550.0 / 82},  // h0/t 82 < 100
                  {"stability_1", 143.9274970162432, true},
                  {"stability_2", 115.52075418408995, true},
                  {"stability_6", 89.63177883872304, true},
@@ -166,7 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"strength_6", 78.44515884421527, true},
                  {"strength_rod_6", 57.60728000254712, true},
                  {"strength_shear_3", 16.357859858462373, true},
-                 {"stability_web_shear_3", 14.510086152856154, true},
+                 {"stability_web_shear_3", 14.510086152856154, true, 855000.0 / (106 * 106)},  // 106 ≥ 81.36
                  {"suction_3", 235.45319219224504, true},
                  {"slenderness_x", 70.58935286216254, true},
                  {"slenderness_y", 91.13244995254223, true},
