@@ -8,7 +8,10 @@
 #include "common/numtext.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -49,7 +52,7 @@ private:
     void put(int v) { common::appendText(s_, v); }
     void put(Num n) { s_ += number(n); }
     void put(Bracketed t) {
-        const std::string v = number(t.n);
+        const std::string& v = number(t.n);
         if (!v.empty() && v.front() == '-') {
             s_ += '(';
             s_ += v;
@@ -58,14 +61,28 @@ private:
             s_ += v;
         }
     }
-    static std::string number(Num n) {
+    // A formula line repeats the section's values (Ix, Iy, h/2, the moments) line after line: the
+    // text of a recent value is kept and written again instead of being made anew.
+    const std::string& number(Num n) {
         if (!std::isfinite(n.v)) throw Stop(kOutOfRange);
-        return common::fixedText(n.v, n.decimals);
+        const auto bits = std::bit_cast<std::uint64_t>(n.v);
+        Recent& r = recent_[(bits ^ (bits >> 31) ^ static_cast<std::uint64_t>(n.decimals)) % recent_.size()];
+        if (!r.used || r.bits != bits || r.decimals != n.decimals) {
+            r = {true, bits, n.decimals, common::fixedText(n.v, n.decimals)};
+        }
+        return r.text;
     }
     template <class T>
     void put(const T&) = delete;
 
+    struct Recent {
+        bool used = false;
+        std::uint64_t bits = 0;
+        int decimals = 0;
+        std::string text;
+    };
     std::string& s_;
+    std::array<Recent, 61> recent_{};
 };
 
 constexpr const char* kFailMark = "(**************)";
