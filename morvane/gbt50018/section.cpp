@@ -194,20 +194,20 @@ Span flatPart(const Dimensions& d, Plate p) {
 }
 
 GrossSection grossSection(const Dimensions& d) {
-    const std::vector<Part> parts = wholeParts(d);
-    const Moments m = moments(parts);
-    GrossSection g;
-    g.area = m.area;
-    g.xc = m.xc;
-    g.ix = m.ix;
-    g.iy = m.iy;
-    g.radiusX = std::sqrt(m.ix / m.area);
-    g.radiusY = std::sqrt(m.iy / m.area);
-    g.wx = m.ix / (d.h / 2);
-    g.wyWeb = m.iy / m.xc;
-    g.wyLip = m.iy / (d.b - m.xc);
+    // The whole section is the effective section that loses nothing, moduli and all.
+    const EffectiveSection whole = effectiveSection(d, {});
+    GrossSection g{.area = whole.area,
+                   .xc = whole.xc,
+                   .ix = whole.ix,
+                   .iy = whole.iy,
+                   .radiusX = std::sqrt(whole.ix / whole.area),
+                   .radiusY = std::sqrt(whole.iy / whole.area),
+                   .wx = whole.wx[point7],
+                   .wyWeb = whole.wy[point7],
+                   .wyLip = whole.wy[point8]};
     // The upper half about the axis of symmetry: half the web's flat part, the top flange,
     // its two corners and the top lip.
+    const std::vector<Part> parts = wholeParts(d);
     const double yc = d.h / 2 - 3 * d.t;
     g.sx = d.t * yc * yc / 2;
     for (std::size_t i : {1u, 3u, 5u, 7u}) g.sx += parts[i].area * parts[i].cy;

@@ -73,19 +73,16 @@ TEST(EffectiveSection, StripsComeOffTheFlatPartsOnly) {
     EXPECT_DOUBLE_EQ(same.ix, g.ix);
 }
 
-TEST(EffectiveSection, WithoutStripsItIsTheWholeSection) {
-    const Dimensions d{250, 75, 20, 2.5};
-    const GrossSection g = grossSection(d);
-    const EffectiveSection e = effectiveSection(d, {});
-    EXPECT_EQ(e.area, g.area);
-    EXPECT_EQ(e.xc, g.xc);
-    EXPECT_EQ(e.yc, 0.0);
-    EXPECT_EQ(e.ix, g.ix);
-    EXPECT_EQ(e.iy, g.iy);
-    EXPECT_EQ(e.wx[point7], g.wx);
-    EXPECT_EQ(e.wx[point4], g.wx);
-    EXPECT_EQ(e.wy[point7], g.wyWeb);
-    EXPECT_EQ(e.wy[point3], g.wyLip);
+// The corners are summed in mirror pairs: the whole section's centroid lies exactly at
+// mid-height, so its top and bottom moduli (and a fully effective section's) are equal.
+TEST(EffectiveSection, WholeSectionIsExactlySymmetric) {
+    for (const Dimensions& d : {Dimensions{250, 75, 20, 2.5}, Dimensions{173.3, 61.7, 19.1, 2.3}}) {
+        const EffectiveSection e = effectiveSection(d, {});
+        EXPECT_EQ(e.yc, 0.0);
+        EXPECT_EQ(e.wx[point7], e.wx[point3]);
+        EXPECT_EQ(e.wy[point7], e.wy[point4]);
+        EXPECT_EQ(grossSection(d).wx, e.wx[point8]);
+    }
 }
 
 }  // namespace
