@@ -2,7 +2,12 @@
 // table of sections, and the assembly of the default report's lines from their texts and numbers
 // alone.
 #include "morvane/engine/engine.h"
+<<<<<<< HEAD
 #include "morvane/engine/scripted_host.h"
+=======
+#include "morvane/engine/input_fields.h"
+#include "morvane/gbt50018/gbt50018.h"
+>>>>>>> gbt50018
 
 #include <benchmark/benchmark.h>
 
@@ -42,6 +47,24 @@ void designRun(benchmark::State& state, bool code1) {
 
 void BM_DesignRun_CECS102(benchmark::State& state) { designRun(state, true); }
 void BM_DesignRun_GBJ18(benchmark::State& state) { designRun(state, false); }
+
+// The same window defaults under GB/T 50018-2025, with the number of sag rods as the argument
+// (two rods check a second section in every combination).
+void BM_DesignRun_GBT50018(benchmark::State& state) {
+    DesignInput record;
+    const FormInputs form = benchForm(true);
+    for (const InputField& field : kInputFields) copyField(field, form, record);
+    const gbt50018::Input input =
+        gbt50018::inputFromRecord(record, form.Combo1, form.Combo2, static_cast<int>(state.range(0)), form.Check1);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const gbt50018::Outcome out = gbt50018::run(input);
+        if (out.stopped) state.SkipWithError("the default design stopped");
+        bytes = out.report.size();
+        benchmark::DoNotOptimize(out.report.data());
+    }
+    state.counters["report_bytes"] = static_cast<double>(bytes);
+}
 
 // Picking a section by trying each of a table: the window's defaults run once for each of some
 // thirty lipped channels (h, b, a, t in mm), every run with its own report or stop.
@@ -174,6 +197,7 @@ void BM_ReportTextAssembly(benchmark::State& state) {
 
 BENCHMARK(BM_DesignRun_CECS102)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DesignRun_GBJ18)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DesignRun_GBT50018)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_ReportTextAssembly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SectionSweep_CECS102)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SectionSweep_GBJ18)->Unit(benchmark::kMicrosecond);
