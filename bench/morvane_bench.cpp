@@ -2,12 +2,9 @@
 // table of sections, and the assembly of the default report's lines from their texts and numbers
 // alone.
 #include "morvane/engine/engine.h"
-<<<<<<< HEAD
-#include "morvane/engine/scripted_host.h"
-=======
 #include "morvane/engine/input_fields.h"
+#include "morvane/engine/scripted_host.h"
 #include "morvane/gbt50018/gbt50018.h"
->>>>>>> gbt50018
 
 #include <benchmark/benchmark.h>
 

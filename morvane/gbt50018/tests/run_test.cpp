@@ -4,7 +4,7 @@
 // section that stays fully effective, and verdicts that only worsen with span and load.
 #include "morvane/gbt50018/gbt50018.h"
 
-#include "morvane/engine/design_file.h"
+#include "morvane/files/design_file.h"
 
 #include <gtest/gtest.h>
 
