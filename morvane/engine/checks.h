@@ -23,6 +23,13 @@ struct DesignCheck {
     double utilisation = 0;
     bool passes = true;
     std::string note;
+    // The unit of value and limit: "MPa", "1" (a slenderness) or "L/f" (a deflection ratio).
+    std::string unit;
+    // Stated by the GB/T 50018-2025 run: the clause of the check ("9.2.1-2"), and for a check of
+    // lateral stability the coefficients it used, φbx (B.2.1-1) and φ'bx (B.2.1-5, when φbx > 0.7).
+    std::string clause;
+    std::optional<double> phiBx;
+    std::optional<double> phiBxPrime;
 };
 
 struct RunChecks {

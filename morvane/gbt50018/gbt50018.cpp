@@ -56,6 +56,7 @@ Outcome run(const Input& input) {
     Outcome out;
     try {
         const Design design = computeDesign(input);
+        out.steel = design.steel;
         out.gross = design.gross;
         writeReport(design, out);
     } catch (const Stop& stop) {

@@ -18,11 +18,6 @@
 
 namespace morvane::gbt50018 {
 
-// How the window and the design files name this code.
-inline constexpr const char* kOptionText = "标准GB/T50018-2025";
-inline constexpr const char* kFileCodeText = "冷弯型钢结构技术标准GB/T50018-2025";
-inline constexpr const char* kJsonCode = "GB/T50018-2025";
-
 // The window's steel list: "Q345" is designed as Q355, the grade of Table 4.2.1.
 enum class Steel { Q235, Q345 };
 
@@ -54,14 +49,18 @@ struct Input {
 Input inputFromRecord(const InputValues& record, int steelChoice, int deflectionChoice, int sagRodChoice,
                       bool sheetingRestrains);
 
-// A check as the report states it. DesignCheck holds the common fields; this code adds the
-// unit of value and limit, the clause, and for stability checks the coefficients used.
+// A check as the report states it: DesignCheck with its unit and clause, for stability checks
+// φbx and φ'bx, and whether it governs.
 struct Check : DesignCheck {
-    std::string unit;    // "MPa", "1" (slenderness) or "L/f" (deflection ratio)
-    std::string clause;  // e.g. "9.2.1-2"
-    std::optional<double> phiBx;       // B.2.1-1
-    std::optional<double> phiBxPrime;  // B.2.1-5, when φbx > 0.7
-    bool governing = false;            // the highest utilisation of the run (the first of equals)
+    bool governing = false;  // the highest utilisation of the run (the first of equals)
+};
+
+// The design strengths of the steel (Table 4.2.1), MPa.
+struct Material {
+    const char* grade = "";  // the grade designed for ("Q235", "Q355")
+    bool fromQ345 = false;   // the window's "Q345", designed as Q355
+    double fy = 0, f = 0, fv = 0;
+    const char* thicknessRange = "";  // the row of Table 4.2.1
 };
 
 // The effective section of one design section of one load combination.
@@ -76,6 +75,7 @@ struct Outcome {
     std::string stopMessage;  // why no report could be made (the window shows it in a box)
     std::string report;       // whole lines, each ending in CR LF
     std::vector<Check> checks;  // in report order
+    std::optional<Material> steel;
     std::optional<GrossSection> gross;
     std::vector<EffectiveAt> effective;  // every design section the checks used
     bool passes() const;

@@ -11,12 +11,6 @@
 
 namespace morvane::gbt50018 {
 
-struct Material {
-    const char* grade = "";  // the grade designed for ("Q235", "Q355")
-    bool fromQ345 = false;   // the window's "Q345", designed as Q355
-    double fy = 0, f = 0, fv = 0;
-    const char* thicknessRange = "";  // the row of Table 4.2.1
-};
 // Table 4.2.1; nothing below t = 2 mm or above 20 mm (the table has no row there).
 std::optional<Material> material(Steel steel, double t);
 

@@ -346,11 +346,12 @@ private:
             const DesignSection& rod = r.sections.back();
             if (point) {
                 t_.line(9, "拉条处:Mx=qy*L^2/9+Py*L/6=", b2(c.qy), "*", n2(L), "^2/9+", n2(c.py), "*", n2(L), "/6=",
-                        n2(rod.mx / 1e6), "KN.m,My=-(qx*L^2/90+0.075*Px*L/3)=-(", n2(c.qx), "*", n2(L), "^2/90+0.075*",
-                        n2(c.px), "*", n2(L), "/3)=", n2(rod.my / 1e6), "KN.m");
+                        n2(rod.mx / 1e6), "KN.m");
+                t_.line(9, "拉条处:My=-(qx*L^2/90+0.075*Px*L/3)=-(", n2(c.qx), "*", n2(L), "^2/90+0.075*", n2(c.px), "*",
+                        n2(L), "/3)=", n2(rod.my / 1e6), "KN.m");
             } else {
-                t_.line(9, "拉条处:Mx=qy*L^2/9=", b2(c.qy), "*", n2(L), "^2/9=", n2(rod.mx / 1e6),
-                        "KN.m,My=-qx*L^2/90=-", n2(c.qx), "*", n2(L), "^2/90=", n2(rod.my / 1e6), "KN.m");
+                t_.line(9, "拉条处:Mx=qy*L^2/9=", b2(c.qy), "*", n2(L), "^2/9=", n2(rod.mx / 1e6), "KN.m");
+                t_.line(9, "拉条处:My=-qx*L^2/90=-", n2(c.qx), "*", n2(L), "^2/90=", n2(rod.my / 1e6), "KN.m");
             }
             break;
         }
@@ -498,9 +499,11 @@ private:
         const double psiWeb = web.compressed ? std::clamp(web.psi, -1.0, 1.0) : -1.0;
         t_.line(13, "I=a^3*t*(1+4b/a)/(12*(1+b/a))=", n2(dm.a), "^3*", n2(dm.t), "*(1+4*", n2(dm.b), "/", n2(dm.a),
                 ")/(12*(1+", n2(dm.b), "/", n2(dm.a), "))=", n2(k.lipInertia), "mm4(式5.6.3-5)");
-        t_.line(13, "λd=π*(b^2*h/(3*(3-ψw))*(b+32.8*I/t^3))^0.25=π*(", n2(dm.b), "^2*", n2(dm.h), "/(3*(3-", b3(psiWeb),
-                "))*(", n2(dm.b), "+32.8*", n2(k.lipInertia), "/", n2(dm.t), "^3))^0.25=", n2(k.lambdaD),
-                "mm(式5.6.3-6,ψw为腹板的ψ)");
+        // The longest formulas go on as a line of their own (as φbx does), so that no report
+        // line is too wide for a landscape page at 8 pt.
+        t_.line(13, "λd=π*(b^2*h/(3*(3-ψw))*(b+32.8*I/t^3))^0.25(式5.6.3-6,ψw为腹板的ψ)");
+        t_.line(15, "=π*(", n2(dm.b), "^2*", n2(dm.h), "/(3*(3-", b3(psiWeb), "))*(", n2(dm.b), "+32.8*",
+                n2(k.lipInertia), "/", n2(dm.t), "^3))^0.25=", n2(k.lambdaD), "mm");
         t_.line(13, "λn=min(λd,l1)=min(", n2(k.lambdaD), ",", n2(d_.restraintLength), ")=", n2(k.lambdaN),
                 "mm(l1为侧向支承点间距)");
         if (k.fromStiffened) {
@@ -531,12 +534,12 @@ private:
             return;
         }
         const char* where = p.plate == Plate::web ? "(压应力较大一边)" : "";
+        t_.line(13, "邻接板件为", plateName(p.neighbour), where, ":ξ=c/b*sqrt(k/kc)=", n2(p.c), "/", n2(p.width), "*sqrt(",
+                n3(p.k), "/", n3(p.kc), ")=", n3(g.xi));
         if (g.xi <= 1.1) {
-            t_.line(13, "邻接板件为", plateName(p.neighbour), where, ":ξ=c/b*sqrt(k/kc)=", n2(p.c), "/", n2(p.width), "*sqrt(",
-                    n3(p.k), "/", n3(p.kc), ")=", n3(g.xi), ",k1=1/sqrt(ξ)=", n3(g.k1Formula), "(式5.6.4-1)");
+            t_.line(13, "k1=1/sqrt(ξ)=", n3(g.k1Formula), "(式5.6.4-1)");
         } else {
-            t_.line(13, "邻接板件为", plateName(p.neighbour), where, ":ξ=c/b*sqrt(k/kc)=", n2(p.c), "/", n2(p.width), "*sqrt(",
-                    n3(p.k), "/", n3(p.kc), ")=", n3(g.xi), ",k1=0.11+0.93/(ξ-0.05)^2=", n3(g.k1Formula), "(式5.6.4-2)");
+            t_.line(13, "k1=0.11+0.93/(ξ-0.05)^2=", n3(g.k1Formula), "(式5.6.4-2)");
         }
         if (g.capped) t_.line(13, "k1>k1'=", n3(g.k1Cap), "(", kindName(p.kind), "),取k1=", n3(g.k1));
     }
@@ -556,8 +559,9 @@ private:
         }
         if (e.range == 2) {
             t_.line(13, "18αeρe=", n2(e.limit18), "<", sym.width, "/t=", n2(e.ratio), "<38αeρe=", n2(e.limit38),
-                    ":be=(sqrt(21.8αeρe/(", sym.width, "/t))-0.1)*bc=(sqrt(21.8*", n3(e.alphaE), "*", n3(e.rhoE), "/",
-                    n2(e.ratio), ")-0.1)*", n2(e.bc), "=", n2(e.be), "mm(式5.6.1-2)");
+                    ":be=(sqrt(21.8αeρe/(", sym.width, "/t))-0.1)*bc(式5.6.1-2)");
+            t_.line(15, "=(sqrt(21.8*", n3(e.alphaE), "*", n3(e.rhoE), "/", n2(e.ratio), ")-0.1)*", n2(e.bc), "=", n2(e.be),
+                    "mm");
         } else {
             t_.line(13, sym.width, "/t=", n2(e.ratio), ">=38αeρe=", n2(e.limit38), ":be=25αeρe/(", sym.width, "/t)*bc=25*",
                     n3(e.alphaE), "*", n3(e.rhoE), "/", n2(e.ratio), "*", n2(e.bc), "=", n2(e.be), "mm(式5.6.1-3)");
@@ -664,8 +668,9 @@ private:
         t_.line(7, "λy=l0/iy=", n2(p.l0), "/", n2(g.radiusY), "=", n2(p.lambdaY));
         t_.line(7, p.ea < 0 ? "ea=-h/2=" : "ea=h/2=", n2(p.ea), "mm,η=2*ξ2*ea/h=2*", n2(p.row.xi2), "*", b2(p.ea), "/",
                 n2(dm.h), "=", n3(p.eta), "(式B.2.1-2)");
-        t_.line(7, "ζ=4*Iω/(h^2*Iy)+0.156*It/Iy*(l0/h)^2=4*", n0(g.iw), "/(", n2(dm.h), "^2*", n0(g.iy), ")+0.156*", n2(g.it),
-                "/", n0(g.iy), "*(", n2(p.l0), "/", n2(dm.h), ")^2=", n3(p.zeta), "(式B.2.1-3)");
+        t_.line(7, "ζ=4*Iω/(h^2*Iy)+0.156*It/Iy*(l0/h)^2(式B.2.1-3)");
+        t_.line(10, "=4*", n0(g.iw), "/(", n2(dm.h), "^2*", n0(g.iy), ")+0.156*", n2(g.it), "/", n0(g.iy), "*(", n2(p.l0), "/",
+                n2(dm.h), ")^2=", n3(p.zeta));
         t_.line(7, "φbx=4320*A*h/(λy^2*Wx)*ξ1*(sqrt(η^2+ζ)+η)*235/fy(式B.2.1-1)");
         t_.line(10, "=4320*", n2(g.area), "*", n2(dm.h), "/(", n2(p.lambdaY), "^2*", n0(g.wx), ")*", n2(p.row.xi1),
                 "*(sqrt(", b3(p.eta), "^2+", n3(p.zeta), ")+", b3(p.eta), ")*235/", n0(d_.steel.fy));
