@@ -4,7 +4,6 @@
 #include "morvane/engine/engine.h"
 #include "morvane/engine/input_fields.h"
 #include "morvane/engine/scripted_host.h"
-#include "morvane/gbt50018/gbt50018.h"
 
 #include <benchmark/benchmark.h>
 
@@ -21,7 +20,7 @@ FormInputs benchForm(bool code1) {
     form.Combo1 = 0;
     form.Combo2 = 0;
     form.Combo3 = 0;
-    form.Optcode1 = code1;
+    form.code = code1 ? DesignCode::cecs102 : DesignCode::gbj18;
     return form;
 }
 
@@ -46,17 +45,17 @@ void BM_DesignRun_CECS102(benchmark::State& state) { designRun(state, true); }
 void BM_DesignRun_GBJ18(benchmark::State& state) { designRun(state, false); }
 
 // The same window defaults under GB/T 50018-2025, with the number of sag rods as the argument
-// (two rods check a second section in every combination).
+// (two rods check a second section in every combination), run as the window runs it.
 void BM_DesignRun_GBT50018(benchmark::State& state) {
-    DesignInput record;
-    const FormInputs form = benchForm(true);
-    for (const InputField& field : kInputFields) copyField(field, form, record);
-    const gbt50018::Input input =
-        gbt50018::inputFromRecord(record, form.Combo1, form.Combo2, static_cast<int>(state.range(0)), form.Check1);
+    FormInputs form = benchForm(true);
+    form.code = DesignCode::gbt50018;
+    form.Combo3 = static_cast<int>(state.range(0));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        const gbt50018::Outcome out = gbt50018::run(input);
-        if (out.stopped) state.SkipWithError("the default design stopped");
+        DesignInput record;
+        ScriptedHost host;
+        const RunOutcome out = DesignEngine(record, form, host).run();
+        if (!out.gaveReport()) state.SkipWithError("the default design stopped");
         bytes = out.report.size();
         benchmark::DoNotOptimize(out.report.data());
     }
