@@ -28,6 +28,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace morvane::ui {
@@ -36,6 +37,17 @@ namespace {
 using common::ui::makeControl;
 
 const QString kInFilter = QStringLiteral("in格式文档|*.in");
+
+// The code frame (at x = 7920) spans its options, with the first one's left margin on both sides,
+// and reaches out to the right of the window's other frames for them: under it and above it the
+// window has no room. The window keeps its right margin beyond it.
+constexpr int kCodeFrameLeft = 7920;
+constexpr int kCodeFrameWidth = [] {
+    int right = 0;
+    for (const DesignCodeRow& c : kDesignCodes) right = std::max(right, c.x + c.width);
+    return right + kDesignCodes[0].x;
+}();
+constexpr int kWindowWidth = kCodeFrameLeft + kCodeFrameWidth + 195;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
@@ -82,7 +94,7 @@ frmmain::frmmain(Windows& windows) : QWidget(nullptr), windows_(windows) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(common::ui::songti(10.5));
-    common::ui::fixWindowSize(this, 14250, 8355);
+    common::ui::fixWindowSize(this, kWindowWidth, 8355);
     buildControls();
     bindControls();
     connectHandlers();
@@ -137,9 +149,7 @@ void frmmain::buildControls() {
 
     Frame2 = makeControl<QGroupBox>(this, "Frame2", 4080, 1800, 3615, 2775, QStringLiteral("檁条截面参数(单位：mm)"));
 
-    // The frame of the design codes reaches out to the right of the window's other frames for the
-    // third option: under it and above it the window has no room.
-    Frame5 = makeControl<QGroupBox>(this, "Frame5", 7920, 1800, 6135, 735, QStringLiteral("设计规范"));
+    Frame5 = makeControl<QGroupBox>(this, "Frame5", kCodeFrameLeft, 1800, kCodeFrameWidth, 735, QStringLiteral("设计规范"));
     QRadioButton** options[] = {&Optcode1, &Optcode2, &Optcode3};
     static_assert(std::size(options) == kDesignCodes.size());
     for (std::size_t i = 0; i < kDesignCodes.size(); ++i) {
