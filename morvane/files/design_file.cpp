@@ -109,7 +109,7 @@ std::string prepareSave(DesignInput& r, const FormInputs& f, DesignFile& out) {
 
     out.values = r;
     out.codes = {kSteelCodes[f.Combo1], kDeflectionLimits[f.Combo2], kSagRods[f.Combo3],
-                 f.Optcode1 ? kCodeName1 : kCodeName2, f.Check1 ? kRestrained : kNotRestrained};
+                 designCode(f.code).fileText, f.Check1 ? kRestrained : kNotRestrained};
     return {};
 }
 
@@ -240,8 +240,7 @@ void applyDesignFile(const DesignFile& d, DesignInput& r, FormInputs& form) {
             r.mub = lateralLengthFactor(k);
         }
     }
-    if (d.codes[3] == kCodeName1) form.Optcode1 = true;
-    else if (d.codes[3] == kCodeName2) form.Optcode1 = false;
+    if (const DesignCodeRow* code = designCodeOfFile(d.codes[3])) form.code = code->code;
     form.Check1 = d.codes[4] == kRestrained;
 }
 

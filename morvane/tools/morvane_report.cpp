@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -114,7 +115,10 @@ std::string stringList(const std::vector<std::string>& items) {
     return out + "]";
 }
 
-std::string inputsJson(const DesignInput& record, const FormInputs& form) {
+// `steel`: what a GB/T 50018-2025 run designed with (`fy` and `fv` are the design strengths under
+// every code: what its checks are judged by).
+std::string inputsJson(const DesignInput& record, const FormInputs& form,
+                       const std::optional<gbt50018::Material>& steel) {
     std::string out = "{";
     for (const InputField& field : kInputFields)
         out += std::string(&field == &kInputFields[0] ? "\n" : ",\n") + "    " + jsonString(field.jsonKey) +
@@ -125,26 +129,61 @@ std::string inputsJson(const DesignInput& record, const FormInputs& form) {
     out += ",\n    \"steel\": " + choice(form.Combo1, kSteelGrades);
     out += ",\n    \"fy\": " + jsonNumber(static_cast<double>(record.steelfy));
     out += ",\n    \"fv\": " + jsonNumber(record.steelfv);
+    if (steel) {
+        out += ",\n    \"design_grade\": " + jsonString(steel->grade);
+        out += ",\n    \"yield_strength\": " + jsonNumber(steel->fy);
+    }
     out += ",\n    \"deflection_limit\": " + choice(form.Combo2, kDeflectionLimits);
     out += ",\n    \"sag_rods\": " + jsonNumber(static_cast<double>(record.latiaonum));
-    out += std::string(",\n    \"code\": ") + jsonString(form.Optcode1 ? "CECS102:98" : "GBJ18-87");
+    out += std::string(",\n    \"code\": ") + jsonString(designCode(form.code).jsonCode);
     out += std::string(",\n    \"roof_restrains_purlin\": ") + (form.Check1 ? "true" : "false");
     return out + "\n  }";
 }
 
-std::string sectionJson(const SectionProperties& p) {
-    const std::pair<const char*, std::string> items[] = {
-        {"area", jsonNumber(p.area)}, {"centerx", jsonNumber(p.centerx)}, {"centery", jsonNumber(p.centery)},
-        {"ix", jsonNumber(p.ix)},     {"iy", jsonNumber(p.iy)},           {"ixy", jsonNumber(p.ixy)},
-        {"ix1", jsonNumber(p.ix1)},   {"iy1", jsonNumber(p.iy1)},         {"ixy1", jsonNumber(p.ixy1)},
-        {"z0", jsonNumber(p.z0)},     {"it", jsonNumber(p.it)},           {"iw", jsonNumber(p.iw)},
-        {"d", jsonNumber(p.d)},       {"e0", jsonNumber(p.e0)},           {"uy", jsonNumber(p.uy)}};
+// Named values as one JSON object on one line.
+std::string objectJson(std::initializer_list<std::pair<const char*, std::string>> items) {
     std::string out = "{";
     for (const auto& [k, v] : items) out += std::string(out.size() > 1 ? ", " : "") + jsonString(k) + ": " + v;
     return out + "}";
 }
 
+std::string sectionJson(const SectionProperties& p) {
+    return objectJson({{"area", jsonNumber(p.area)}, {"centerx", jsonNumber(p.centerx)}, {"centery", jsonNumber(p.centery)},
+                       {"ix", jsonNumber(p.ix)},     {"iy", jsonNumber(p.iy)},           {"ixy", jsonNumber(p.ixy)},
+                       {"ix1", jsonNumber(p.ix1)},   {"iy1", jsonNumber(p.iy1)},         {"ixy1", jsonNumber(p.ixy1)},
+                       {"z0", jsonNumber(p.z0)},     {"it", jsonNumber(p.it)},           {"iw", jsonNumber(p.iw)},
+                       {"d", jsonNumber(p.d)},       {"e0", jsonNumber(p.e0)},           {"uy", jsonNumber(p.uy)}});
+}
+
 std::string optionalSection(const std::optional<SectionProperties>& p) { return p ? sectionJson(*p) : "null"; }
+
+// The sections of a GB/T 50018-2025 run, in that code's own terms.
+std::string gbtGrossJson(const gbt50018::GrossSection& g) {
+    return objectJson({{"area", jsonNumber(g.area)}, {"xc", jsonNumber(g.xc)}, {"ix", jsonNumber(g.ix)},
+                       {"iy", jsonNumber(g.iy)}, {"radius_x", jsonNumber(g.radiusX)},
+                       {"radius_y", jsonNumber(g.radiusY)}, {"wx", jsonNumber(g.wx)}, {"wy_web", jsonNumber(g.wyWeb)},
+                       {"wy_lip", jsonNumber(g.wyLip)}, {"it", jsonNumber(g.it)}, {"iw", jsonNumber(g.iw)},
+                       {"e0", jsonNumber(g.e0)}, {"sx", jsonNumber(g.sx)}});
+}
+
+std::string cornersJson(const std::array<double, 4>& w) {
+    return objectJson({{gbt50018::kCornerNames[0], jsonNumber(w[0])}, {gbt50018::kCornerNames[1], jsonNumber(w[1])},
+                       {gbt50018::kCornerNames[2], jsonNumber(w[2])}, {gbt50018::kCornerNames[3], jsonNumber(w[3])}});
+}
+
+std::string gbtEffectiveJson(const std::vector<gbt50018::EffectiveAt>& sections) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const gbt50018::EffectiveAt& e = sections[i];
+        const gbt50018::EffectiveSection& s = e.section;
+        out += std::string(i ? ",\n" : "\n") + "    " +
+               objectJson({{"combination", jsonNumber(static_cast<double>(e.combination))},
+                           {"at_sag_rod", e.atSagRod ? "true" : "false"}, {"area", jsonNumber(s.area)},
+                           {"xc", jsonNumber(s.xc)}, {"yc", jsonNumber(s.yc)}, {"ix", jsonNumber(s.ix)},
+                           {"iy", jsonNumber(s.iy)}, {"wx", cornersJson(s.wx)}, {"wy", cornersJson(s.wy)}});
+    }
+    return out + (sections.empty() ? "]" : "\n  ]");
+}
 
 std::string checkJson(const DesignCheck& c) {
     std::string out = "{\"id\": " + jsonString(c.id) + ", \"name\": " + jsonString(c.name) +
@@ -155,6 +194,9 @@ std::string checkJson(const DesignCheck& c) {
                       ", \"utilisation\": " + jsonNumber(c.utilisation) + ", \"passes\": " + (c.passes ? "true" : "false");
     if (c.deflection) out += ", \"deflection\": " + jsonNumber(*c.deflection);
     if (!c.note.empty()) out += ", \"note\": " + jsonString(c.note);
+    if (!c.clause.empty()) out += ", \"clause\": " + jsonString(c.clause);
+    if (c.phiBx) out += ", \"phi_bx\": " + jsonNumber(*c.phiBx);
+    if (c.phiBxPrime) out += ", \"phi_bx_prime\": " + jsonNumber(*c.phiBxPrime);
     return out + "}";
 }
 
@@ -308,7 +350,7 @@ struct Options {
 };
 
 int select(const Options& o, const DesignFile& file, const FormInputs& form) {
-    if (!form.Optcode1 && o.answers.empty())
+    if (designCode(form.code).asksWebRatio && o.answers.empty())
         return usageError("GBJ18-87 设计的截面选择需要 --web-ratio 给出腹板有效宽厚比，每个截面都按它回答 "
                           "(selecting a section for a GBJ18-87 design needs --web-ratio: the answers are used for "
                           "every section)");
@@ -489,10 +531,15 @@ int run(int argc, char** argv) {
     if (o.json) {
         const RunChecks& checks = outcome.checks;
         const DesignCheck* governing = checks.governing();
-        std::string out = "{\n  \"inputs\": " + inputsJson(record, form);
+        std::string out = "{\n  \"inputs\": " + inputsJson(record, form, outcome.gbtSteel);
         out += ",\n  \"web_ratios\": " + stringList(o.answers);
-        out += ",\n  \"gross_section\": " + optionalSection(checks.gross);
-        out += ",\n  \"effective_section\": " + optionalSection(checks.effective);
+        if (outcome.gbtGross) {
+            out += ",\n  \"gross_section\": " + gbtGrossJson(*outcome.gbtGross);
+            out += ",\n  \"effective_sections\": " + gbtEffectiveJson(outcome.gbtEffective);
+        } else {
+            out += ",\n  \"gross_section\": " + optionalSection(checks.gross);
+            out += ",\n  \"effective_section\": " + optionalSection(checks.effective);
+        }
         out += ",\n  \"checks\": " + checksJson(checks, "  ");
         out += ",\n  \"governing\": " + (governing ? jsonString(governing->id) : std::string("null"));
         out += std::string(",\n  \"passes\": ") + (checks.passes() ? "true" : "false") + "\n}\n";
