@@ -5,6 +5,8 @@
 // inertia. The checks are recorded where their verdict lines are written, in report order.
 #include "morvane/gbt50018/design.h"
 
+#include "morvane/engine/verdict.h"
+
 #include "common/numtext.h"
 
 #include <algorithm>
@@ -171,18 +173,12 @@ public:
 
 private:
     // ---- checks ----
-    Check& record(std::string id, std::string name, int combination, double value, double limit, CheckFamily family,
-                  const char* unit, const char* clause, bool passes) {
+    // Judged by the one helper every code shares, before its verdict line is written from the
+    // same judgement. The reference holds until the next check is recorded.
+    Check& record(const CheckSpec& spec, int combination, std::optional<double> value, double limit,
+                  const char* clause, std::string note = {}) {
         Check c;
-        c.id = std::move(id);
-        c.name = std::move(name);
-        c.combination = combination;
-        c.family = family;
-        c.value = value;
-        c.limit = limit;
-        c.utilisation = value / limit;
-        c.passes = passes;
-        c.unit = unit;
+        static_cast<DesignCheck&>(c) = judge(spec, combination, value, limit, std::move(note));
         c.clause = clause;
         out_.checks.push_back(std::move(c));
         return out_.checks.back();
@@ -409,15 +405,16 @@ private:
     }
 
     void strengthInBrief(const DesignSection& s) {
-        const bool ok = s.strength <= d_.steel.f;
+        const bool ok = strengthCheck(s);
         t_.line(7, sectionName(s), ":最大应力|", pointName(s.strengthCorner), "|=", n2(s.strength), ok ? "MPa<=" : "MPa>",
                 "f=", n0(d_.steel.f), "MPa,强度", verdict(ok), "(式9.2.1-1)", mark(ok));
-        strengthCheck(s, ok);
     }
 
-    void strengthCheck(const DesignSection& s, bool ok) {
-        const std::string id = std::string(s.atSagRod ? "strength_rod_" : "strength_") + common::toText(s.combination);
-        record(id, sectionName(s) + "强度", s.combination, s.strength, d_.steel.f, CheckFamily::strength, "MPa", "9.2.1-1", ok);
+    bool strengthCheck(const DesignSection& s) {
+        const std::string name = sectionName(s) + "强度";
+        return record({s.atSagRod ? "strength_rod" : "strength", name, kStrengthStress}, s.combination, s.strength,
+                      d_.steel.f, "9.2.1-1")
+            .passes;
     }
 
     void strengthInFull(const DesignSection& s) {
@@ -449,10 +446,9 @@ private:
                     kCornerNames[c], "=", top ? "" : "-", b0(s.mx), "/", n0(s.effective.wx[c]), lip ? "+" : "-", b0(s.my),
                     "/", n0(s.effective.wy[c]), "=", n2(s.stress[c]), "MPa");
         }
-        const bool ok = s.strength <= d_.steel.f;
+        const bool ok = strengthCheck(s);
         t_.line(11, "最大应力|", pointName(s.strengthCorner), "|=", n2(s.strength), ok ? "MPa<=" : "MPa>", "f=", n0(d_.steel.f),
                 "MPa,", sectionName(s), "强度", verdict(ok), "(式9.2.1-1)", mark(ok));
-        strengthCheck(s, ok);
     }
 
     void plate(const PlateCalc& p, const DesignSection& s, int item) {
@@ -607,11 +603,11 @@ private:
         } else {
             t_.line(7, "V=|qy|*L/2=", n2(std::fabs(c.qy)), "*", n2(d_.input.span), "/2=", n2(V / 1000), "KN");
         }
-        const bool ok = d_.shearStress <= d_.steel.fv;
+        const bool ok = record({"strength_shear", "支座处腹板剪应力", kStrengthStress}, c.index, d_.shearStress,
+                               d_.steel.fv, "5.3.1-2")
+                            .passes;
         t_.line(7, "τ=V*S/(Ix*t)=", n0(V), "*", n0(g.sx), "/(", n0(g.ix), "*", n2(dm.t), ")=", n2(d_.shearStress),
                 ok ? "MPa<=" : "MPa>", "fv=", n0(d_.steel.fv), "MPa,抗剪强度", verdict(ok), "(式5.3.1-2)", mark(ok));
-        record("strength_shear_" + common::toText(c.index), "支座处腹板剪应力", c.index, d_.shearStress, d_.steel.fv,
-               CheckFamily::strength, "MPa", "5.3.1-2", ok);
         const double ratio = d_.webHeight / dm.t, limit = 100 * std::sqrt(235 / d_.steel.fy);
         if (d_.shearSlender) {
             t_.line(7, "腹板平直段高h0=h-6t=", n2(d_.webHeight), "mm,h0/t=", n2(ratio), ">=100*sqrt(235/fy)=", n2(limit),
@@ -620,12 +616,12 @@ private:
             t_.line(7, "腹板平直段高h0=h-6t=", n2(d_.webHeight), "mm,h0/t=", n2(ratio), "<100*sqrt(235/fy)=", n2(limit),
                     ":τcr=8550/(h0/t)*sqrt(fy/235)=", n2(d_.shearCritical), "MPa(式5.3.2-1)");
         }
-        const bool okAvg = d_.shearAverage <= d_.shearCritical;
+        const bool okAvg = record({"stability_web_shear", "腹板平均剪应力(剪切屈曲)", kStabilityStress}, c.index,
+                                  d_.shearAverage, d_.shearCritical, "5.3.2")
+                               .passes;
         t_.line(7, "腹板平均剪应力τ=V/(h0*t)=", n0(V), "/(", n2(d_.webHeight), "*", n2(dm.t), ")=", n2(d_.shearAverage),
                 okAvg ? "MPa<=" : "MPa>", "τcr=", n2(d_.shearCritical), "MPa,腹板剪切屈曲", verdict(okAvg), "(第5.3.2条)",
                 mark(okAvg));
-        record("stability_web_shear_" + common::toText(c.index), "腹板平均剪应力(剪切屈曲)", c.index, d_.shearAverage,
-               d_.shearCritical, CheckFamily::stability, "MPa", "5.3.2", okAvg);
     }
 
     // ---- 四 ----
@@ -650,10 +646,9 @@ private:
                 if (i == d_.gravityShown || !r.hasStability) continue;
                 if (!others) t_.line(3, heading(), "其余荷载组合的稳定验算(Wex、Wey取各组合的有效截面)");
                 others = true;
-                const bool ok = r.stability <= d_.steel.f;
+                const bool ok = stabilityCheck(r);
                 t_.line(7, comboName(combo(r).index), ":σ=", n2(r.stability), "MPa(点", kCornerNames[r.stabilityCorner], ")",
                         ok ? "<=" : ">", "f=", n0(d_.steel.f), "MPa,稳定", verdict(ok), "(式9.2.1-2)", mark(ok));
-                stabilityCheck(r, ok);
             }
         }
         if (d_.upliftShown >= 0) suction();
@@ -693,17 +688,17 @@ private:
                     "=", b0(s.mx), "/(", n3(phi), "*", n0(s.effective.wx[c]), ")", lip ? "+" : "-", b0(s.my), "/",
                     n0(s.effective.wy[c]), "=", n2(r.stabilityStress[lip ? 1 : 0]), "MPa");
         }
-        const bool ok = r.stability <= d_.steel.f;
+        const bool ok = stabilityCheck(r);
         t_.line(7, "σ=", pointName(r.stabilityCorner), "=", n2(r.stability), ok ? "MPa<=" : "MPa>", "f=", n0(d_.steel.f), "MPa,",
                 comboName(combo(r).index), "稳定", verdict(ok), "(式9.2.1-2)", mark(ok));
-        stabilityCheck(r, ok);
     }
 
-    void stabilityCheck(const CombinationResult& r, bool ok) {
-        Check& c = record("stability_" + common::toText(combo(r).index), comboName(combo(r).index) + "檩条稳定",
-                          combo(r).index, r.stability, d_.steel.f, CheckFamily::stability, "MPa", "9.2.1-2", ok);
+    bool stabilityCheck(const CombinationResult& r) {
+        const std::string name = comboName(combo(r).index) + "檩条稳定";
+        Check& c = record({"stability", name, kStabilityStress}, combo(r).index, r.stability, d_.steel.f, "9.2.1-2");
         c.phiBx = d_.phiGravity->phi;
         if (d_.phiGravity->reduced) c.phiBxPrime = d_.phiGravity->phiPrime;
+        return c.passes;
     }
 
     void suction() {
@@ -720,13 +715,13 @@ private:
         t_.line(7, "整体稳定系数φbx(附录B第B.2.1条,风吸力作用于上翼缘并离开剪心):");
         phi(p);
         const char* sym = p.reduced ? "φ'bx" : "φbx";
-        const bool ok = r.suction <= d_.steel.f;
-        t_.line(7, "σ=|Mx|/(0.9*", sym, "*Wx)=", n0(std::fabs(s.mx)), "/(0.9*", n3(p.used()), "*", n0(d_.gross.wx), ")=",
-                n2(r.suction), ok ? "MPa<=" : "MPa>", "f=", n0(d_.steel.f), "MPa,风吸力作用下稳定", verdict(ok), "(式9.2.1-3)", mark(ok));
-        Check& c = record("suction_" + common::toText(combo(r).index), "风吸力作用下下翼缘稳定", combo(r).index,
-                          r.suction, d_.steel.f, CheckFamily::stability, "MPa", "9.2.1-3", ok);
+        Check& c = record({"suction", "风吸力作用下下翼缘稳定", kStabilityStress}, combo(r).index, r.suction, d_.steel.f,
+                          "9.2.1-3");
         c.phiBx = p.phi;
         if (p.reduced) c.phiBxPrime = p.phiPrime;
+        const bool ok = c.passes;
+        t_.line(7, "σ=|Mx|/(0.9*", sym, "*Wx)=", n0(std::fabs(s.mx)), "/(0.9*", n3(p.used()), "*", n0(d_.gross.wx), ")=",
+                n2(r.suction), ok ? "MPa<=" : "MPa>", "f=", n0(d_.steel.f), "MPa,风吸力作用下稳定", verdict(ok), "(式9.2.1-3)", mark(ok));
     }
 
     // ---- 五 ----
@@ -734,13 +729,12 @@ private:
         counter_ = 0;
         const GrossSection& g = d_.gross;
         t_.line(3, heading(), "长细比计算(檩条兼作屋盖支撑压杆,表3.2.3其他构件及支撑,[λ]=200;第9.1.4条)");
-        const bool okX = d_.lambdaX <= 200, okY = d_.lambdaY <= 200;
+        const bool okX = record({"slenderness_x", "长细比λx", kSlendernessRatio}, 0, d_.lambdaX, 200, "3.2.3").passes;
+        const bool okY = record({"slenderness_y", "长细比λy", kSlendernessRatio}, 0, d_.lambdaY, 200, "3.2.3").passes;
         t_.line(6, "λx=L/ix=", n2(d_.input.span * 1000), "/", n2(g.radiusX), "=", n2(d_.lambdaX), okX ? "<=[200]," : ">[200],",
                 verdict(okX), "(表3.2.3)", mark(okX));
-        record("slenderness_x", "长细比λx", 0, d_.lambdaX, 200, CheckFamily::slenderness, "1", "3.2.3", okX);
         t_.line(6, "λy=l1/iy=", n2(d_.restraintLength), "/", n2(g.radiusY), "=", n2(d_.lambdaY),
                 okY ? "<=[200]," : ">[200],", verdict(okY), "(表3.2.3,l1为侧向支承点间距)", mark(okY));
-        record("slenderness_y", "长细比λy", 0, d_.lambdaY, 200, CheckFamily::slenderness, "1", "3.2.3", okY);
 
         const Input& in = d_.input;
         const Loads& L = d_.loads;
@@ -790,28 +784,17 @@ private:
         const int n = d_.input.deflectionLimit;
         t_.line(6, "f=5*qk*L^4/(384*E*Ix)=5*", b2(f.qk), "*", n2(Lmm), "^4/(384*", n0(kElasticModulus), "*", n0(d_.gross.ix),
                 ")=", n2(f.f), "mm");
-        Check c;
-        c.id = id;
-        c.name = name;
-        c.limit = n;
-        c.family = CheckFamily::deflection;
-        c.unit = "L/f";
-        c.clause = "9.1.10";
-        c.deflection = f.f;
+        const CheckSpec spec{id, name, kSpanOverDeflection};
         if (f.f == 0) {
+            record(spec, 0, std::nullopt, n, "9.1.10", "挠度为零").deflection = f.f;
             t_.line(6, "挠度为零,满足要求!");
-            c.note = "挠度为零";
-            c.passes = true;
-            out_.checks.push_back(std::move(c));
             return;
         }
         const double ratio = Lmm / std::fabs(f.f);
-        const bool ok = ratio >= n;
+        Check& c = record(spec, 0, ratio, n, "9.1.10");
+        c.deflection = f.f;
+        const bool ok = c.passes;
         t_.line(6, "|f|/L=1/", n2(ratio), ok ? "<=" : ">", "1/", n, ",挠度", verdict(ok), "(第9.1.10条)", mark(ok));
-        c.value = ratio;
-        c.utilisation = n / ratio;
-        c.passes = ok;
-        out_.checks.push_back(std::move(c));
     }
 
     // ---- the verdict of the whole design ----
