@@ -58,9 +58,9 @@ private:
     bool passes_;
 };
 
-// Judges `value` against `limit` on the side its description names and describes the check as data, for the
-// load combination `combination` (0: the whole member). A check with nothing to measure (no
-// value) passes; `note` says why a value has no figure or no finite utilisation.
+// Judges `value` against `limit` on the side its description names and describes the check as
+// data, for the load combination `combination` (0: the whole member). A check with nothing to
+// measure (no value) passes; `note` says why a value has no figure or no finite utilisation.
 DesignCheck judge(const CheckSpec& described, int combination, std::optional<double> value, double limit,
                   std::string note = {});
 
