@@ -77,9 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!written.starts_with(common::kUtf8Bom)) {
             readsBackTheSame(written, records);
             // The same table saved in the Chinese code page, as a spreadsheet saves it: it reads as
-            // GBK wherever it is not also UTF-8 by chance.
+            // GBK wherever it is not also UTF-8 by chance. GBK text that starts with the bytes of
+            // the UTF-8 byte-order mark ("锘" and a character led by BF) cannot be told from a
+            // UTF-8 file that has one, and is read as UTF-8, as every program reads it.
             const std::optional<std::string> gbk = common::utf8ToGbk(written);
-            if (gbk && !common::isValidUtf8(*gbk)) readsBackTheSame(*gbk, records);
+            if (gbk && !common::isValidUtf8(*gbk) && !gbk->starts_with(common::kUtf8Bom))
+                readsBackTheSame(*gbk, records);
         }
     }
     return 0;
