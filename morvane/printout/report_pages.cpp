@@ -174,11 +174,11 @@ std::vector<QString> continuationPieces(const QString& line, const std::function
     return pieces;
 }
 
-QString footerText(const QString& caption, int page, int pages) {
-    return caption + QStringLiteral("    第%1页 共%2页").arg(page).arg(pages);
+QString footerText(const QString& title, int page, int pages) {
+    return title + QStringLiteral("    第%1页 共%2页").arg(page).arg(pages);
 }
 
-bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device, const QString& caption) {
+bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device, const QString& title) {
     const PageChoice choice = choosePage(items, device);
     const QFont font = reportFont(choice.pointSize);
     const QFont footerFont = reportFont(std::min(9.0, choice.pointSize));
@@ -239,22 +239,24 @@ bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device
             painter.drawText(QPointF(0, p.y + metrics.ascent()), p.text);
         }
         painter.setFont(footerFont);
-        // A caption too long for the line (a saved file's path) gives way; the page number stays.
+        // A title too long for the line (a long project name) gives way; the page number stays.
         const QString number = footerText(QString(), page, count);
         const QString footer =
-            footerMetrics.elidedText(caption, Qt::ElideMiddle, width - footerMetrics.horizontalAdvance(number)) + number;
+            footerMetrics.elidedText(title, Qt::ElideMiddle, width - footerMetrics.horizontalAdvance(number)) + number;
         painter.drawText(QRectF(0, bodyHeight + footerMetrics.lineSpacing(), width, footerMetrics.lineSpacing()),
                          Qt::AlignHCenter | Qt::AlignTop, footer);
     }
     return painter.end();
 }
 
-bool writeReportPdf(const std::vector<ReportItem>& items, const QString& path, const QString& caption) {
+bool writeReportPdf(const std::vector<ReportItem>& items, const QString& path, const documents::BookProperties& book) {
     QPdfWriter writer(path);
     writer.setResolution(600);
-    writer.setTitle(caption);
-    writer.setCreator(QStringLiteral("Morvane"));
-    return printReport(items, writer, caption);
+    const QString title = QString::fromStdString(book.title);
+    writer.setTitle(title);
+    writer.setCreator(QString::fromStdString(book.creator));
+    writer.setDocumentXmpMetadata(QByteArray::fromStdString(documents::xmpPacket(book)));
+    return printReport(items, writer, title);
 }
 
 }  // namespace morvane::printout

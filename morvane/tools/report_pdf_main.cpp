@@ -4,7 +4,7 @@
 // loads no GUI library for the text it writes.
 #include "common/twips.h"
 #include "morvane/diagrams/section_drawing.h"
-#include "morvane/documents/slots.h"
+#include "morvane/documents/book.h"
 #include "morvane/printout/drawing_paint.h"
 #include "morvane/printout/report_pages.h"
 #include "morvane/tools/pdf_request.h"
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
     std::vector<printout::ReportItem> items{{QString(), picture}};
     for (printout::ReportItem& line : printout::reportItems(QString::fromStdString(request->report)))
         items.push_back(line);
-    const QString caption = QString::fromUtf8(documents::kCaptionPrefix) + QString::fromStdString(request->projectName);
-    if (!printout::writeReportPdf(items, QString::fromStdString(path), caption)) {
+    if (!printout::writeReportPdf(items, QString::fromStdString(path),
+                                  documents::bookProperties(request->projectName, request->projectCode))) {
         std::fprintf(stderr, "morvane-report: 无法写入PDF文件 (cannot write the PDF file): %s\n", path.c_str());
         return 2;
     }

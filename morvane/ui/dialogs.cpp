@@ -15,14 +15,17 @@ QStringList nameFilters(const QString& filter) {
     return out;
 }
 
-std::optional<SaveChoice> RealDialogs::saveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+std::optional<SaveChoice> RealDialogs::saveFile(QWidget* parent, const QString& filter, const QStringList& suffixes,
                                                 const QString& presetName) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = nameFilters(filter);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setDefaultSuffix(suffixes.value(0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters, &suffixes](const QString& chosen) {
+        dialog.setDefaultSuffix(suffixes.value(filters.indexOf(chosen)));
+    });
     dialog.selectFile(presetName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return SaveChoice{dialog.selectedFiles().first(),

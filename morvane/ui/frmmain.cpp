@@ -397,7 +397,7 @@ void frmmain::cmdsave_Click() {
                         common::ui::BoxIcon::exclamation);
         return;
     }
-    const auto choice = dialogs().saveFile(this, kInFilter, QStringLiteral("in"), q(proposedFileName(s(field(FieldRole::projectName)->text()))));
+    const auto choice = dialogs().saveFile(this, kInFilter, {QStringLiteral("in")}, q(proposedFileName(s(field(FieldRole::projectName)->text()))));
     if (!choice) return;
     const FileOutcome written = writeDesignFile(s(choice->path), file);
     if (!written.ok)

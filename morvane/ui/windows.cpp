@@ -49,7 +49,8 @@ frmout& Windows::loadResult() {
         SectionPicture& picture = *loadDrawing().picture();
         picture.copyToClipboard();
         result_ = new frmout(boxes_, dialogs_, main_.get(), [main = QPointer<frmmain>(main_.get())] {
-            return main ? main->field(FieldRole::projectName)->text() : QString();
+            if (!main) return ProjectTexts{};
+            return ProjectTexts{main->field(FieldRole::projectName)->text(), main->field(FieldRole::projectCode)->text()};
         }, picture.render(printout::kPrintPictureRatio));
     }
     return *result_;
