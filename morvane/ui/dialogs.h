@@ -35,7 +35,12 @@ public:
 
 // "RTF格式文档|*.rtf|文本文档|*.txt" as Qt name filters: "RTF格式文档 (*.rtf)", "文本文档 (*.txt)".
 QStringList nameFilters(const QString& filter);
+// The name a file dialog's last folder is kept under: "save-rtf" for that filter's save dialog,
+// "open-in" for the design files' open dialog.
+QString dialogName(bool save, const QString& filter);
 
+// The file dialogs start in the folder the same dialog was last left in, also after a restart
+// (morvane/ui/remembered.h).
 class RealDialogs : public Dialogs {
 public:
     std::optional<SaveChoice> saveFile(QWidget* parent, const QString& filter, const QStringList& suffixes,

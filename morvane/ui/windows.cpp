@@ -63,6 +63,10 @@ frmout& Windows::showReport(const QString& report) {
     return out;
 }
 
+void Windows::openFromCommandLine(const QStringList& arguments) {
+    if (arguments.size() > 1) main_->openDesign(arguments.at(1), true);
+}
+
 void Windows::unloadResultQuietly() {
     if (result_) result_->unloadQuietly();
 }

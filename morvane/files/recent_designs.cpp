@@ -1,0 +1,40 @@
+#include "morvane/files/recent_designs.h"
+
+#include <algorithm>
+
+namespace morvane {
+namespace {
+
+std::string shownAsIs(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '&') out += '&';
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<std::string> withRecentDesign(std::vector<std::string> list, const std::string& path) {
+    if (!path.empty()) list.insert(list.begin(), path);
+    std::vector<std::string> out;
+    for (std::string& entry : list) {
+        if (entry.empty() || std::find(out.begin(), out.end(), entry) != out.end()) continue;
+        out.push_back(std::move(entry));
+        if (out.size() == kRecentDesignsKept) break;
+    }
+    return out;
+}
+
+std::string recentDesignEntry(std::size_t index, const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, std::max<std::size_t>(slash, 1));
+    const std::string key = index + 1 < 10 ? "&" + std::to_string(index + 1) : index + 1 == 10 ? "1&0" : std::to_string(index + 1);
+    std::string entry = key + " " + shownAsIs(name);
+    if (!folder.empty()) entry += "  (" + shownAsIs(folder) + ")";
+    return entry;
+}
+
+}  // namespace morvane
