@@ -2,6 +2,7 @@
 // table of sections, the selection over the shipped section tables as --select makes it, and the
 // assembly of the default report's lines from their texts and numbers alone.
 #include "morvane/engine/engine.h"
+#include "morvane/engine/input_fields.h"
 #include "morvane/engine/scripted_host.h"
 #include "morvane/files/section_table.h"
 #include "morvane/selection/selection.h"
@@ -21,7 +22,7 @@ FormInputs benchForm(bool code1) {
     form.Combo1 = 0;
     form.Combo2 = 0;
     form.Combo3 = 0;
-    form.Optcode1 = code1;
+    form.code = code1 ? DesignCode::cecs102 : DesignCode::gbj18;
     return form;
 }
 
@@ -44,6 +45,24 @@ void designRun(benchmark::State& state, bool code1) {
 
 void BM_DesignRun_CECS102(benchmark::State& state) { designRun(state, true); }
 void BM_DesignRun_GBJ18(benchmark::State& state) { designRun(state, false); }
+
+// The same window defaults under GB/T 50018-2025, with the number of sag rods as the argument
+// (two rods check a second section in every combination), run as the window runs it.
+void BM_DesignRun_GBT50018(benchmark::State& state) {
+    FormInputs form = benchForm(true);
+    form.code = DesignCode::gbt50018;
+    form.Combo3 = static_cast<int>(state.range(0));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        DesignInput record;
+        ScriptedHost host;
+        const RunOutcome out = DesignEngine(record, form, host).run();
+        if (!out.gaveReport()) state.SkipWithError("the default design stopped");
+        bytes = out.report.size();
+        benchmark::DoNotOptimize(out.report.data());
+    }
+    state.counters["report_bytes"] = static_cast<double>(bytes);
+}
 
 // Picking a section by trying each of a table: the window's defaults run once for each of some
 // thirty lipped channels (h, b, a, t in mm), every run with its own report or stop.
@@ -200,6 +219,7 @@ void BM_ReportTextAssembly(benchmark::State& state) {
 
 BENCHMARK(BM_DesignRun_CECS102)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DesignRun_GBJ18)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DesignRun_GBT50018)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Arg(2);
 BENCHMARK(BM_ReportTextAssembly)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SectionSweep_CECS102)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SectionSweep_GBJ18)->Unit(benchmark::kMicrosecond);

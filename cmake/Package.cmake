@@ -12,9 +12,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
 set(CPACK_PACKAGE_DESCRIPTION [=[
 Five Chinese-language desktop calculators for structural and site engineers,
 whose reports match the hand calculation to the last printed digit:
- - morvane: cold-formed lipped-channel roof purlins under CECS102:98 or
-   GBJ18-87, with the complete calculation report (saved as RTF, text or PDF)
-   and the lightest passing section chosen from a table;
+ - morvane: cold-formed lipped-channel roof purlins under CECS102:98,
+   GBJ18-87 or GB/T 50018-2025, with the complete calculation report
+   (saved as RTF, text or PDF) and the lightest passing section chosen
+   from a table;
  - unit: 181 units of 32 quantities, and whole numbers in bases 10, 8, 16, 2;
  - dexling: excavation volume of a foundation pit with sloped sides;
  - halvek: cut length of a spiral bar wound on a truncated cone;

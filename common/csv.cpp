@@ -7,32 +7,56 @@ namespace {
 
 constexpr std::size_t kChunk = 1 << 16;
 
+// The first CR or LF from `from`, npos when none: one pass over the bytes (find_first_of looks
+// each byte up in the set, a call per byte).
+std::size_t lineEndFrom(const std::string& s, std::size_t from) {
+    for (std::size_t i = from; i < s.size(); ++i)
+        if (s[i] == '\n' || s[i] == '\r') return i;
+    return std::string::npos;
+}
+
 bool allAscii(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Whether everything from where `in` stands to its end is UTF-8, leaving `in` where it stood.
+// The look stops at a NUL byte or a line longer than `maxLine`: the reader stops there too, and
+// an endless input that can be read twice (/dev/zero) is looked through no further.
 enum class Scan { utf8, notUtf8, cannotReadTwice, lost };
-Scan scanForUtf8(std::istream& in) {
+Scan scanForUtf8(std::istream& in, std::size_t maxLine) {
     const std::istream::pos_type start = in.tellg();
     if (start == std::istream::pos_type(-1)) return Scan::cannotReadTwice;
     Utf8Check check;
     std::string chunk(kChunk, '\0');
-    while (in) {
+    std::size_t lineLength = 0;
+    bool stopped = false;
+    while (in && !stopped) {
         in.read(chunk.data(), kChunk);
-        if (!check.add(std::string_view(chunk.data(), static_cast<std::size_t>(in.gcount())))) break;
+        const std::size_t n = static_cast<std::size_t>(in.gcount());
+        std::size_t end = 0;
+        for (; end < n; ++end) {
+            const char c = chunk[end];
+            if (c == '\n' || c == '\r') {
+                lineLength = 0;
+            } else if (c == '\0' || ++lineLength > maxLine) {
+                stopped = true;
+                break;
+            }
+        }
+        if (!check.add(std::string_view(chunk.data(), end))) break;
     }
     const bool bad = in.bad();
     in.clear();
     in.seekg(start);
     if (bad || !in) return Scan::lost;
-    return check.complete() ? Scan::utf8 : Scan::notUtf8;
+    // Stopped short, the input is UTF-8 as far as it can be read.
+    return check.complete() || (stopped && check.valid()) ? Scan::utf8 : Scan::notUtf8;
 }
 
 }  // namespace
 
 CsvReader::CsvReader(std::istream& in, CsvOptions options) : in_(in), options_(options) {
-    const Scan scan = in_.good() ? scanForUtf8(in_) : Scan::lost;
+    const Scan scan = in_.good() ? scanForUtf8(in_, options_.maxLineBytes) : Scan::lost;
     if (scan == Scan::lost) {
         fail(Problem::unreadable, 0);
         return;
@@ -83,15 +107,23 @@ bool CsvReader::fetchLine() {
     if (problem_ != Problem::none) return false;
     std::string raw;
     ending_ = Ending::none;
+    // Bytes no line may hold end the reading at once, however long the line would go on.
+    auto take = [&](std::size_t from, std::size_t count) {
+        const std::size_t old = raw.size();
+        raw.append(buffer_, from, count);
+        if (raw.find('\0', old) != std::string::npos) return fail(Problem::nulByte, lineNo_ + 1);
+        if (raw.size() > options_.maxLineBytes) return fail(Problem::lineTooLong, lineNo_ + 1);
+        return true;
+    };
     for (;;) {
-        const std::size_t end = buffer_.find_first_of("\r\n", at_);
+        const std::size_t end = lineEndFrom(buffer_, at_);
         if (end == std::string::npos) {
-            raw.append(buffer_, at_, std::string::npos);
+            if (!take(at_, std::string::npos)) return false;
             at_ = buffer_.size();
             if (!fill()) break;
             continue;
         }
-        raw.append(buffer_, at_, end - at_);
+        if (!take(at_, end - at_)) return false;
         at_ = end + 1;
         if (buffer_[end] == '\n') {
             ending_ = Ending::lf;
@@ -124,6 +156,7 @@ bool CsvReader::next(CsvRecord& record) {
     }
     record.line = lineNo_;
     record.cells.clear();
+    std::size_t recordBytes = line_.size();
     std::size_t p = 0;
     for (;;) {
         std::string cell;
@@ -138,7 +171,10 @@ bool CsvReader::next(CsvRecord& record) {
                     const Ending ending = ending_;
                     if (ending == Ending::none) return fail(Problem::openQuote, opened);
                     cell += ending == Ending::crlf ? "\r\n" : ending == Ending::cr ? "\r" : "\n";
+                    if (cell.size() > options_.maxCellBytes) return fail(Problem::cellTooLarge, opened);
                     if (!fetchLine()) return problem_ != Problem::none ? false : fail(Problem::openQuote, opened);
+                    recordBytes += line_.size();
+                    if (recordBytes > options_.maxLineBytes) return fail(Problem::lineTooLong, record.line);
                     p = 0;
                     continue;
                 }
@@ -157,6 +193,7 @@ bool CsvReader::next(CsvRecord& record) {
             cell.assign(line_, p, comma - p);
             p = comma;
         }
+        if (cell.size() > options_.maxCellBytes) return fail(Problem::cellTooLarge, record.line);
         record.cells.push_back(std::move(cell));
         if (p < line_.size() && line_[p] == ',') {
             ++p;
@@ -173,6 +210,9 @@ std::string CsvReader::problemText() const {
     case Problem::encoding: return "不是 UTF-8 或 GBK 文本";
     case Problem::openQuote: return "引号未闭合";
     case Problem::textAfterQuote: return "右引号后还有文字";
+    case Problem::lineTooLong: return "这一行太长（超过" + std::to_string(options_.maxLineBytes) + "字节）";
+    case Problem::cellTooLarge: return "单元格太大（超过" + std::to_string(options_.maxCellBytes) + "字节）";
+    case Problem::nulByte: return "含有空字符（NUL），不是文本";
     }
     return "";
 }
@@ -182,24 +222,33 @@ std::string CsvReader::message() const {
     return "第" + std::to_string(problemLine_) + "行：" + problemText();
 }
 
-std::string csvCell(const std::string& cell) {
-    bool quote = cell.find_first_of(",\"\r\n") != std::string::npos ||
-                 (!cell.empty() && (cell.front() == ' ' || cell.back() == ' ' || cell.front() == '\t' ||
-                                    cell.back() == '\t'));
-    if (!quote) return cell;
-    std::string q = "\"";
-    for (char c : cell) {
-        if (c == '"') q += '"';
-        q += c;
+void appendCsvCell(std::string& out, std::string_view cell) {
+    const bool quote =
+        std::any_of(cell.begin(), cell.end(), [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }) ||
+        (!cell.empty() && (cell.front() == ' ' || cell.back() == ' ' || cell.front() == '\t' || cell.back() == '\t'));
+    if (!quote) {
+        out += cell;
+        return;
     }
-    return q + '"';
+    out += '"';
+    for (char c : cell) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+std::string csvCell(const std::string& cell) {
+    std::string out;
+    appendCsvCell(out, cell);
+    return out;
 }
 
 std::string csvLine(const std::vector<std::string>& cells) {
     std::string s;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (i) s += ',';
-        s += csvCell(cells[i]);
+        appendCsvCell(s, cells[i]);
     }
     return s + "\r\n";
 }

@@ -25,6 +25,12 @@ struct CsvRecord {
 struct CsvOptions {
     // A line whose first character other than blanks is '#' is a comment, not a record.
     bool comments = false;
+    // The longest line (its bytes as read, the line end not counted), also the longest record
+    // (its lines together where a quoted cell spans lines), and the largest cell. An input that
+    // goes beyond them is refused at that line, so that none takes memory without end (a file
+    // without line ends, /dev/zero): no table of the suite comes near them.
+    std::size_t maxLineBytes = std::size_t(4) << 20;
+    std::size_t maxCellBytes = std::size_t(1) << 20;
 };
 
 // Reads records in order, keeping no more than the record being read: a table of any length
@@ -36,8 +42,9 @@ struct CsvOptions {
 //
 // The encoding: a byte-order mark makes it UTF-8; otherwise UTF-8 when the whole input is valid
 // UTF-8, else GBK. An input that can be read twice (a file) is looked through once before the
-// first record to decide; one that cannot (a pipe) is decided by the first line holding a byte
-// beyond ASCII: UTF-8 when that line is valid UTF-8, else GBK.
+// first record to decide (up to a NUL byte or a line beyond the limit, where reading stops
+// anyway); one that cannot (a pipe) is decided by the first line holding a byte beyond ASCII:
+// UTF-8 when that line is valid UTF-8, else GBK.
 class CsvReader {
 public:
     enum class Problem {
@@ -46,6 +53,9 @@ public:
         encoding,        // a line is not UTF-8 or GBK
         openQuote,       // a quoted cell is still open at the end (its line: where it opened)
         textAfterQuote,  // text follows a closing quote before the next comma or line end
+        lineTooLong,     // a line, or a record's lines together, beyond maxLineBytes
+        cellTooLarge,    // a cell beyond maxCellBytes
+        nulByte,         // a NUL byte: no text holds one
     };
 
     // `in` is read from where it stands and must outlive the reader.
@@ -85,6 +95,8 @@ private:
 
 // One cell as CSV: quoted when it holds a comma, a quote, a line end or a blank at either end.
 std::string csvCell(const std::string& cell);
+// The same appended to `out`, for a line built cell by cell.
+void appendCsvCell(std::string& out, std::string_view cell);
 // Cells joined by commas and ended by CR LF.
 std::string csvLine(const std::vector<std::string>& cells);
 

@@ -40,6 +40,8 @@ public:
     bool add(std::string_view bytes);
     // Everything added is UTF-8, and no sequence is left unfinished.
     bool complete() const { return ok_ && more_ == 0; }
+    // No byte so far that cannot be UTF-8 (a sequence may still be unfinished).
+    bool valid() const { return ok_; }
 
 private:
     bool ok_ = true;

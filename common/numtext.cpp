@@ -327,6 +327,49 @@ void scientific(double magnitude, int precision, Decimal& d) {
     d = readScientific(buf, res.ptr);
 }
 
+// `count` significant digits (the first not zero, the last not a trailing zero) and the power of
+// ten of the first, written the way the suite writes numbers: %g's layout for a rule of
+// `significant` digits, exponent form "E+dd" where %g switches to it.
+void appendDigits(std::string& out, bool negative, const char* digits, int count, int exponent, int significant) {
+    char buf[48];
+    char* p = buf;
+    auto flush = [&] {
+        out.append(buf, p);
+        p = buf;
+    };
+    auto put = [&](char c) {
+        if (p == buf + sizeof buf) flush();
+        *p++ = c;
+    };
+    if (negative) put('-');
+    if (exponent < -4 || exponent >= significant) {
+        put(digits[0]);
+        if (count > 1) {
+            put('.');
+            for (int i = 1; i < count; ++i) put(digits[i]);
+        }
+        put('E');
+        put(exponent < 0 ? '-' : '+');
+        const int e = exponent < 0 ? -exponent : exponent;
+        if (e >= 100) put(static_cast<char>('0' + e / 100));
+        put(static_cast<char>('0' + e / 10 % 10));
+        put(static_cast<char>('0' + e % 10));
+    } else if (exponent >= 0) {
+        // The integer part takes the first exponent+1 digits (present or zeros).
+        for (int i = 0; i <= exponent; ++i) put(i < count ? digits[i] : '0');
+        if (count > exponent + 1) {
+            put('.');
+            for (int i = exponent + 1; i < count; ++i) put(digits[i]);
+        }
+    } else {
+        put('0');
+        put('.');
+        for (int i = -1; i > exponent; --i) put('0');
+        for (int i = 0; i < count; ++i) put(digits[i]);
+    }
+    flush();
+}
+
 // %g with `digits` significant digits, written the way the suite writes numbers: exponent form
 // "E+dd" where %g switches to it, no trailing zeros or point, never "-0".
 void appendGeneral(std::string& out, double v, int digits) {
@@ -342,36 +385,60 @@ void appendGeneral(std::string& out, double v, int digits) {
     scientific(std::fabs(v), digits, d);
     int last = d.count;  // one past the last digit that is not a trailing zero
     while (last > 1 && d.digits[last - 1] == '0') --last;
+    appendDigits(out, v < 0, d.digits, last, d.exponent, digits);
+}
 
-    char buf[48];
-    char* p = buf;
-    if (v < 0) *p++ = '-';
-    if (d.exponent < -4 || d.exponent >= digits) {
-        *p++ = d.digits[0];
-        if (last > 1) {
-            *p++ = '.';
-            for (int i = 1; i < last; ++i) *p++ = d.digits[i];
+// Digits rounded half away from zero to `keep` of them (a carry may add a digit in front:
+// the exponent goes up by one).
+std::string roundDigits(std::string_view digits, std::size_t keep, int& exponent) {
+    std::string kept(digits.substr(0, keep));
+    if (digits.size() > keep && digits[keep] >= '5') {
+        std::size_t k = kept.size();
+        while (k > 0 && kept[k - 1] == '9') kept[--k] = '0';
+        if (k == 0) {
+            kept.insert(kept.begin(), '1');
+            kept.pop_back();
+            ++exponent;
+        } else {
+            ++kept[k - 1];
         }
-        *p++ = 'E';
-        *p++ = d.exponent < 0 ? '-' : '+';
-        const int e = d.exponent < 0 ? -d.exponent : d.exponent;
-        if (e >= 100) *p++ = static_cast<char>('0' + e / 100);
-        *p++ = static_cast<char>('0' + e / 10 % 10);
-        *p++ = static_cast<char>('0' + e % 10);
-    } else if (d.exponent >= 0) {
-        // The integer part takes the first exponent+1 digits (all present, as exponent < digits).
-        for (int i = 0; i <= d.exponent; ++i) *p++ = d.digits[i];
-        if (last > d.exponent + 1) {
-            *p++ = '.';
-            for (int i = d.exponent + 1; i < last; ++i) *p++ = d.digits[i];
-        }
-    } else {
-        *p++ = '0';
-        *p++ = '.';
-        for (int i = -1; i > d.exponent; --i) *p++ = '0';
-        for (int i = 0; i < last; ++i) *p++ = d.digits[i];
     }
-    out.append(buf, p);
+    return kept;
+}
+
+// A value given by its decimal digits as fixedText writes it (the digits already those the
+// user reads), rounded half away from zero to `decimals`.
+std::string fixedFromDigits(bool negative, std::string_view digits, int exponent, int decimals) {
+    const int intLen = exponent + 1;  // digits before the point; 0 or less below one
+    // The digit standing for 10^power, '0' outside the given ones.
+    auto digitAt = [&](int power) {
+        const int i = intLen - 1 - power;
+        return i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0';
+    };
+
+    // A spare leading digit for the carry, the integer digits (at least one), the decimals.
+    const int intDigits = intLen > 0 ? intLen : 1;
+    std::string kept(static_cast<std::size_t>(1 + intDigits + decimals), '0');
+    for (int k = 1; k < static_cast<int>(kept.size()); ++k) kept[k] = digitAt(intDigits - k);
+    if (digitAt(-decimals - 1) >= '5') {
+        std::size_t k = kept.size();
+        while (kept[--k] == '9') kept[k] = '0';
+        ++kept[k];
+    }
+    const std::size_t intEnd = static_cast<std::size_t>(1 + intDigits);
+    std::size_t first = 0;
+    while (first + 1 < intEnd && kept[first] == '0') ++first;
+    const bool allZero = kept.find_first_not_of('0') == std::string::npos;
+
+    std::string out;
+    out.reserve(intEnd - first + 2 + static_cast<std::size_t>(decimals));
+    if (negative && !allZero) out += '-';
+    out.append(kept, first, intEnd - first);
+    if (decimals > 0) {
+        out += '.';
+        out.append(kept, intEnd, std::string::npos);
+    }
+    return out;
 }
 
 }  // namespace
@@ -422,36 +489,24 @@ std::string fixedText(double value, int decimals) {
     // 2.675 shows as 2.68 although its binary value lies just below.
     Decimal d;
     scientific(std::fabs(value), 15, d);
-    const int intLen = d.exponent + 1;  // digits before the point; 0 or less below one
-    // The digit standing for 10^power, '0' outside the 15 significant ones.
-    auto digitAt = [&](int power) {
-        const int i = intLen - 1 - power;
-        return i >= 0 && i < d.count ? d.digits[i] : '0';
-    };
+    return fixedFromDigits(std::signbit(value), std::string_view(d.digits, static_cast<std::size_t>(d.count)), d.exponent,
+                           decimals);
+}
 
-    // A spare leading digit for the carry, the integer digits (at least one), the decimals.
-    const int intDigits = intLen > 0 ? intLen : 1;
-    std::string kept(static_cast<std::size_t>(1 + intDigits + decimals), '0');
-    for (int k = 1; k < static_cast<int>(kept.size()); ++k) kept[k] = digitAt(intDigits - k);
-    if (digitAt(-decimals - 1) >= '5') {
-        std::size_t k = kept.size();
-        while (kept[--k] == '9') kept[k] = '0';
-        ++kept[k];
-    }
-    const std::size_t intEnd = static_cast<std::size_t>(1 + intDigits);
-    std::size_t first = 0;
-    while (first + 1 < intEnd && kept[first] == '0') ++first;
-    const bool allZero = kept.find_first_not_of('0') == std::string::npos;
-
+std::string decimalText(bool negative, std::string_view digits, int exponent, int significant) {
+    if (digits.empty()) return "0";
+    const std::string kept = roundDigits(digits, static_cast<std::size_t>(significant), exponent);
+    std::size_t last = kept.size();
+    while (last > 1 && kept[last - 1] == '0') --last;
     std::string out;
-    out.reserve(intEnd - first + 2 + static_cast<std::size_t>(decimals));
-    if (std::signbit(value) && !allZero) out += '-';
-    out.append(kept, first, intEnd - first);
-    if (decimals > 0) {
-        out += '.';
-        out.append(kept, intEnd, std::string::npos);
-    }
+    appendDigits(out, negative, kept.data(), static_cast<int>(last), exponent, significant);
     return out;
+}
+
+std::string fixedDecimalText(bool negative, std::string_view digits, int exponent, int decimals) {
+    if (decimals < 0) decimals = 0;
+    if (digits.empty()) return fixedFromDigits(false, "0", 0, decimals);
+    return fixedFromDigits(negative, digits, exponent, decimals);
 }
 
 double floor2(double value) { return std::floor(value * 100) / 100; }

@@ -85,6 +85,13 @@ inline constexpr const char* kOutOfRange = "超出范围";
 // rounded half away from zero on the value's 15-digit decimal form, never "-0.00".
 std::string fixedText(double value, int decimals);
 
+// The same two rules for a number given as exact decimal digits (exact decimal arithmetic,
+// common/decimal_sum.h): `digits` are its significant digits, the first not zero (none for
+// zero), and `exponent` is the power of ten of the first. Rounded half away from zero to
+// `significant` digits, or to `decimals` decimals; never "-0".
+std::string decimalText(bool negative, std::string_view digits, int exponent, int significant = 15);
+std::string fixedDecimalText(bool negative, std::string_view digits, int exponent, int decimals);
+
 // ---- Rounding -----------------------------------------------------------------------------
 
 // Rounded toward minus infinity to two or three decimals. The 32-bit forms widen the value,

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -58,6 +59,10 @@ std::vector<std::string> linesOf(const std::string& report) {
     return lines;
 }
 
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
 void checkReport(const FormInputs& form, const std::string& report) {
     FUZZ_CHECK(!report.empty());
     std::vector<std::string> lines = linesOf(report);
@@ -80,10 +85,16 @@ void checkReport(const FormInputs& form, const std::string& report) {
         FUZZ_CHECK(line.find('\r') == std::string::npos && line.find('\n') == std::string::npos);
         bool userLine = &line == &lines.front() || &line == &lines[1] || &line == &lines[lines.size() - 2];
         if (userLine) continue;  // the project lines and the banner carry what the user typed
+        bool failed = line.find("不满足") != std::string::npos;
+        if (form.code == DesignCode::gbt50018) {
+            // A verdict names its clause after its "!"; a failed one, and the conclusion when some
+            // check fails, end in the run of "*".
+            FUZZ_CHECK(failed == endsWith(line, "(**************)"));
+            continue;
+        }
         // A failed verdict says "不满足" and ends in "!(" then a run of "*" then ")"; a passed one
         // says "满足" and ends in "!".
         std::size_t mark = line.find("!(*");
-        bool failed = line.find("不满足") != std::string::npos;
         FUZZ_CHECK(failed == (mark != std::string::npos));
         if (failed) FUZZ_CHECK(line.find_first_not_of('*', mark + 2) == line.size() - 1 && line.back() == ')');
         else if (line.find("满足") != std::string::npos) FUZZ_CHECK(line.back() == '!');
@@ -109,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.Combo2 = static_cast<int>(in.pick(4)) - 1;
     f.Combo3 = static_cast<int>(in.pick(4)) - 1;
     std::uint8_t options = in.byte();
-    f.Optcode1 = options & 1;
+    // The first bit as it was when there were two codes; the third bit takes the second to the third.
+    f.code = options & 1 ? DesignCode::cecs102 : options & 4 ? DesignCode::gbt50018 : DesignCode::gbj18;
     f.Check1 = options & 2;
     while (!in.empty() && script.answers.size() < 8) {
         switch (in.pick(3)) {
@@ -139,6 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(record.filestring == "before");
             FUZZ_CHECK(f.Combo1 < 0 || f.Combo2 < 0 || f.Combo3 < 0);
             break;
+        case StopReason::outsideCode:
+            FUZZ_CHECK(f.code == DesignCode::gbt50018);
+            [[fallthrough]];
         case StopReason::inputsOutOfRange:
         case StopReason::arithmetic:
             FUZZ_CHECK(!outcome.message.empty() && !fuzz::showsNonNumber(outcome.message));

@@ -1,5 +1,6 @@
 #include "unit/cli.h"
 
+#include "common/console.h"
 #include "common/numtext.h"
 #include "common/version.h"
 #include "unit/conversion.h"
@@ -25,7 +26,8 @@ const char* const kUsage =
     "以 \"-\" 开头的数值或文本写在 \"--\" 之后。\n"
     "  unit-convert --version   显示版本。\n"
     "退出状态：0 完成；1 结果超出范围，或进制文本不是该进制的 32 位整数（按 0 处理，仍输出结果）；\n"
-    "          2 用法错误，或单位不认识、不唯一或不属于同一物理量（说明中列出可选的单位）。\n";
+    "          2 用法错误，单位不认识、不唯一或不属于同一物理量（说明中列出可选的单位），\n"
+    "            或结果无法写到标准输出。\n";
 
 // The symbols of a display text: what stands inside its closing brackets, whole and split at
 // "、" and ",", so that "巴(bar、b)" answers to "bar、b", "bar" and "b".
@@ -73,10 +75,11 @@ std::string lower(std::string s) {
     return s;
 }
 
+// A name as messages quote it; what the user typed is shown, not obeyed by the terminal.
 std::string quoted(std::string_view s) {
     std::string q;
     q.reserve(s.size() + 2);
-    q.append(1, '"').append(s).append(1, '"');
+    q.append(1, '"').append(common::escapeControls(s)).append(1, '"');
     return q;
 }
 

@@ -9,7 +9,7 @@ namespace unit {
 
 // Exit statuses: 0 done; 1 the window would show "超出范围", or a number-base text it would reset
 // to "0" (what it shows is still printed); 2 a usage error or a unit that is unknown, ambiguous
-// or of another quantity (the message names the candidates).
+// or of another quantity (the message names the candidates), or output that cannot be written.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitNoNumber = 1;
 inline constexpr int kExitUsage = 2;

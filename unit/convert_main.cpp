@@ -1,7 +1,11 @@
+#include "common/console.h"
 #include "unit/cli.h"
 
 #include <iostream>
 
 int main(int argc, char** argv) {
-    return unit::runUnitConvert(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    common::holdStandardDescriptors();
+    common::StandardOutput output;
+    const int status = unit::runUnitConvert(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    return output.finish("unit-convert") ? status : unit::kExitUsage;
 }

@@ -1,6 +1,10 @@
 #include "unit/settings.h"
 
+#include "common/atomic_file.h"
+
+#include <cerrno>
 #include <cstdio>
+#include <string_view>
 
 namespace unit {
 
@@ -15,15 +19,21 @@ std::int16_t readModeSetting(const std::string& path) {
 }
 
 bool writeModeSetting(const std::string& path, std::int16_t value) {
-    // "r+b" keeps whatever follows the two bytes; "wb" only when there is no file yet.
-    std::FILE* f = std::fopen(path.c_str(), "r+b");
-    if (!f) f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
+    // Whatever follows the two bytes is kept: the new file takes them, then the rest of the old one.
+    std::FILE* old = std::fopen(path.c_str(), "rb");
+    if (!old && errno != ENOENT) return false;
+    common::AtomicFile file(path);
     auto u = static_cast<std::uint16_t>(value);
-    const unsigned char bytes[2] = {static_cast<unsigned char>(u & 0xFF), static_cast<unsigned char>(u >> 8)};
-    bool ok = std::fwrite(bytes, 1, 2, f) == 2;
-    ok = (std::fclose(f) == 0) && ok;
-    return ok;
+    const char bytes[2] = {static_cast<char>(u & 0xFF), static_cast<char>(u >> 8)};
+    bool ok = file.write(std::string_view(bytes, 2));
+    if (old) {
+        char chunk[4096];
+        ok = ok && std::fseek(old, 2, SEEK_SET) == 0;
+        for (std::size_t n; ok && (n = std::fread(chunk, 1, sizeof chunk, old)) > 0;) ok = file.write({chunk, n});
+        ok = ok && !std::ferror(old);
+        std::fclose(old);
+    }
+    return ok && file.commit();
 }
 
 std::vector<Mode> modesSelectedAtLoad(std::int16_t setting) {

@@ -19,8 +19,9 @@ constexpr int windowHeightTwips(Mode m) { return m == Mode::standard ? 2040 : 60
 // 0 when the file is missing, shorter than two bytes or unreadable.
 std::int16_t readModeSetting(const std::string& path);
 
-// Puts the two bytes at offset 0, creating the file when missing; false on any error (which
-// callers ignore: the mode applies all the same).
+// Puts the two bytes at offset 0, creating the file when missing, through the suite's one file
+// writer: the old file stays whole unless the new one is. False on any error, a read-only or
+// unreadable file included (callers ignore it: the mode applies all the same).
 bool writeModeSetting(const std::string& path, std::int16_t value);
 
 // The mode options selected at load, in the order their handlers run: standard when the value

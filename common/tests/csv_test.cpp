@@ -189,6 +189,50 @@ TEST(Csv, UnreadableInput) {
     EXPECT_EQ(reader.problemText(), "无法读取");
 }
 
+// Lines, records and cells are bounded and a NUL ends the reading, read from a file or a pipe
+// alike: an input without line ends, or an endless one, ends in a message, not in all memory.
+TEST(Csv, LimitsAndNulEndTheReadingAtTheirLine) {
+    const common::CsvOptions small{.maxLineBytes = 16, .maxCellBytes = 8};
+    struct Case {
+        const char* name;
+        std::string bytes;
+        Rows cells;
+        Problem problem;
+        int line;
+    };
+    const Case cases[] = {
+        {"at the limits", "12345678,1234567\n", {{"12345678", "1234567"}}, Problem::none, 0},
+        {"a line too long", "a,b\n" + std::string(17, 'x') + "\n", {{"a", "b"}}, Problem::lineTooLong, 2},
+        {"a cell too large", "a\n123456789\n", {{"a"}}, Problem::cellTooLarge, 2},
+        {"a quoted cell across lines", "a\n\"1234\n5678\n\"\n", {{"a"}}, Problem::cellTooLarge, 2},
+        {"a record across lines", "\"1\n\",\"2\n\",\"3\n\",\"4\n\",\"5\n\"\n", {}, Problem::lineTooLong, 1},
+        {"a nul byte", std::string("a\nb\0c\n", 7), {{"a"}}, Problem::nulByte, 2},
+    };
+    for (const Case& c : cases) {
+        const Read file = readAll(c.bytes, small);
+        PipeBuf buf(c.bytes);
+        std::istream pipe(&buf);
+        const Read piped = readAll(pipe, small);
+        for (const Read* r : {&file, &piped}) {
+            EXPECT_EQ(r->cells, c.cells) << c.name;
+            EXPECT_EQ(r->problem, c.problem) << c.name;
+            EXPECT_EQ(r->problemLine, c.line) << c.name;
+        }
+    }
+
+    // Endless: a pipe without line ends, and /dev/zero, which can even be read twice.
+    PipeBuf endless("", "xxxxxxxxxx");
+    std::istream in(&endless);
+    const Read r = readAll(in, small);
+    EXPECT_EQ(r.problem, Problem::lineTooLong);
+    EXPECT_LT(endless.handedOut, 3u * 65536);
+    std::ifstream zero("/dev/zero", std::ios::binary);
+    CsvReader reader(zero);
+    common::CsvRecord rec;
+    EXPECT_FALSE(reader.next(rec));
+    EXPECT_EQ(reader.message(), "第1行：含有空字符（NUL），不是文本");
+}
+
 TEST(CsvWriting, CellsAreQuotedOnlyWhenTheyMustBe) {
     EXPECT_EQ(common::csvLine({"J-1", "1,500", "say \"hi\"", "a\nb", " pad", "", "超出范围"}),
               "J-1,\"1,500\",\"say \"\"hi\"\"\",\"a\nb\",\" pad\",,超出范围\r\n");

@@ -118,7 +118,7 @@ TEST_F(Folder, RandomDesignsComeBackAsTheSameControls) {
         typed.Combo1 = rng() % 2;
         typed.Combo2 = rng() % 3;
         typed.Combo3 = rng() % 3;
-        typed.Optcode1 = rng() % 2;
+        typed.code = kDesignCodes[rng() % kDesignCodes.size()].code;
         typed.Check1 = rng() % 2;
 
         DesignInput record;
@@ -132,7 +132,7 @@ TEST_F(Folder, RandomDesignsComeBackAsTheSameControls) {
         DesignInput opened;
         FormInputs form = FormInputs::defaults("other");
         form.Combo1 = form.Combo2 = form.Combo3 = -1;
-        form.Optcode1 = !typed.Optcode1;
+        form.code = kDesignCodes[(indexOf(typed.code) + 1) % kDesignCodes.size()].code;
         form.Check1 = !typed.Check1;
         applyDesignFile(*read.file, opened, form);
 
@@ -143,7 +143,7 @@ TEST_F(Folder, RandomDesignsComeBackAsTheSameControls) {
         EXPECT_EQ(form.Combo1, typed.Combo1);
         EXPECT_EQ(form.Combo2, typed.Combo2);
         EXPECT_EQ(form.Combo3, typed.Combo3);
-        EXPECT_EQ(form.Optcode1, typed.Optcode1);
+        EXPECT_EQ(form.code, typed.code);
         EXPECT_EQ(form.Check1, typed.Check1);
 
         // saved again from what was opened, the file is the same to the byte
@@ -207,7 +207,7 @@ TEST_F(Folder, ATargetThatCannotBeReplacedKeepsItsContents) {
     FormInputs f = FormInputs::defaults("x");
     morvane::testing::textOf(f, "text1") = "另一个工程";
     f.Combo1 = f.Combo2 = f.Combo3 = 1;
-    f.Optcode1 = false;
+    f.code = DesignCode::gbj18;
     DesignInput record;
     DesignFile d;
     ASSERT_EQ(prepareSave(record, f, d), "");

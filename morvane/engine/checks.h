@@ -45,6 +45,11 @@ struct DesignCheck {
     bool passes = true;
     std::string note;
     std::optional<double> deflection;  // mm, as the report prints it, for a check of a deflection
+    // Stated by the GB/T 50018-2025 run: the clause of the check ("9.2.1-2"), and for a check of
+    // lateral stability the coefficients it used, φbx (B.2.1-1) and φ'bx (B.2.1-5, when φbx > 0.7).
+    std::string clause;
+    std::optional<double> phiBx;
+    std::optional<double> phiBxPrime;
 };
 
 struct RunChecks {

@@ -12,6 +12,7 @@
 #include "morvane/engine/host.h"
 #include "morvane/engine/input_fields.h"
 #include "morvane/engine/verdict.h"
+#include "morvane/gbt50018/gbt50018.h"
 
 #include <cmath>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace morvane {
 
@@ -30,6 +32,9 @@ enum class StopReason {
     inputsOutOfRange,  // a number typed in a field is beyond what the field can hold
     arithmetic,        // the arithmetic broke down (a value would print "inf" or "nan", or make no sense)
     promptUnanswered,  // the run asked for the web's effective ratio and nobody was there to answer
+    outsideCode,       // a GB/T 50018-2025 run: the design lies outside what the code and the run
+                       // cover (a thickness without a row of Table 4.2.1, a plate too slender),
+                       // or its arithmetic broke down
 };
 
 // How a run ended, as data: the caller shows it (showStop) or writes it out.
@@ -39,7 +44,19 @@ struct RunOutcome {
     std::string report;   // the report (the record's filestring) when it gave one
     // What the run decided: kept after a stop too (the gross section and the checks made before it).
     RunChecks checks;
+    // A GB/T 50018-2025 run states its steel and sections in that code's own terms; checks.gross
+    // and checks.effective, in the other codes' terms, stay empty.
+    std::optional<gbt50018::Material> gbtSteel;
+    std::optional<gbt50018::GrossSection> gbtGross;
+    std::vector<gbt50018::EffectiveAt> gbtEffective;  // every design section its checks used
+
     bool gaveReport() const { return stop == StopReason::none; }
+    // The gross area (mm²) of the section the run computed, under whichever code.
+    std::optional<double> grossArea() const {
+        if (checks.gross) return checks.gross->area;
+        if (gbtGross) return gbtGross->area;
+        return std::nullopt;
+    }
 };
 
 // Title of the box that shows a run without a list choice (exclamation icon).
@@ -76,6 +93,7 @@ public:
 
     // ---- the run (the command "显示(&C)") ----
     // Shows nothing of how it ends: a stop comes back in the outcome, with the report as it was.
+    // Under GB/T 50018-2025 the design is that code's run (gbt50018::run) over the same inputs.
     RunOutcome run();
 
     // ---- combinations and moments ----
@@ -153,6 +171,11 @@ private:
     // Judges one check of the combination under way (none: a check of the whole member): records
     // it, shows its warning box when it fails, and returns the verdict the report words.
     Verdict check(const CheckSpec& spec, std::optional<double> value, double limit, std::string note = {});
+
+    // The run under GB/T 50018-2025, once the inputs are read and complete.
+    RunOutcome runGbt50018();
+    // CECS102:98, the first code; else (in the run of the procedures here) GBJ18-87.
+    bool code1() const { return window_.code == DesignCode::cecs102; }
 
     void knownConditions();
     void strengthSelection();

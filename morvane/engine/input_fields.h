@@ -7,6 +7,7 @@
 // nowhere else: a new field is a row here and its use in the calculation.
 #pragma once
 
+#include "morvane/engine/design_code.h"
 #include "morvane/engine/design_input.h"
 
 #include <array>
@@ -199,13 +200,13 @@ const InputField& fieldAtFilePosition(int position);
 // ---- what the window holds: the snapshot a run or a save starts from ----
 
 // The texts of the input fields, the chosen positions of the three lists (-1 = no choice), the
-// code option and Check1.
+// chosen design code and Check1.
 struct FormInputs {
     std::array<std::string, kFieldCount> texts;  // each field's text, at its place in kInputFields
     int Combo1 = -1;  // steel grade: 0 "Q235", 1 "Q345"
     int Combo2 = -1;  // deflection limit: 0 "1/150", 1 "1/240", 2 "1/360"
     int Combo3 = -1;  // sag rods: 0 "0", 1 "1", 2 "2"
-    bool Optcode1 = true;  // "规程CECS102:98"; false: Optcode2 "规范GBJ18-87"
+    DesignCode code = DesignCode::cecs102;  // the option chosen in Frame5 (kDesignCodes)
     bool Check1 = false;   // "屋面板能阻止檩条侧向失稳"
 
     std::string& text(const InputField& field) { return texts[indexOf(field)]; }
@@ -215,7 +216,7 @@ struct FormInputs {
     const std::string& text(FieldRole role) const { return texts[fieldIndex(role)]; }
 
     // What the main window opens with: the fields' initial texts (`now` in the design time), lists
-    // without a choice, Optcode1 selected, Check1 cleared.
+    // without a choice, the first code (CECS102:98) chosen, Check1 cleared.
     static FormInputs defaults(std::string now);
 };
 

@@ -53,15 +53,19 @@ RunOutcome DesignEngine::run() {
         return outcome;
     }
 
+    if (!unreadable_.empty()) {
+        outcome.stop = StopReason::inputsOutOfRange;
+        outcome.message = "以下输入数据超出数值范围：" + unreadable_ + "，请核对后重新输入!";
+        return outcome;
+    }
+    if (window_.code == DesignCode::gbt50018) return runGbt50018();
+
     const std::string before = in.filestring;
     checks_ = RunChecks{};
     combination_ = 0;
     try {
-        if (!unreadable_.empty())
-            throw RunStopped(StopReason::inputsOutOfRange,
-                             "以下输入数据超出数值范围：" + unreadable_ + "，请核对后重新输入!");
         // The gross section: the web and flanges taken whole (halves in 32-bit).
-        if (window_.Optcode1) {
+        if (code1()) {
             const float hh = in.h / 2, bh = in.b / 2;
             jiemiantx_code1(in.h, in.b, in.a, in.t, hh, hh, bh, bh, bh, bh);
         } else {
@@ -94,7 +98,7 @@ RunOutcome DesignEngine::run() {
 
         // A plate reduced by the strength checks: the later checks use the effective section.
         if (in.reduceflag) {
-            if (window_.Optcode1) {
+            if (code1()) {
                 jiemiantx_code1(in.h, in.b, in.a, in.t, in.he1, in.he2, in.be11, in.be12, in.be21, in.be22);
             } else {
                 jiemiantx_code2(in.h, in.b, in.a, in.t, in.he, in.be1, in.be2);
@@ -121,6 +125,32 @@ RunOutcome DesignEngine::run() {
     }
     outcome.report = in.filestring;
     outcome.checks = std::move(checks_);
+    return outcome;
+}
+
+RunOutcome DesignEngine::runGbt50018() {
+    RunOutcome outcome;
+    gbt50018::Outcome design = gbt50018::run(
+        gbt50018::inputFromRecord(in, window_.Combo1, window_.Combo2, window_.Combo3, window_.Check1));
+    if (design.stopped) {
+        outcome.stop = StopReason::outsideCode;
+        outcome.message = std::move(design.stopMessage);
+        return outcome;
+    }
+    // The whole design is made at once: the progress the other codes show step by step.
+    setLabout("数据输入正确!" + std::string(18, ' '));
+    appendLabout("截面特性计算完毕!" + std::string(14, ' '));
+    appendLabout("荷载组合计算完毕!" + std::string(14, ' '));
+
+    // The record keeps the design strengths this code judged by.
+    in.steelfy = static_cast<std::int16_t>(design.steel->f);
+    in.steelfv = static_cast<float>(design.steel->fv);
+    in.filestring = design.report;
+    outcome.report = std::move(design.report);
+    for (gbt50018::Check& c : design.checks) outcome.checks.checks.push_back(std::move(static_cast<DesignCheck&>(c)));
+    outcome.gbtSteel = design.steel;
+    outcome.gbtGross = design.gross;
+    outcome.gbtEffective = std::move(design.effective);
     return outcome;
 }
 
@@ -164,12 +194,11 @@ void DesignEngine::knownConditions() {
     line(3, "15.檁条弹性模量为:E=", kElasticModulus, "MPa");
     line(3, "16.檩条规格:C", in.h, "X", in.b, "X", in.a, "X", in.t);
     sectionPropertyLines();
-    if (window_.Optcode1) {
-        line(3, "18.计算规范:门式钢架轻型房屋钢结构技术规程CECS102:98");
+    line(3, "18.计算规范:", designCode(window_.code).fileText);
+    if (code1()) {
         line(3, "19.风荷载调整系数fcw=1.1");
         in.adjustfactor = 1.1;
     } else {
-        line(3, "18.计算规范:冷弯薄壁型钢结构技术规范GBJ18-87");
         line(3, "19.风荷载调整系数fcw=1.0");
         in.adjustfactor = 1.0;
     }
@@ -331,7 +360,7 @@ void DesignEngine::neili(float qx, float qy, float Q, float L, std::int16_t lati
 
     double mx = 1000000 * Mx;
     double my = 1000000 * My;
-    if (window_.Optcode1) {
+    if (code1()) {
         neilicheck_code1(mx, my);
     } else {
         neilicheck_code2(mx, my);

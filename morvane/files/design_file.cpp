@@ -1,5 +1,6 @@
 #include "morvane/files/design_file.h"
 
+#include "common/atomic_file.h"
 #include "common/gbk.h"
 #include "common/numtext.h"
 #include "morvane/engine/input_fields.h"
@@ -9,11 +10,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <tuple>
 #include <vector>
@@ -112,7 +109,7 @@ std::string prepareSave(DesignInput& r, const FormInputs& f, DesignFile& out) {
 
     out.values = r;
     out.codes = {kSteelCodes[f.Combo1], kDeflectionLimits[f.Combo2], kSagRods[f.Combo3],
-                 f.Optcode1 ? kCodeName1 : kCodeName2, f.Check1 ? kRestrained : kNotRestrained};
+                 designCode(f.code).fileText, f.Check1 ? kRestrained : kNotRestrained};
     return {};
 }
 
@@ -166,50 +163,8 @@ FileOutcome writeDesignFile(const std::string& path, const DesignFile& file) {
     FileOutcome content = designFileBytes(file, bytes);
     if (!content.ok) return content;
 
-    const std::string failed = "无法保存设计文件" + path + "：";
-    // Replace what the name points to, and keep the permissions an existing file has.
-    std::string target = path;
-    mode_t mode = 0;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) return {false, failed + "该名称不是一个普通文件。"};
-        if (char* real = ::realpath(path.c_str(), nullptr)) {
-            target = real;
-            std::free(real);
-        }
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-
-    std::string tmp = target + ".XXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) return {false, failed + std::strerror(errno)};
-    bool ok = true;
-    int err = 0;
-    const char* p = bytes.data();
-    std::size_t left = bytes.size();
-    while (ok && left > 0) {
-        ssize_t n = ::write(fd, p, left);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            err = errno;
-            break;
-        }
-        p += n;
-        left -= static_cast<std::size_t>(n);
-    }
-    if (ok && ::fchmod(fd, mode) != 0) { ok = false; err = errno; }
-    if (ok && ::fsync(fd) != 0) { ok = false; err = errno; }
-    if (::close(fd) != 0 && ok) { ok = false; err = errno; }
-    if (ok && ::rename(tmp.c_str(), target.c_str()) != 0) { ok = false; err = errno; }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        return {false, failed + std::strerror(err ? err : EIO)};
-    }
+    const common::FileWrite written = common::writeFileAtomically(path, bytes);
+    if (!written.ok) return {false, "无法保存设计文件" + path + "：" + written.reason + "。"};
     return {true, {}};
 }
 
@@ -285,8 +240,7 @@ void applyDesignFile(const DesignFile& d, DesignInput& r, FormInputs& form) {
             r.mub = lateralLengthFactor(k);
         }
     }
-    if (d.codes[3] == kCodeName1) form.Optcode1 = true;
-    else if (d.codes[3] == kCodeName2) form.Optcode1 = false;
+    if (const DesignCodeRow* code = designCodeOfFile(d.codes[3])) form.code = code->code;
     form.Check1 = d.codes[4] == kRestrained;
 }
 

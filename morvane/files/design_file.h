@@ -19,8 +19,7 @@ inline constexpr const char* kAppTitle = "Morvane";
 
 // Line-3 codes.
 inline constexpr std::array<const char*, 2> kSteelCodes{"A3", "16Mn"};
-inline constexpr const char* kCodeName1 = "门式钢架轻型房屋钢结构技术规程CECS102:98";
-inline constexpr const char* kCodeName2 = "冷弯薄壁型钢结构技术规范GBJ18-87";
+// The design code's text is its fileText in kDesignCodes (design_code.h).
 inline constexpr const char* kRestrained = "屋面板能阻止檩条的侧向失稳";
 inline constexpr const char* kNotRestrained = "屋面板不能阻止檩条的侧向失稳";
 
@@ -48,8 +47,8 @@ struct FileOutcome {
 // double quote, or a character that GBK cannot hold.
 FileOutcome designFileBytes(const DesignFile& file, std::string& bytes);
 
-// Writes the file: to a temporary file beside it, then renamed over the target, so that a
-// failure leaves an existing file as it was.
+// Writes the file through the suite's one file writer (common/atomic_file.h): a failure, a
+// full disk or a read-only target leaves an existing file as it was, and the message says why.
 FileOutcome writeDesignFile(const std::string& path, const DesignFile& file);
 
 struct ReadOutcome {
@@ -65,7 +64,7 @@ ReadOutcome readDesignFile(const std::string& path);
 
 // Opening a file that was read whole: the record takes its values, the controls their texts
 // (numbers by the number-to-text rule of their width) and the list, option and check settings
-// the codes name; unknown codes leave `form`'s list choices and Optcode1 unchanged.
+// the codes name; unknown codes leave `form`'s list choices and design code unchanged.
 void applyDesignFile(const DesignFile& file, DesignInput& record, FormInputs& form);
 
 }  // namespace morvane

@@ -1,5 +1,7 @@
 #include "morvane/printout/report_pages.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPageRanges>
 #include <QPagedPaintDevice>
@@ -249,14 +251,24 @@ bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device
     return painter.end();
 }
 
-bool writeReportPdf(const std::vector<ReportItem>& items, const QString& path, const documents::BookProperties& book) {
-    QPdfWriter writer(path);
-    writer.setResolution(600);
-    const QString title = QString::fromStdString(book.title);
-    writer.setTitle(title);
-    writer.setCreator(QString::fromStdString(book.creator));
-    writer.setDocumentXmpMetadata(QByteArray::fromStdString(documents::xmpPacket(book)));
-    return printReport(items, writer, title);
+common::FileWrite writeReportPdf(const std::vector<ReportItem>& items, const QString& path,
+                                 const documents::BookProperties& book) {
+    // Made whole in memory first (a report is a few pages), then handed to the one file writer,
+    // which replaces the target only when all of it is on the disk.
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(600);
+        const QString title = QString::fromStdString(book.title);
+        writer.setTitle(title);
+        writer.setCreator(QString::fromStdString(book.creator));
+        writer.setDocumentXmpMetadata(QByteArray::fromStdString(documents::xmpPacket(book)));
+        if (!printReport(items, writer, title)) return {false, "无法生成PDF"};
+    }
+    return common::writeFileAtomically(QFile::encodeName(path).toStdString(),
+                                       std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace morvane::printout

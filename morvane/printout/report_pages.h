@@ -6,6 +6,7 @@
 // size (shrunk only where a page cannot hold them).
 #pragma once
 
+#include "common/atomic_file.h"
 #include "morvane/documents/book.h"
 #include "morvane/documents/page_rule.h"
 
@@ -66,7 +67,9 @@ std::vector<QString> continuationPieces(const QString& line, const std::function
 QString footerText(const QString& title, int page, int pages);
 
 // Writes the report as a PDF file (text extractable, pictures embedded at their resolution),
-// footed and entitled with the book's title, its properties in the file's.
-bool writeReportPdf(const std::vector<ReportItem>& items, const QString& path, const documents::BookProperties& book);
+// footed and entitled with the book's title, its properties in the file's, through the one file
+// writer: a failure leaves an existing file as it was and says why.
+common::FileWrite writeReportPdf(const std::vector<ReportItem>& items, const QString& path,
+                                 const documents::BookProperties& book);
 
 }  // namespace morvane::printout

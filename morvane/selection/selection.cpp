@@ -50,8 +50,8 @@ Selection selectSection(const FormInputs& form, const std::vector<SectionSize>& 
 
         SelectionRow row;
         row.size = size;
+        if (const std::optional<double> area = outcome.grossArea()) row.kgPerMetre = kilogramsPerMetre(*area);
         row.checks = std::move(outcome.checks);
-        if (row.checks.gross) row.kgPerMetre = kilogramsPerMetre(row.checks.gross->area);
         row.prompts = static_cast<int>(host.prompts.size());
         row.stopReason = outcome.stop;
         row.stop = std::move(outcome.message);

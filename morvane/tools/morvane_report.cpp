@@ -5,6 +5,7 @@
 // 2 with a message and no result; 1 when a selection that was to write a design found no
 // passing section.
 #include "common/gbk.h"
+#include "common/console.h"
 #include "common/json.h"
 #include "common/numtext.h"
 #include "common/version.h"
@@ -20,6 +21,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -56,10 +59,18 @@ constexpr const char* kUsage =
     "  --version      prints the version.\n"
     "  Exit status: 0 a result was written (whether or not the checks pass); 1 --write-in found no\n"
     "               passing section and wrote nothing; 2 a usage error, a file that cannot be read or\n"
-    "               a run that cannot be made (the message is on standard error).\n";
+    "               written, standard output that cannot be written, or a run that cannot be\n"
+    "               made (the message is on standard error).\n";
+
+// A message on standard error. What it quotes from a file or the command line is shown, not
+// obeyed by the terminal.
+void say(const std::string& message) {
+    std::fprintf(stderr, "morvane-report: %s\n", common::escapeControls(message).c_str());
+}
 
 int usageError(const std::string& message) {
-    std::fprintf(stderr, "morvane-report: %s\n%s", message.c_str(), kUsage);
+    say(message);
+    std::fputs(kUsage, stderr);
     return 2;
 }
 
@@ -104,7 +115,10 @@ std::string stringList(const std::vector<std::string>& items) {
     return out + "]";
 }
 
-std::string inputsJson(const DesignInput& record, const FormInputs& form) {
+// `steel`: what a GB/T 50018-2025 run designed with (`fy` and `fv` are the design strengths under
+// every code: what its checks are judged by).
+std::string inputsJson(const DesignInput& record, const FormInputs& form,
+                       const std::optional<gbt50018::Material>& steel) {
     std::string out = "{";
     for (const InputField& field : kInputFields)
         out += std::string(&field == &kInputFields[0] ? "\n" : ",\n") + "    " + jsonString(field.jsonKey) +
@@ -115,26 +129,61 @@ std::string inputsJson(const DesignInput& record, const FormInputs& form) {
     out += ",\n    \"steel\": " + choice(form.Combo1, kSteelGrades);
     out += ",\n    \"fy\": " + jsonNumber(static_cast<double>(record.steelfy));
     out += ",\n    \"fv\": " + jsonNumber(record.steelfv);
+    if (steel) {
+        out += ",\n    \"design_grade\": " + jsonString(steel->grade);
+        out += ",\n    \"yield_strength\": " + jsonNumber(steel->fy);
+    }
     out += ",\n    \"deflection_limit\": " + choice(form.Combo2, kDeflectionLimits);
     out += ",\n    \"sag_rods\": " + jsonNumber(static_cast<double>(record.latiaonum));
-    out += std::string(",\n    \"code\": ") + jsonString(form.Optcode1 ? "CECS102:98" : "GBJ18-87");
+    out += std::string(",\n    \"code\": ") + jsonString(designCode(form.code).jsonCode);
     out += std::string(",\n    \"roof_restrains_purlin\": ") + (form.Check1 ? "true" : "false");
     return out + "\n  }";
 }
 
-std::string sectionJson(const SectionProperties& p) {
-    const std::pair<const char*, std::string> items[] = {
-        {"area", jsonNumber(p.area)}, {"centerx", jsonNumber(p.centerx)}, {"centery", jsonNumber(p.centery)},
-        {"ix", jsonNumber(p.ix)},     {"iy", jsonNumber(p.iy)},           {"ixy", jsonNumber(p.ixy)},
-        {"ix1", jsonNumber(p.ix1)},   {"iy1", jsonNumber(p.iy1)},         {"ixy1", jsonNumber(p.ixy1)},
-        {"z0", jsonNumber(p.z0)},     {"it", jsonNumber(p.it)},           {"iw", jsonNumber(p.iw)},
-        {"d", jsonNumber(p.d)},       {"e0", jsonNumber(p.e0)},           {"uy", jsonNumber(p.uy)}};
+// Named values as one JSON object on one line.
+std::string objectJson(std::initializer_list<std::pair<const char*, std::string>> items) {
     std::string out = "{";
     for (const auto& [k, v] : items) out += std::string(out.size() > 1 ? ", " : "") + jsonString(k) + ": " + v;
     return out + "}";
 }
 
+std::string sectionJson(const SectionProperties& p) {
+    return objectJson({{"area", jsonNumber(p.area)}, {"centerx", jsonNumber(p.centerx)}, {"centery", jsonNumber(p.centery)},
+                       {"ix", jsonNumber(p.ix)},     {"iy", jsonNumber(p.iy)},           {"ixy", jsonNumber(p.ixy)},
+                       {"ix1", jsonNumber(p.ix1)},   {"iy1", jsonNumber(p.iy1)},         {"ixy1", jsonNumber(p.ixy1)},
+                       {"z0", jsonNumber(p.z0)},     {"it", jsonNumber(p.it)},           {"iw", jsonNumber(p.iw)},
+                       {"d", jsonNumber(p.d)},       {"e0", jsonNumber(p.e0)},           {"uy", jsonNumber(p.uy)}});
+}
+
 std::string optionalSection(const std::optional<SectionProperties>& p) { return p ? sectionJson(*p) : "null"; }
+
+// The sections of a GB/T 50018-2025 run, in that code's own terms.
+std::string gbtGrossJson(const gbt50018::GrossSection& g) {
+    return objectJson({{"area", jsonNumber(g.area)}, {"xc", jsonNumber(g.xc)}, {"ix", jsonNumber(g.ix)},
+                       {"iy", jsonNumber(g.iy)}, {"radius_x", jsonNumber(g.radiusX)},
+                       {"radius_y", jsonNumber(g.radiusY)}, {"wx", jsonNumber(g.wx)}, {"wy_web", jsonNumber(g.wyWeb)},
+                       {"wy_lip", jsonNumber(g.wyLip)}, {"it", jsonNumber(g.it)}, {"iw", jsonNumber(g.iw)},
+                       {"e0", jsonNumber(g.e0)}, {"sx", jsonNumber(g.sx)}});
+}
+
+std::string cornersJson(const std::array<double, 4>& w) {
+    return objectJson({{gbt50018::kCornerNames[0], jsonNumber(w[0])}, {gbt50018::kCornerNames[1], jsonNumber(w[1])},
+                       {gbt50018::kCornerNames[2], jsonNumber(w[2])}, {gbt50018::kCornerNames[3], jsonNumber(w[3])}});
+}
+
+std::string gbtEffectiveJson(const std::vector<gbt50018::EffectiveAt>& sections) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const gbt50018::EffectiveAt& e = sections[i];
+        const gbt50018::EffectiveSection& s = e.section;
+        out += std::string(i ? ",\n" : "\n") + "    " +
+               objectJson({{"combination", jsonNumber(static_cast<double>(e.combination))},
+                           {"at_sag_rod", e.atSagRod ? "true" : "false"}, {"area", jsonNumber(s.area)},
+                           {"xc", jsonNumber(s.xc)}, {"yc", jsonNumber(s.yc)}, {"ix", jsonNumber(s.ix)},
+                           {"iy", jsonNumber(s.iy)}, {"wx", cornersJson(s.wx)}, {"wy", cornersJson(s.wy)}});
+    }
+    return out + (sections.empty() ? "]" : "\n  ]");
+}
 
 std::string checkJson(const DesignCheck& c) {
     std::string out = "{\"id\": " + jsonString(c.id) + ", \"name\": " + jsonString(c.name) +
@@ -145,6 +194,9 @@ std::string checkJson(const DesignCheck& c) {
                       ", \"utilisation\": " + jsonNumber(c.utilisation) + ", \"passes\": " + (c.passes ? "true" : "false");
     if (c.deflection) out += ", \"deflection\": " + jsonNumber(*c.deflection);
     if (!c.note.empty()) out += ", \"note\": " + jsonString(c.note);
+    if (!c.clause.empty()) out += ", \"clause\": " + jsonString(c.clause);
+    if (c.phiBx) out += ", \"phi_bx\": " + jsonNumber(*c.phiBx);
+    if (c.phiBxPrime) out += ", \"phi_bx_prime\": " + jsonNumber(*c.phiBxPrime);
     return out + "}";
 }
 
@@ -158,17 +210,12 @@ std::string checksJson(const RunChecks& checks, const char* indent) {
 // A run that stops, as JSON on standard output.
 int stoppedJson(const std::string& message) {
     const std::string out = "{\n  \"stopped\": true,\n  \"message\": " + jsonString(message) + "\n}\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
+    std::cout << out;
     return 2;
 }
 
-bool writeOut(const std::string& text) {
-    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0) {
-        std::fprintf(stderr, "morvane-report: 写入标准输出失败 (cannot write the report)\n");
-        return false;
-    }
-    return true;
-}
+// False when standard output did not take it all; main() then says so.
+bool writeOut(const std::string& text) { return static_cast<bool>(std::cout.write(text.data(), static_cast<std::streamsize>(text.size())).flush()); }
 
 // ---- selection ----
 
@@ -303,7 +350,7 @@ struct Options {
 };
 
 int select(const Options& o, const DesignFile& file, const FormInputs& form) {
-    if (!form.Optcode1 && o.answers.empty())
+    if (designCode(form.code).asksWebRatio && o.answers.empty())
         return usageError("GBJ18-87 设计的截面选择需要 --web-ratio 给出腹板有效宽厚比，每个截面都按它回答 "
                           "(selecting a section for a GBJ18-87 design needs --web-ratio: the answers are used for "
                           "every section)");
@@ -321,7 +368,7 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
     }
     const SectionTableOutcome read = readSectionTables(tables);
     if (!read.sizes) {
-        std::fprintf(stderr, "morvane-report: %s\n", shownName(read.message).c_str());
+        say(shownName(read.message));
         return 2;
     }
     // As the window does: a run that asks more often than there are answers takes the last again.
@@ -341,8 +388,7 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
         return 2;
     if (o.writeIn.empty()) return 0;
     if (sel.lightest < 0) {
-        std::fprintf(stderr, "morvane-report: 没有通过的截面，没有写入 %s (no section passes; nothing written)\n",
-                     o.writeIn.c_str());
+        say("没有通过的截面，没有写入 " + o.writeIn + " (no section passes; nothing written)");
         return 1;
     }
     const SectionSize& size = sel.rows[static_cast<std::size_t>(sel.lightest)].size;
@@ -351,11 +397,10 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
         kInputFields[kSectionFields[d]].store(chosen.values, dimension(size.dims[d]));
     const FileOutcome saved = writeDesignFile(o.writeIn, chosen);
     if (!saved.ok) {
-        std::fprintf(stderr, "morvane-report: %s\n", saved.message.c_str());
+        say(saved.message);
         return 2;
     }
-    std::fprintf(stderr, "morvane-report: 已把 %s 写入 %s (design saved with the lightest passing section)\n",
-                 size.designation.c_str(), o.writeIn.c_str());
+    say("已把 " + size.designation + " 写入 " + o.writeIn + " (design saved with the lightest passing section)");
     return 0;
 }
 
@@ -378,7 +423,7 @@ int writePdf(const std::string& pdfPath, const std::string& report, const FormIn
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     Options o;
     bool optionsEnded = false;
     auto valueOf = [&](int& i, const std::string& arg, const char* name, std::string& value) -> bool {
@@ -407,11 +452,11 @@ int main(int argc, char** argv) {
             continue;
         }
         if (arg == "-h" || arg == "--help") {
-            std::fputs(kUsage, stdout);
+            std::cout << kUsage;
             return 0;
         }
         if (arg == "--version") {
-            std::fputs(common::versionText("morvane-report").c_str(), stdout);
+            std::cout << common::versionText("morvane-report");
             return 0;
         }
         if (arg == "--pdf" || arg.rfind("--pdf=", 0) == 0) {
@@ -445,7 +490,7 @@ int main(int argc, char** argv) {
 
     ReadOutcome read = readDesignFile(o.path);
     if (!read.file) {
-        std::fprintf(stderr, "morvane-report: %s\n", read.message.c_str());
+        say(read.message);
         return o.json && !o.select ? stoppedJson(read.message) : 2;
     }
 
@@ -462,11 +507,10 @@ int main(int argc, char** argv) {
     // The boxes the window would show, its stop box last; a prompt nobody answered is a usage error.
     const bool tooFewAnswers = outcome.stop == StopReason::promptUnanswered;
     if (!tooFewAnswers) showStop(host, outcome);
-    for (const ScriptedHost::Box& box : host.boxes)
-        std::fprintf(stderr, "morvane-report: [%s] %s\n", box.title.c_str(), box.text.c_str());
+    for (const ScriptedHost::Box& box : host.boxes) say("[" + box.title + "] " + box.text);
     if (tooFewAnswers) {
         const ScriptedHost::Prompt& unanswered = host.prompts.back();
-        std::fprintf(stderr, "morvane-report: [%s] %s(没有回答)\n", unanswered.title.c_str(), unanswered.text.c_str());
+        say("[" + unanswered.title + "] " + unanswered.text + "(没有回答)");
         const int promptsAsked = static_cast<int>(host.prompts.size());
         std::fprintf(stderr,
                      "morvane-report: 设计计算需要回答腹板有效宽厚比，但 --web-ratio 给出的数值不够"
@@ -487,10 +531,15 @@ int main(int argc, char** argv) {
     if (o.json) {
         const RunChecks& checks = outcome.checks;
         const DesignCheck* governing = checks.governing();
-        std::string out = "{\n  \"inputs\": " + inputsJson(record, form);
+        std::string out = "{\n  \"inputs\": " + inputsJson(record, form, outcome.gbtSteel);
         out += ",\n  \"web_ratios\": " + stringList(o.answers);
-        out += ",\n  \"gross_section\": " + optionalSection(checks.gross);
-        out += ",\n  \"effective_section\": " + optionalSection(checks.effective);
+        if (outcome.gbtGross) {
+            out += ",\n  \"gross_section\": " + gbtGrossJson(*outcome.gbtGross);
+            out += ",\n  \"effective_sections\": " + gbtEffectiveJson(outcome.gbtEffective);
+        } else {
+            out += ",\n  \"gross_section\": " + optionalSection(checks.gross);
+            out += ",\n  \"effective_section\": " + optionalSection(checks.effective);
+        }
         out += ",\n  \"checks\": " + checksJson(checks, "  ");
         out += ",\n  \"governing\": " + (governing ? jsonString(governing->id) : std::string("null"));
         out += std::string(",\n  \"passes\": ") + (checks.passes() ? "true" : "false") + "\n}\n";
@@ -498,4 +547,12 @@ int main(int argc, char** argv) {
     }
     if (!o.pdfPath.empty()) return writePdf(o.pdfPath, outcome.report, form);
     return writeOut(outcome.report) ? 0 : 2;
+}
+
+int main(int argc, char** argv) {
+    common::holdStandardDescriptors();
+    common::StandardOutput output;
+    const int status = run(argc, argv);
+    // Whatever went to standard output, the report, JSON or the help, must have got there.
+    return output.finish("morvane-report") ? status : 2;
 }

@@ -31,6 +31,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <vector>
 
 namespace morvane::ui {
@@ -39,6 +40,17 @@ namespace {
 using common::ui::makeControl;
 
 const QString kInFilter = QStringLiteral("in格式文档|*.in");
+
+// The code frame (at x = 7920) spans its options, with the first one's left margin on both sides,
+// and reaches out to the right of the window's other frames for them: under it and above it the
+// window has no room. The window keeps its right margin beyond it.
+constexpr int kCodeFrameLeft = 7920;
+constexpr int kCodeFrameWidth = [] {
+    int right = 0;
+    for (const DesignCodeRow& c : kDesignCodes) right = std::max(right, c.x + c.width);
+    return right + kDesignCodes[0].x;
+}();
+constexpr int kWindowWidth = kCodeFrameLeft + kCodeFrameWidth + 195;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
@@ -85,7 +97,7 @@ frmmain::frmmain(Windows& windows) : QWidget(nullptr), windows_(windows) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(common::ui::songti(10.5));
-    common::ui::fixWindowSize(this, 11730, 8355);
+    common::ui::fixWindowSize(this, kWindowWidth, 8355);
     buildControls();
     bindControls();
     connectHandlers();
@@ -153,9 +165,13 @@ void frmmain::buildControls() {
 
     Frame2 = makeControl<QGroupBox>(this, "Frame2", 4080, 1800, 3615, 2775, QStringLiteral("檁条截面参数(单位：mm)"));
 
-    Frame5 = makeControl<QGroupBox>(this, "Frame5", 7920, 1800, 3615, 735, QStringLiteral("设计规范"));
-    Optcode1 = makeControl<QRadioButton>(Frame5, "Optcode1", 120, 360, 1815, 255, QStringLiteral("规程CECS102:98"));
-    Optcode2 = makeControl<QRadioButton>(Frame5, "Optcode2", 1920, 360, 1575, 255, QStringLiteral("规范GBJ18-87"));
+    Frame5 = makeControl<QGroupBox>(this, "Frame5", kCodeFrameLeft, 1800, kCodeFrameWidth, 735, QStringLiteral("设计规范"));
+    QRadioButton** options[] = {&Optcode1, &Optcode2, &Optcode3};
+    static_assert(std::size(options) == kDesignCodes.size());
+    for (std::size_t i = 0; i < kDesignCodes.size(); ++i) {
+        const DesignCodeRow& c = kDesignCodes[i];
+        *options[i] = makeControl<QRadioButton>(Frame5, c.control, c.x, c.y, c.width, c.height, QString::fromUtf8(c.caption));
+    }
 
     Frame3 = makeControl<QGroupBox>(this, "Frame3", 7920, 2640, 3615, 1935, QStringLiteral("风荷载(单位:KN/m2)"));
 
@@ -193,8 +209,10 @@ void frmmain::buildControls() {
         if (firstOfGeometry) order.insert(order.end(), {Combo1, Combo2, Combo3});
         order.push_back(fields[i]);
     }
-    order.insert(order.end(),
-                 {cmdshow, cmdopen, cmdrecent, cmdsave, cmdhelp, cmdexit, cmdquickshow, Optcode1, Check1, cmdtu, Picture1});
+    // The code options are one stop, the chosen one (tabStopAtChosenCode); arrow keys move along them.
+    order.insert(order.end(), {cmdshow, cmdopen, cmdrecent, cmdsave, cmdhelp, cmdexit, cmdquickshow});
+    for (QRadioButton* option : codeOptions()) order.push_back(option);
+    order.insert(order.end(), {Check1, cmdtu, Picture1});
     for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -231,6 +249,13 @@ void frmmain::connectHandlers() {
     };
 
     for (std::size_t i : kSectionFields) connect(fields[i], &QLineEdit::textChanged, this, &frmmain::sectionTextChanged);
+    for (QRadioButton* option : codeOptions()) connect(option, &QRadioButton::toggled, this, &frmmain::tabStopAtChosenCode);
+}
+
+void frmmain::tabStopAtChosenCode() {
+    // Qt moves the stop to an option only when it takes the focus; a code chosen by the program
+    // (a design file opened) would leave it behind.
+    for (QRadioButton* option : codeOptions()) option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
 void frmmain::load(const QDateTime& now) {
@@ -291,7 +316,7 @@ void frmmain::cmdtu_Click() {
 void frmmain::selectSection_Click() {
     const FormInputs form = controls();
     std::vector<std::string> answers;
-    if (!form.Optcode1) {
+    if (designCode(form.code).asksWebRatio) {
         // A GBJ18-87 run asks for the web's effective ratio; one answer serves every size.
         const auto answer = prompt("规范GBJ18-87的计算需要腹板有效宽厚比。输入一个数值，每个截面的计算都按它回答:",
                                    "有效宽厚比输入")
@@ -342,12 +367,16 @@ void frmmain::bindControls() {
     binding_.list(Combo1, nullptr, &form_.Combo1);
     binding_.list(Combo2, nullptr, &form_.Combo2);
     binding_.list(Combo3, nullptr, &form_.Combo3);
-    binding_.check(Optcode1, &form_.Optcode1);
     binding_.check(Check1, &form_.Check1);
-    // The two code options are one choice: a record without Optcode1 selects Optcode2, since a
-    // selected option of a group cannot be cleared on its own.
+    // The code options are one choice, held as the code chosen.
+    binding_.alsoPull([this] {
+        const auto options = codeOptions();
+        for (std::size_t i = 0; i < options.size(); ++i)
+            if (options[i]->isChecked()) form_.code = kDesignCodes[i].code;
+    });
     binding_.alsoShow([this] {
-        if (!form_.Optcode1) Optcode2->setChecked(true);
+        QRadioButton* chosen = codeOptions()[indexOf(form_.code)];
+        if (!chosen->isChecked()) chosen->setChecked(true);
     });
 }
 

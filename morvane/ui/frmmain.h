@@ -117,7 +117,9 @@ public:
     SectionPicture* Picture1;  // the stress-point legend
     QGroupBox* Frame2;
     QGroupBox* Frame5;
-    QRadioButton *Optcode1, *Optcode2;
+    // The design codes, one option each in kDesignCodes' order.
+    QRadioButton *Optcode1, *Optcode2, *Optcode3;
+    std::array<QRadioButton*, kDesignCodes.size()> codeOptions() const { return {Optcode1, Optcode2, Optcode3}; }
     QGroupBox* Frame3;
     QGroupBox* Frame4;
     QLabel *Label16, *Label17, *Label22;
@@ -144,6 +146,8 @@ private:
     void connectHandlers();
     // A change of a section field.
     void sectionTextChanged();
+    // The code options are one Tab stop, the chosen one, however it was chosen.
+    void tabStopAtChosenCode();
     // What the load leaves until the window has been painted.
     void finishLoad();
     // The control that takes the focus after an accepted Enter in `field`.

@@ -1,5 +1,6 @@
 #include "morvane/ui/frmout.h"
 
+#include "common/atomic_file.h"
 #include "common/ui/boxes.h"
 #include "common/ui/form_binding.h"
 #include "common/twips.h"
@@ -13,10 +14,10 @@
 #include <QBuffer>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFile>
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -50,14 +51,9 @@ constexpr int kViewsTop = 495;
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
+// Through the one file writer: a failure leaves an existing file as it was.
 bool writeFile(const QString& path, const std::string& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size())) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return common::writeFileAtomically(QFile::encodeName(path).toStdString(), bytes).ok;
 }
 
 }  // namespace
@@ -218,6 +214,7 @@ void frmout::Cmdsave_Click() {
         boxes_.message(this, QStringLiteral("文件保存失败:") + path, kAppTitle, common::ui::BoxIcon::exclamation);
         return;
     }
+    // Only now is the file on the disk whole: the caption may name it.
     slots_.saved(target.path);
     showState();
 }
@@ -283,7 +280,7 @@ bool frmout::saveRtf(const QTextDocument& document, const QString& path) {
 }
 
 bool frmout::savePdf(const QTextDocument& document, const QString& path, const documents::BookProperties& book) {
-    return printout::writeReportPdf(printout::reportItems(document), path, book);
+    return printout::writeReportPdf(printout::reportItems(document), path, book).ok;
 }
 
 bool frmout::saveText(const QTextDocument& document, const QString& path) {

@@ -1,5 +1,6 @@
 #include "site/takeoff/takeoff.h"
 
+#include "common/console.h"
 #include "common/csv.h"
 #include "common/json.h"
 #include "common/numtext.h"
@@ -272,36 +273,64 @@ std::string RowOutcome::text(std::string_view control) const {
     return "";
 }
 
+namespace {
+
+// The positions of a kind's result fields: a row shows every control in the field table's order.
+std::vector<std::size_t> resultPositions(const KindInfo& info) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 0; i < info.fields.size(); ++i)
+        if (info.fields[i].role == Role::result) at.push_back(i);
+    return at;
+}
+
+const std::string& shownAt(const RowOutcome& row, const KindInfo& info, std::size_t position) {
+    static const std::string none;
+    if (position < row.shown.size() && row.shown[position].first == info.fields[position].control)
+        return row.shown[position].second;
+    for (const auto& [control, text] : row.shown)
+        if (control == info.fields[position].control) return text;
+    return none;
+}
+
+}  // namespace
+
 RowOutcome computeRow(Kind kind, const Cells& cells) {
     const KindInfo& info = kindInfo(kind);
     return info.compute(info, cells);
 }
 
-Texts totals(Kind kind, const std::vector<const RowOutcome*>& computed) {
-    const KindInfo& info = kindInfo(kind);
+Totals::Totals(Kind kind) : info_(&kindInfo(kind)) {
+    for (std::size_t position : resultPositions(*info_))
+        columns_.push_back({info_->fields[position].control, position, {}, false, false});
+}
+
+void Totals::add(const RowOutcome& computed) {
+    for (Column& c : columns_) {
+        const std::string& t = shownAt(computed, *info_, c.position);
+        if (t.empty()) continue;
+        c.any = true;
+        // A shown result is always a number as the window writes it; anything else has no total.
+        if (!c.outOfRange && !c.sum.add(t)) c.outOfRange = true;
+    }
+}
+
+Texts Totals::texts() const {
     Texts out;
-    for (const Field& column : info.fields) {
-        if (column.role != Role::result) continue;
-        double sum = 0;
-        bool any = false, outOfRange = false;
-        for (const RowOutcome* row : computed) {
-            std::string t = row->text(column.control);
-            if (t.empty()) continue;
-            any = true;
-            common::WholeNumber n = common::readWholeNumber(t);
-            if (t == common::kOutOfRange || !n.ok())
-                outOfRange = true;
-            else
-                sum += n.value;
-        }
+    for (const Column& c : columns_) {
         std::string total;
-        if (outOfRange)
+        if (c.outOfRange)
             total = common::kOutOfRange;
-        else if (any)
-            total = info.totalDecimals < 0 ? common::toText(sum) : common::fixedText(sum, info.totalDecimals);
-        out.emplace_back(column.control, total);
+        else if (c.any)
+            total = info_->totalDecimals < 0 ? c.sum.text() : c.sum.fixed(info_->totalDecimals);
+        out.emplace_back(c.control, total);
     }
     return out;
+}
+
+Texts totals(Kind kind, const std::vector<const RowOutcome*>& computed) {
+    Totals t(kind);
+    for (const RowOutcome* row : computed) t.add(*row);
+    return t.texts();
 }
 
 namespace {
@@ -318,7 +347,7 @@ std::string readProblem(const common::CsvReader& reader) {
 
 // Which control each column of the header gives ("" for the item column and unnamed ones);
 // empty with `error` set when the header cannot be used.
-std::vector<std::string> readHeader(const KindInfo& info, Takeoff& t) {
+std::vector<std::string> readHeader(const KindInfo& info, TableShape& t, std::string& error) {
     std::vector<std::string> columnControl(t.header.size());
     bool anyLabel = false;
     std::vector<std::string> accepted;
@@ -334,7 +363,7 @@ std::vector<std::string> readHeader(const KindInfo& info, Takeoff& t) {
         for (const char* item : kItemNames)
             if (name == normalName(item)) {
                 if (t.itemColumn >= 0) {
-                    t.error = "名称列出现了两次";
+                    error = "名称列出现了两次";
                     return {};
                 }
                 t.itemColumn = static_cast<int>(i);
@@ -343,11 +372,11 @@ std::vector<std::string> readHeader(const KindInfo& info, Takeoff& t) {
         for (const Field& f : info.fields) {
             if (found || !namedBy(f, name)) continue;
             if (f.role == Role::result) {
-                t.error = "列“" + trim(t.header[i]) + "”是计算结果，不是输入";
+                error = "列“" + trim(t.header[i]) + "”是计算结果，不是输入";
                 return {};
             }
             if (has(f.control)) {
-                t.error = "列“" + trim(t.header[i]) + "”出现了两次";
+                error = "列“" + trim(t.header[i]) + "”出现了两次";
                 return {};
             }
             columnControl[i] = f.control;
@@ -355,7 +384,7 @@ std::vector<std::string> readHeader(const KindInfo& info, Takeoff& t) {
             found = true;
         }
         if (!found) {
-            t.error = "不认识的列“" + trim(t.header[i]) + "”；可用的列：名称（item）、" + listed(accepted);
+            error = "不认识的列“" + trim(t.header[i]) + "”；可用的列：名称（item）、" + listed(accepted);
             return {};
         }
     }
@@ -369,67 +398,87 @@ std::vector<std::string> readHeader(const KindInfo& info, Takeoff& t) {
     for (const Field& f : info.fields)
         if (f.required && (f.way == Way::only || f.way == given) && !has(f.control)) missing.push_back(columnName(f));
     if (!missing.empty()) {
-        t.error = "表格缺少列：" + listed(missing);
+        error = "表格缺少列：" + listed(missing);
         return {};
     }
     return columnControl;
 }
 
+bool blank(const std::vector<std::string>& cells) {
+    return std::all_of(cells.begin(), cells.end(), [](const std::string& c) { return trim(c).empty(); });
+}
+
 }  // namespace
 
-Takeoff takeOff(Kind kind, std::istream& table) {
-    Takeoff t;
-    t.kind = kind;
-    const KindInfo& info = kindInfo(kind);
-    common::CsvReader reader(table);
+TableStream::TableStream(Kind kind, std::istream& table, common::CsvOptions limits)
+    : info_(kindInfo(kind)), reader_(table, limits), totals_(kind) {
+    shape_.kind = kind;
     common::CsvRecord rec;
-    if (!reader.next(rec)) {
-        t.error = reader.problem() == common::CsvReader::Problem::none ? "表格是空的：第一行应是列名" : readProblem(reader);
-        return t;
+    if (!reader_.next(rec)) {
+        error_ = reader_.problem() == common::CsvReader::Problem::none ? "表格是空的：第一行应是列名" : readProblem(reader_);
+        return;
     }
-    t.header = rec.cells;
-    const std::vector<std::string> columnControl = readHeader(info, t);
-    if (!t.error.empty()) {
+    shape_.header = std::move(rec.cells);
+    columnControl_ = readHeader(info_, shape_, error_);
+    for (const std::string& control : columnControl_) controlsGiven_ += control.empty() ? 0 : 1;
+    if (!error_.empty()) {
         // A table that cannot be read is named as such before what its header lacks.
-        while (reader.next(rec)) {
+        while (reader_.next(rec)) {
         }
-        if (reader.problem() != common::CsvReader::Problem::none) t.error = readProblem(reader);
-        return t;
+        if (reader_.problem() != common::CsvReader::Problem::none) error_ = readProblem(reader_);
     }
+}
 
-    while (reader.next(rec)) {
-        if (std::all_of(rec.cells.begin(), rec.cells.end(), [](const std::string& c) { return trim(c).empty(); }))
-            continue;
-        TableRow row;
-        row.line = rec.line;
-        row.cells = rec.cells;
-        row.cells.resize(t.header.size());
-        if (t.itemColumn >= 0) row.item = trim(row.cells[t.itemColumn]);
-        Cells& cells = row.given;
-        for (std::size_t i = 0; i < t.header.size(); ++i)
-            if (!columnControl[i].empty()) cells[columnControl[i]] = row.cells[i];
-        if (rec.cells.size() > t.header.size()) {
-            row.outcome.shown = asGiven(info, cells);
-            row.outcome.messages.push_back("这一行的单元格比列名多" + std::to_string(rec.cells.size() - t.header.size()) +
-                                           "个");
-        } else {
-            row.outcome = info.compute(info, cells);
-        }
-        t.rows.push_back(std::move(row));
+bool TableStream::read(common::CsvRecord& rec) {
+    if (!error_.empty()) return false;
+    while (reader_.next(rec))
+        if (!blank(rec.cells)) return true;
+    if (reader_.problem() != common::CsvReader::Problem::none) error_ = readProblem(reader_);
+    return false;
+}
+
+bool TableStream::skip() { return read(record_); }
+
+bool TableStream::next(TableRow& row) {
+    // The record's cells change places with the row's: both keep what they have allocated.
+    if (!read(record_)) return false;
+    const std::size_t columns = shape_.header.size();
+    row.line = record_.line;
+    std::swap(row.cells, record_.cells);
+    const std::size_t given = row.cells.size();
+    row.cells.resize(columns);
+    row.item = shape_.itemColumn >= 0 ? trim(row.cells[static_cast<std::size_t>(shape_.itemColumn)]) : std::string();
+    // Every row names the same controls: their entries are kept and only their texts change.
+    if (row.given.size() != controlsGiven_) row.given.clear();
+    for (std::size_t i = 0; i < columns; ++i)
+        if (!columnControl_[i].empty()) row.given[columnControl_[i]] = row.cells[i];
+    if (given > columns) {
+        row.outcome = {};
+        row.outcome.shown = asGiven(info_, row.given);
+        row.outcome.messages.push_back("这一行的单元格比列名多" + std::to_string(given - columns) + "个");
+    } else {
+        row.outcome = info_.compute(info_, row.given);
     }
-    if (reader.problem() != common::CsvReader::Problem::none) {
-        t.error = readProblem(reader);
+    if (row.outcome.refused())
+        ++leftOut_;
+    else
+        totals_.add(row.outcome);
+    return true;
+}
+
+Takeoff takeOff(Kind kind, std::istream& table) {
+    TableStream stream(kind, table);
+    Takeoff t;
+    static_cast<TableShape&>(t) = stream.shape();
+    TableRow row;
+    while (stream.next(row)) t.rows.push_back(row);
+    t.error = stream.error();
+    if (!t.error.empty()) {
         t.rows.clear();
         return t;
     }
-    std::vector<const RowOutcome*> computed;
-    for (const TableRow& row : t.rows) {
-        if (row.outcome.refused())
-            ++t.leftOut;
-        else
-            computed.push_back(&row.outcome);
-    }
-    t.totals = totals(kind, computed);
+    t.totals = stream.totals();
+    t.leftOut = stream.leftOut();
     return t;
 }
 
@@ -450,62 +499,95 @@ std::string leftOutNote(int n) { return "未计算" + std::to_string(n) + "行";
 
 }  // namespace
 
-std::string writeCsv(const Takeoff& t) {
-    const KindInfo& info = kindInfo(t.kind);
-    std::string out(common::kUtf8Bom);
-    std::vector<std::string> head = t.header;
-    for (const Field& c : info.fields)
-        if (c.role == Role::result) head.push_back(t.byControlNames || !*c.label ? c.control : bareLabel(c.label));
-    head.push_back(t.byControlNames ? "message" : "说明");
-    out += common::csvLine(head);
-    for (const TableRow& row : t.rows) {
-        std::vector<std::string> cells = row.cells;
-        for (const Field& c : info.fields)
-            if (c.role == Role::result) cells.push_back(row.outcome.text(c.control));
-        cells.push_back(joined(row.outcome.messages));
-        out += common::csvLine(cells);
+OutputWriter::OutputWriter(const TableShape& shape, bool json, std::ostream& out)
+    : shape_(shape), json_(json), out_(out), results_(resultPositions(kindInfo(shape.kind))) {
+    if (json_) {
+        out_ << "{\n  \"kind\": " << jsonString(kindInfo(shape_.kind).name) << ",\n  \"rows\": [";
+        return;
     }
-    std::vector<std::string> total(t.header.size());
-    if (!total.empty()) total[t.itemColumn >= 0 ? t.itemColumn : 0] = "合计";
-    for (const auto& [control, text] : t.totals) total.push_back(text);
-    total.push_back(leftOutNote(t.leftOut));
-    out += common::csvLine(total);
-    return out;
+    std::vector<std::string> head = shape_.header;
+    for (const Field& c : kindInfo(shape_.kind).fields)
+        if (c.role == Role::result) head.push_back(shape_.byControlNames || !*c.label ? c.control : bareLabel(c.label));
+    head.push_back(shape_.byControlNames ? "message" : "说明");
+    out_ << common::kUtf8Bom << common::csvLine(head);
 }
 
-std::string writeJson(const Takeoff& t) {
-    std::string out = "{\n  \"kind\": " + jsonString(kindInfo(t.kind).name) + ",\n  \"rows\": [";
-    for (std::size_t r = 0; r < t.rows.size(); ++r) {
-        const TableRow& row = t.rows[r];
-        out += r ? ",\n    {" : "\n    {";
-        out += "\"line\": " + std::to_string(row.line);
-        if (t.itemColumn >= 0) out += ", \"item\": " + jsonString(row.item);
-        for (const auto& [control, text] : row.outcome.shown) out += ", " + jsonString(control) + ": " + jsonString(text);
-        if (row.outcome.refused()) out += ", \"message\": " + jsonString(joined(row.outcome.messages));
-        out += "}";
+void OutputWriter::row(const TableRow& row) {
+    const bool first = !std::exchange(anyRow_, true);
+    if (json_) {
+        std::string line = first ? "\n    {" : ",\n    {";
+        line += "\"line\": " + std::to_string(row.line);
+        if (shape_.itemColumn >= 0) line += ", \"item\": " + jsonString(row.item);
+        for (const auto& [control, text] : row.outcome.shown) line += ", " + jsonString(control) + ": " + jsonString(text);
+        if (row.outcome.refused()) line += ", \"message\": " + jsonString(joined(row.outcome.messages));
+        out_ << line << "}";
+        return;
     }
-    out += t.rows.empty() ? "],\n  \"totals\": {" : "\n  ],\n  \"totals\": {";
-    for (std::size_t i = 0; i < t.totals.size(); ++i)
-        out += (i ? ", " : "") + jsonString(t.totals[i].first) + ": " + jsonString(t.totals[i].second);
-    out += "},\n  \"leftOut\": " + std::to_string(t.leftOut) + "\n}\n";
-    return out;
+    // The row's cells, its results and its message, as csvLine would join them.
+    line_.clear();
+    for (const std::string& cell : row.cells) {
+        common::appendCsvCell(line_, cell);
+        line_ += ',';
+    }
+    const KindInfo& info = kindInfo(shape_.kind);
+    for (std::size_t position : results_) {
+        common::appendCsvCell(line_, shownAt(row.outcome, info, position));
+        line_ += ',';
+    }
+    common::appendCsvCell(line_, joined(row.outcome.messages));
+    line_ += "\r\n";
+    out_ << line_;
+}
+
+void OutputWriter::end(const Texts& totals, int leftOut) {
+    if (json_) {
+        std::string tail = anyRow_ ? "\n  ],\n  \"totals\": {" : "],\n  \"totals\": {";
+        for (std::size_t i = 0; i < totals.size(); ++i)
+            tail += (i ? ", " : "") + jsonString(totals[i].first) + ": " + jsonString(totals[i].second);
+        tail += "},\n  \"leftOut\": " + std::to_string(leftOut) + "\n}\n";
+        out_ << tail;
+        return;
+    }
+    std::vector<std::string> total(shape_.header.size());
+    if (!total.empty()) total[shape_.itemColumn >= 0 ? static_cast<std::size_t>(shape_.itemColumn) : 0] = "合计";
+    for (const auto& [control, text] : totals) total.push_back(text);
+    total.push_back(leftOutNote(leftOut));
+    out_ << common::csvLine(total);
 }
 
 namespace {
 
-const char* const kUsage =
-    "用法：site-takeoff pit|helix|pipe [--json] 表格.csv\n"
-    "  pit    基坑土方（挖土深度、湿土深度、坑底长度、坑底宽度，土壤类别和施工方法或 Text5–Text8 放坡系数）\n"
-    "  helix  圆台螺旋筋长度（螺旋线高度、螺旋线间距、上顶面直径、下底面直径，可选 方法、重叠段长度）\n"
-    "  pipe   刷油面积与保温量（管道外径（MM）、保温厚度（MM）、管道长度（M））\n"
-    "  第一行是列名（窗口上的标签或控件名，可加一列 名称）。结果写到标准输出：带 BOM 的 UTF-8 CSV，或 --json。\n"
-    "  site-takeoff --version  显示版本。\n"
-    "退出状态：0 每一行都已计算；1 有行未计算（标准错误上写明行号和原因）或有结果超出范围；\n"
-    "          2 用法错误，或表格无法读取（不存在、不是 UTF-8 或 GBK、引号未闭合、缺少或不认识的列）。\n";
+std::string written(const Takeoff& t, bool json) {
+    std::ostringstream out;
+    OutputWriter writer(t, json, out);
+    for (const TableRow& row : t.rows) writer.row(row);
+    writer.end(t.totals, t.leftOut);
+    return out.str();
+}
 
 }  // namespace
 
-int runTakeoff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+std::string writeCsv(const Takeoff& t) { return written(t, false); }
+std::string writeJson(const Takeoff& t) { return written(t, true); }
+
+namespace {
+
+const char* const kUsage =
+    "用法：site-takeoff pit|helix|pipe [--json] 表格.csv|-\n"
+    "  pit    基坑土方（挖土深度、湿土深度、坑底长度、坑底宽度，土壤类别和施工方法或 Text5–Text8 放坡系数）\n"
+    "  helix  圆台螺旋筋长度（螺旋线高度、螺旋线间距、上顶面直径、下底面直径，可选 方法、重叠段长度）\n"
+    "  pipe   刷油面积与保温量（管道外径（MM）、保温厚度（MM）、管道长度（M））\n"
+    "  第一行是列名（窗口上的标签或控件名，可加一列 名称）。表格为 - 时读标准输入。\n"
+    "  结果逐行写到标准输出：带 BOM 的 UTF-8 CSV，或 --json。\n"
+    "  site-takeoff --version  显示版本。\n"
+    "退出状态：0 每一行都已计算；1 有行未计算（标准错误上写明行号和原因）或有结果超出范围；\n"
+    "          2 用法错误，表格无法读取（不存在、不是 UTF-8 或 GBK、引号未闭合、缺少或不认识的列），\n"
+    "            或结果无法写到标准输出。\n";
+
+}  // namespace
+
+int runTakeoff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::istream& standardInput) {
     bool json = false;
     std::optional<Kind> kind;
     std::string path;
@@ -522,12 +604,12 @@ int runTakeoff(const std::vector<std::string>& args, std::ostream& out, std::ost
         if (a == "--json") {
             json = true;
         } else if (a.size() > 1 && a[0] == '-') {
-            err << "site-takeoff：不认识的选项“" << a << "”\n" << kUsage;
+            err << "site-takeoff：不认识的选项“" << common::escapeControls(a) << "”\n" << kUsage;
             return kExitUsage;
         } else if (positional == 0) {
             kind = kindNamed(a);
             if (!kind) {
-                err << "site-takeoff：“" << a << "”不是 pit、helix 或 pipe\n" << kUsage;
+                err << "site-takeoff：“" << common::escapeControls(a) << "”不是 pit、helix 或 pipe\n" << kUsage;
                 return kExitUsage;
             }
             ++positional;
@@ -535,7 +617,7 @@ int runTakeoff(const std::vector<std::string>& args, std::ostream& out, std::ost
             path = a;
             ++positional;
         } else {
-            err << "site-takeoff：多余的参数“" << a << "”\n" << kUsage;
+            err << "site-takeoff：多余的参数“" << common::escapeControls(a) << "”\n" << kUsage;
             return kExitUsage;
         }
     }
@@ -544,29 +626,59 @@ int runTakeoff(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kExitUsage;
     }
 
+    // Messages name the table, and whatever a file name or a cell holds is shown, not obeyed
+    // by the terminal.
+    const std::string name = path == "-" ? std::string("(标准输入)") : path;
+    auto say = [&](const std::string& message) { err << common::escapeControls(message) << "\n"; };
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec)) {
-        err << path << "：是文件夹，不是表格\n";
+    if (path != "-" && std::filesystem::is_directory(path, ec)) {
+        say(name + "：是文件夹，不是表格");
         return kExitUsage;
     }
-    std::ifstream in(path, std::ios::binary);
-    Takeoff t = takeOff(*kind, in);
-    if (!t.error.empty()) {
-        err << path << "：" << t.error << "\n";
-        return kExitUsage;
+    std::ifstream file;
+    if (path != "-") file.open(path, std::ios::binary);
+    std::istream& in = path == "-" ? standardInput : file;
+
+    // A file is first read through without computing, so that a table that breaks off somewhere
+    // writes nothing rather than its rows up to there.
+    if (path != "-" && std::filesystem::is_regular_file(path, ec)) {
+        const std::istream::pos_type start = in.tellg();
+        TableStream check(*kind, in);
+        while (check.skip()) {
+        }
+        if (!check.error().empty()) {
+            say(name + "：" + check.error());
+            return kExitUsage;
+        }
+        in.clear();
+        in.seekg(start);
     }
 
-    out << (json ? writeJson(t) : writeCsv(t));
+    TableStream table(*kind, in);
+    if (!table.error().empty()) {
+        say(name + "：" + table.error());
+        return kExitUsage;
+    }
+    OutputWriter writer(table.shape(), json, out);
     bool outOfRange = false;
-    for (const TableRow& row : t.rows) {
-        for (const std::string& m : row.outcome.messages) err << path << ":" << row.line << ": " << m << "\n";
+    TableRow row;
+    while (out && table.next(row)) {
+        writer.row(row);
+        for (const std::string& m : row.outcome.messages) say(name + ":" + std::to_string(row.line) + ": " + m);
         if (!row.outcome.refused() && row.outcome.outOfRange()) {
-            err << path << ":" << row.line << ": 结果超出范围\n";
+            say(name + ":" + std::to_string(row.line) + ": 结果超出范围");
             outOfRange = true;
         }
     }
-    if (t.leftOut > 0) err << path << ": " << leftOutNote(t.leftOut) << "\n";
-    return t.leftOut > 0 || outOfRange ? kExitRowsLeftOut : kExitOk;
+    if (!table.error().empty()) {
+        say(name + "：" + table.error());
+        return kExitUsage;
+    }
+    // Output that cannot be written stops the reading; the caller says so.
+    if (!out) return kExitUsage;
+    writer.end(table.totals(), table.leftOut());
+    if (table.leftOut() > 0) say(name + ": " + leftOutNote(table.leftOut()));
+    return table.leftOut() > 0 || outOfRange ? kExitRowsLeftOut : kExitOk;
 }
 
 }  // namespace takeoff

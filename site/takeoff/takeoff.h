@@ -2,8 +2,11 @@
 // item (the pit, spiral-bar and pipe calculators), with the totals of the results.
 #pragma once
 
+#include "common/csv.h"
+#include "common/decimal_sum.h"
 #include "site/field.h"
 
+#include <iostream>
 #include <istream>
 #include <map>
 #include <optional>
@@ -50,8 +53,28 @@ struct RowOutcome {
 // message, or, where the window shows none, one that names the field.
 RowOutcome computeRow(Kind kind, const Cells& cells);
 
-// The results of the computed rows added up as they are shown, written by the rule the window
-// writes them by; "超出范围" spreads to the total, a column no row fills stays empty.
+// The results of computed rows added up as they are shown (exact decimal sums of the shown
+// digits, so that a total is what a hand adding the column gets at any row count), written by
+// the rule the window writes them by; "超出范围" spreads to the total, a column no row fills
+// stays empty. Kept as the rows come: its size does not grow with their number.
+class Totals {
+public:
+    explicit Totals(Kind kind);
+    void add(const RowOutcome& computed);
+    Texts texts() const;
+
+private:
+    struct Column {
+        std::string control;
+        std::size_t position;  // in the field table, and so in what a row shows
+        common::DecimalSum sum;
+        bool any = false;
+        bool outOfRange = false;
+    };
+    const KindInfo* info_;
+    std::vector<Column> columns_;
+};
+
 Texts totals(Kind kind, const std::vector<const RowOutcome*>& computed);
 
 struct TableRow {
@@ -62,35 +85,96 @@ struct TableRow {
     RowOutcome outcome;
 };
 
-struct Takeoff {
+// What the header says about a table.
+struct TableShape {
     Kind kind = Kind::pit;
-    std::string error;                // the table cannot be taken off (unreadable, or a header it cannot use)
     std::vector<std::string> header;  // as read
     int itemColumn = -1;
     bool byControlNames = false;      // the header names columns by control name only
+};
+
+// A table read and computed one row at a time, in any encoding the CSV reader knows, keeping no
+// more than the row at hand and the totals: a table of any length takes the memory of one row.
+class TableStream {
+public:
+    // Reads the header. A header the command cannot use is named in error(), unless the table
+    // cannot be read at all, which is named first (the rest is then read, not kept, to know).
+    TableStream(Kind kind, std::istream& table, common::CsvOptions limits = {});
+
+    // Why the table cannot be taken off (unreadable, or a header it cannot use); empty otherwise.
+    const std::string& error() const { return error_; }
+    const TableShape& shape() const { return shape_; }
+
+    // The next row that is not blank, computed; false at the end or where the table cannot be
+    // read on (error() then says why).
+    bool next(TableRow& row);
+    // The same without computing it: only whether the table reads to its end.
+    bool skip();
+
+    Texts totals() const { return totals_.texts(); }
+    int leftOut() const { return leftOut_; }
+
+private:
+    bool read(common::CsvRecord& record);
+
+    const KindInfo& info_;
+    common::CsvReader reader_;
+    common::CsvRecord record_;
+    TableShape shape_;
+    std::string error_;
+    std::vector<std::string> columnControl_;
+    std::size_t controlsGiven_ = 0;  // columns that name a control
+    Totals totals_;
+    int leftOut_ = 0;
+};
+
+// A table taken off whole, its rows kept: for a table that is known to be small.
+struct Takeoff : TableShape {
+    std::string error;                // the table cannot be taken off (unreadable, or a header it cannot use)
     std::vector<TableRow> rows;       // blank lines left out
     Texts totals;
     int leftOut = 0;
 };
 
-// A table read record by record, in any encoding the CSV reader knows; or its bytes.
 Takeoff takeOff(Kind kind, std::istream& table);
 Takeoff takeOff(Kind kind, std::string_view bytes);
 
-// UTF-8 with a byte-order mark: the table's rows followed by the results and a message column,
-// then the totals row, which also says how many rows were left out.
+// The output as the rows come: UTF-8 CSV with a byte-order mark (the table's rows followed by the
+// results and a message column, then the totals row, which also says how many rows were left
+// out), or JSON (one object per row keyed by control name, the totals and the count of rows left
+// out). The start is written at construction.
+class OutputWriter {
+public:
+    OutputWriter(const TableShape& shape, bool json, std::ostream& out);
+    void row(const TableRow& row);
+    void end(const Texts& totals, int leftOut);
+
+private:
+    const TableShape& shape_;
+    bool json_;
+    std::ostream& out_;
+    std::vector<std::size_t> results_;  // where the results stand in the field table
+    std::string line_;
+    bool anyRow_ = false;
+};
+
 std::string writeCsv(const Takeoff& t);
-// One object per row keyed by control name, the totals and the count of rows left out.
 std::string writeJson(const Takeoff& t);
 
 // Exit statuses: 0 every row computed; 1 a row was left out or a result is out of range (its
-// line is named on standard error, the others are still written); 2 a usage error, or a table
-// that cannot be read (no file, not UTF-8 or GBK, an open quote, a header naming no column).
+// line is named on standard error, the others are still written); 2 a usage error, a table
+// that cannot be read (no file, not UTF-8 or GBK, an open quote, a line or cell beyond the
+// reader's limits, a NUL byte, a header naming no column), or output that cannot be written.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRowsLeftOut = 1;
 inline constexpr int kExitUsage = 2;
 
-// args without the program name. The table goes to `out`; messages to `err`.
-int runTakeoff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// args without the program name; the table "-" is `standardInput`. The table goes to `out`, row
+// by row as it is computed; messages to `err`. A table in a file is read through once before
+// anything is written, so that one that cannot be read to its end writes nothing; standard
+// input is read once, and where it breaks off the rows before are already written (without
+// the totals row).
+int runTakeoff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+               std::istream& standardInput = std::cin);
 
 }  // namespace takeoff

@@ -1,6 +1,7 @@
 #include "unit/cli.h"
 
 #include "common/tests/tool_options.h"
+#include "common/tests/unwritable_output.h"
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         Row{{"-2.5", "ft", "in"}, 2, "", {"-2.5", "--"}},
         Row{{"1", "FT", "m"}, 2, "", {"FT", "英尺(ft)"}},
         Row{{"1", "furlong", "m"}, 2, "", {"furlong", "--list"}},
+        // what was typed is named, not obeyed by the terminal
+        Row{{"1", "\x1b[2Jft", "m"}, 2, "", {"\"\\x1b[2Jft\""}},
         Row{{"1", "A", "A"}, 2, "", {"电流", "磁通势", "\"安培(A)\""}},
         Row{{"1", "C", "C"}, 2, "", {"周(C)", "库仑(C)"}},
         // a quantity in front picks one of them
@@ -102,4 +105,15 @@ TEST(UnitConvert, VersionAndHelpAnswerAloneWithStatusZero) {
     EXPECT_EQ(unit::runUnitConvert({"1", "--help"}, out, err), unit::kExitOk);
     EXPECT_EQ(err.str(), "");
     testtools::expectHelpStatesExitStatuses(out.str(), {unit::kExitOk, unit::kExitNoNumber, unit::kExitUsage});
+}
+
+// The program itself: output that cannot be written is a failure with a message, the help too.
+TEST(UnitConvertProgram, OutputThatCannotBeWrittenFails) {
+    for (const char* sink : testtools::kUnwritableOutputs) {
+        for (const char* args : {"1 ft m", "--list", "--base 10 16 255", "--help", "--version"}) {
+            const testtools::SinkRun r = testtools::runToSink(std::string(UNIT_CONVERT) + " " + args, sink);
+            EXPECT_EQ(r.status, unit::kExitUsage) << args << " " << sink;
+            EXPECT_NE(r.err.find("unit-convert: 无法写入标准输出"), std::string::npos) << args << " " << sink << ": " << r.err;
+        }
+    }
 }

@@ -72,6 +72,14 @@ TEST_F(SettingsFile, AWriteThatCannotHappenIsOnlyReported) {
     EXPECT_EQ(bytes(), "x");
 }
 
+TEST_F(SettingsFile, AReadOnlyFileKeepsItsMode) {
+    put(std::string("\xFF\xFF\x07", 3));
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(unit::writeModeSetting(file.string(), 0));
+    EXPECT_EQ(bytes(), std::string("\xFF\xFF\x07", 3));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
 TEST(ModeAtLoad, NonzeroSelectsStandardAndANonzeroComplementScientific) {
     using V = std::vector<Mode>;
     EXPECT_EQ(unit::modesSelectedAtLoad(-1), V{Mode::standard});

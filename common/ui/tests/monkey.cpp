@@ -294,6 +294,8 @@ QString infOrNanInFiles(const QString& scratch) {
         if (!f.open(QIODevice::ReadOnly)) continue;
         // Design files and reports are in the Chinese code page; a file that is not is read as it is.
         const QByteArray bytes = f.readAll();
+        // A PDF saved under such a name is compressed binary: "inf" turns up in it by chance.
+        if (bytes.startsWith("%PDF")) continue;
         const auto utf8 = common::gbkToUtf8(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         const QString hits = infOrNan(utf8 ? QString::fromStdString(*utf8) : QString::fromLatin1(bytes));
         if (!hits.isEmpty()) return QStringLiteral("the file ") + name + QStringLiteral(" holds \"") + hits + QLatin1Char('"');
@@ -379,16 +381,23 @@ private:
     QString name_;
     int defaultEvents_;
     std::function<std::unique_ptr<Program>()> make_;
-    std::map<QString, int> perWindow_;
+    std::map<QString, int> perWindow_;   // events aimed at each window
+    std::map<QString, int> openDuring_;  // events during which each window was open
 };
 
 QString MonkeyTest::event(Monkey& m, Program& program, const QWidget* main, const std::function<void(const QString&)>& announce) {
     const QList<QWidget*> tops = windows();
     if (tops.isEmpty()) return QStringLiteral("nothing shown");
+    for (QWidget* t : tops) ++openDuring_[t->objectName()];
     auto pick = [&](const QList<QWidget*>& from) { return from.isEmpty() ? nullptr : from[m.below(int(from.size()))]; };
-    // One window first, so that a small window opened beside a big one gets its share.
-    const QList<QWidget*> all = controls({pick(tops)});
-    const int roll = m.below(100);
+    // One window first, and every kind of event goes to it: each open window gets an equal
+    // share, so that a small window opened beside a big one is used as much as the big one.
+    QWidget* const top = pick(tops);
+    const QList<QWidget*> all = controls({top});
+    int roll = m.below(100);
+    // A kind of event the window has nothing for becomes a click on it, so that its share holds.
+    if (roll >= 50 && roll < 80 && only<QLineEdit>(all).isEmpty() && only<QTextEdit>(all).isEmpty()) roll = 0;
+    if (roll >= 80 && roll < 94 && only<QComboBox>(all).isEmpty() && only<QListWidget>(all).isEmpty()) roll = 0;
 
     // A click: on a favourite, a button, or anything.
     if (roll < 30) {
@@ -396,7 +405,7 @@ QString MonkeyTest::event(Monkey& m, Program& program, const QWidget* main, cons
         if (m.chance(0.25)) {
             QList<QWidget*> favourites;
             for (QWidget* f : program.favourites())
-                if (f && f->isVisible() && f->isEnabled()) favourites << f;
+                if (f && f->isVisible() && f->isEnabled() && f->window() == top) favourites << f;
             w = pick(favourites);
         }
         if (!w && m.chance(0.5)) w = pick(only<QAbstractButton>(all));
@@ -414,10 +423,10 @@ QString MonkeyTest::event(Monkey& m, Program& program, const QWidget* main, cons
         return what;
     }
 
-    // A key, to whatever has the focus.
+    // A key, to what has the focus in that window.
     if (roll < 50) {
         QWidget* w = QApplication::focusWidget();
-        if (!w || !w->isVisible()) w = pick(tops);
+        if (!w || !w->isVisible() || w->window() != top) w = top->focusWidget() && top->focusWidget()->isVisible() ? top->focusWidget() : top;
         int key = keys()[std::size_t(m.below(int(keys().size())))];
         Qt::KeyboardModifiers mods;
         const int mod = m.below(10);
@@ -498,7 +507,7 @@ QString MonkeyTest::event(Monkey& m, Program& program, const QWidget* main, cons
 
     // A window's close box. The main window's ends the program, so it is closed less often,
     // or the run would be mostly start-ups.
-    QWidget* w = pick(tops);
+    QWidget* w = top;
     if (w == main && !m.chance(0.25)) return QStringLiteral("close box of the main window left alone");
     ++perWindow_[w->objectName()];
     const QString what = QStringLiteral("close ") + describe(w);
@@ -648,12 +657,24 @@ void MonkeyTest::randomUse() {
     QDir::setCurrent(home);
 
     const double elapsed = double(clock.elapsed()) / 1000.0;
-    std::printf("monkey: %s seed %llu: %lld events in %.1f s, %d boxes, %d restarts; events per window:",
+    std::printf("monkey: %s seed %llu: %lld events in %.1f s, %d boxes, %d restarts; events per window, and their "
+                "share of the events while it was open:",
                 name_.toLocal8Bit().constData(), (unsigned long long)seed, (long long)done, elapsed, m.boxesShown(),
                 restarts);
-    for (const auto& [window, count] : perWindow_) std::printf(" %s %d", window.toLocal8Bit().constData(), count);
+    for (const auto& [window, open] : openDuring_) {
+        const int count = perWindow_.count(window) ? perWindow_.at(window) : 0;
+        std::printf(" %s %d of %d (%.1f %%)", window.toLocal8Bit().constData(), count, open,
+                    open ? 100.0 * count / open : 0.0);
+    }
     std::printf("\nmonkey: %s: slowest event %lld ms (%s)\n", name_.toLocal8Bit().constData(), (long long)slowest,
                 slowestWhat.toLocal8Bit().constData());
+    // Each open window is aimed at as often as any other: far below that, a window would be
+    // left unused beside a big one. (An eighth: far from any chance result over 200 events.)
+    for (const auto& [window, open] : openDuring_) {
+        const int count = perWindow_.count(window) ? perWindow_.at(window) : 0;
+        if (failure.isEmpty() && open >= 200 && count * 8 < open)
+            failure = QStringLiteral("the window %1 got %2 of the %3 events while it was open").arg(window).arg(count).arg(open);
+    }
     std::fflush(stdout);
     if (!failure.isEmpty()) {
         std::printf("last events:\n");

@@ -61,13 +61,15 @@ constexpr Realistic kRealistic[] = {
     {"text12", 0.3, 3},     {"text13", 0.01, 0.6},   {"Text14", 0.01, 1.5},   {"Text15", 0.01, 2},
     {"Text16", 0, 2},       {"Text17", 0, 2}};
 
-void fillForm(FormInputs& f, ScriptedHost& h, Draw& d, double absurd) {
+// `gbt`: every design under GB/T 50018-2025, from the same draws as the other two codes get.
+void fillForm(FormInputs& f, ScriptedHost& h, Draw& d, double absurd, bool gbt) {
     for (const Realistic& r : kRealistic) testing::textOf(f, r.control) = d.field(r.low, r.high, absurd);
     testing::textOf(f, "Text18") = d.chance(0.2) ? "0" : d.field(0.1, 5, absurd);  // often no construction load
     f.Combo1 = d.pick(2);
     f.Combo2 = d.pick(3);
     f.Combo3 = d.pick(3);
-    f.Optcode1 = d.chance(0.5);
+    f.code = d.chance(0.5) ? DesignCode::cecs102 : DesignCode::gbj18;
+    if (gbt) f.code = DesignCode::gbt50018;
     f.Check1 = d.chance(0.3);
     for (int i = 0; i < 2; ++i) {
         switch (d.pick(5)) {
@@ -80,12 +82,12 @@ void fillForm(FormInputs& f, ScriptedHost& h, Draw& d, double absurd) {
     }
 }
 
-void runMany(unsigned seed, int count, double absurd, int& reports, int& stops) {
+void runMany(unsigned seed, int count, double absurd, int& reports, int& stops, bool gbt = false) {
     Draw d(seed);
     for (int i = 0; i < count; ++i) {
         ScriptedHost host;
         FormInputs form = testing::defaultForm();
-        fillForm(form, host, d, absurd);
+        fillForm(form, host, d, absurd, gbt);
         DesignInput rec;
         rec.filestring = "earlier\r\n";
         DesignEngine e(rec, form, host);
@@ -130,6 +132,22 @@ TEST(RandomisedRuns, RealisticDesignsGiveCompleteReports) {
     // A realistic section under realistic loads reaches the end of the report; the few stops
     // come from a web prompt answered with 0 (cancelled), which removes the web.
     EXPECT_GT(reports, 2400);
+}
+
+// The same draws under GB/T 50018-2025. Its stops are refusals before any check: a thickness
+// below the 2 mm of Table 4.2.1 (the drawn t starts at 0.8 mm) or a plate more slender than
+// Table 3.2.2 allows.
+TEST(RandomisedRuns, RealisticGbt50018DesignsGiveCompleteReportsOrARefusal) {
+    int reports = 0, stops = 0;
+    runMany(20021, 1500, 0.0, reports, stops, true);
+    EXPECT_GT(reports, 900);
+}
+
+TEST(RandomisedRuns, AbsurdGbt50018DesignsEndInAReportOrOneClearBox) {
+    int reports = 0, stops = 0;
+    runMany(7, 1500, 0.35, reports, stops, true);
+    EXPECT_GT(reports, 0);
+    EXPECT_GT(stops, 0);
 }
 
 TEST(RandomisedRuns, AbsurdDesignsEndInAReportOrOneClearBox) {

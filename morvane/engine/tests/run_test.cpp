@@ -201,7 +201,7 @@ TEST(RunCode2, known_conditions_18_and_19_and_the_wind_factor) {
     DesignInput rec;
     ScriptedHost host;
     FormInputs form = testing::formWithChoices(1, 2, 1);
-    form.Optcode1 = false;
+    form.code = DesignCode::gbj18;
     host.answers = {"200", "200"};  // the web is fully effective (h/t = 100)
     DesignEngine eng(rec, form, host);
     ASSERT_TRUE(eng.run().gaveReport());
@@ -361,7 +361,7 @@ TEST(RunChecks, a_uniformly_compressed_gbj_flange_is_recorded_and_can_fail) {
         DesignInput rec;
         ScriptedHost host({"150"}, ScriptedHost::WhenEmpty::repeatLast);
         FormInputs form = testing::formWithChoices();
-        form.Optcode1 = false;
+        form.code = DesignCode::gbj18;
         c.set(form);
         const RunOutcome outcome = DesignEngine(rec, form, host).run();
         ASSERT_TRUE(outcome.gaveReport()) << c.name << ": " << outcome.message;
@@ -402,6 +402,113 @@ TEST(RunChecks, a_uniformly_compressed_gbj_flange_is_recorded_and_can_fail) {
         }
     }
 }
+
+}  // namespace
+}  // namespace morvane
+
+// ---- the third code: the one run every caller starts gives the GB/T 50018-2025 design ----
+namespace morvane {
+namespace {
+
+FormInputs gbtForm() {
+    FormInputs form = testing::formWithChoices();
+    form.code = DesignCode::gbt50018;
+    return form;
+}
+
+TEST(RunGbt50018, gives_that_codes_report_checks_and_sections_as_the_module_does) {
+    const FormInputs form = gbtForm();
+    DesignInput rec;
+    rec.filestring = "earlier\r\n";
+    ScriptedHost host;
+    const RunOutcome outcome = DesignEngine(rec, form, host).run();
+    ASSERT_TRUE(outcome.gaveReport()) << outcome.message;
+
+    DesignInput read;
+    for (const InputField& f : kInputFields) copyField(f, form, read);
+    const gbt50018::Outcome direct = gbt50018::run(gbt50018::inputFromRecord(read, 0, 0, 0, false));
+    ASSERT_FALSE(direct.stopped);
+    EXPECT_EQ(outcome.report, direct.report);
+    EXPECT_EQ(rec.filestring, direct.report);
+    ASSERT_EQ(outcome.checks.checks.size(), direct.checks.size());
+    for (std::size_t i = 0; i < direct.checks.size(); ++i) {
+        const DesignCheck& k = outcome.checks.checks[i];
+        const gbt50018::Check& d = direct.checks[i];
+        SCOPED_TRACE(d.id);
+        EXPECT_EQ(k.id, d.id);
+        EXPECT_EQ(k.name, d.name);
+        EXPECT_EQ(k.combination, d.combination);
+        EXPECT_EQ(k.value, d.value);
+        EXPECT_EQ(k.limit, d.limit);
+        EXPECT_EQ(k.utilisation, d.utilisation);
+        EXPECT_EQ(k.passes, d.passes);
+        EXPECT_EQ(k.unit, d.unit);
+        EXPECT_EQ(k.clause, d.clause);
+        EXPECT_EQ(k.phiBx, d.phiBx);
+        EXPECT_EQ(k.phiBxPrime, d.phiBxPrime);
+        EXPECT_FALSE(k.unit.empty());
+        EXPECT_FALSE(k.clause.empty());
+    }
+    ASSERT_NE(outcome.checks.governing(), nullptr);
+    EXPECT_EQ(outcome.checks.governing()->id, direct.governing()->id);
+    EXPECT_EQ(outcome.checks.passes(), direct.passes());
+
+    // The sections in this code's own terms; the other codes' stay empty.
+    EXPECT_FALSE(outcome.checks.gross);
+    EXPECT_FALSE(outcome.checks.effective);
+    ASSERT_TRUE(outcome.gbtGross);
+    EXPECT_EQ(outcome.gbtGross->area, direct.gross->area);
+    EXPECT_EQ(outcome.grossArea(), direct.gross->area);
+    EXPECT_EQ(outcome.gbtEffective.size(), direct.effective.size());
+    // The record keeps the design strengths of Table 4.2.1 (Q235, t ≤ 16 mm).
+    ASSERT_TRUE(outcome.gbtSteel);
+    EXPECT_EQ(rec.steelfy, 205);
+    EXPECT_EQ(rec.steelfv, 120.0f);
+
+    // The progress the other codes show, and nothing asked or warned.
+    EXPECT_EQ(host.labout, "数据输入正确!" + std::string(18, ' ') + "截面特性计算完毕!" + std::string(14, ' ') +
+                               "荷载组合计算完毕!" + std::string(14, ' '));
+    EXPECT_TRUE(host.boxes.empty());
+    EXPECT_TRUE(host.prompts.empty());
+}
+
+struct GbtStop {
+    const char* control;  // a field typed, or nullptr: the sag rods left without a choice
+    const char* text;
+    StopReason reason;
+    const char* mentions;
+};
+
+class StoppedGbtRun : public ::testing::TestWithParam<GbtStop> {};
+
+TEST_P(StoppedGbtRun, comes_back_as_the_other_codes_stops_do) {
+    const GbtStop& c = GetParam();
+    FormInputs form = gbtForm();
+    if (c.control) testing::textOf(form, c.control) = c.text;
+    else form.Combo3 = -1;
+    DesignInput rec;
+    rec.filestring = "earlier\r\n";
+    ScriptedHost host;
+    const RunOutcome outcome = DesignEngine(rec, form, host).run();
+    EXPECT_EQ(outcome.stop, c.reason);
+    EXPECT_NE(outcome.message.find(c.mentions), std::string::npos) << outcome.message;
+    EXPECT_TRUE(outcome.report.empty());
+    EXPECT_EQ(rec.filestring, "earlier\r\n");
+    EXPECT_EQ(host.laboutSets, 0);
+    EXPECT_TRUE(host.boxes.empty());
+    showStop(host, outcome);
+    ASSERT_EQ(host.boxes.size(), 1u);
+    EXPECT_EQ(host.boxes[0].title, c.reason == StopReason::incompleteInputs ? kIncompleteTitle : kStoppedTitle);
+    EXPECT_TRUE(host.boxes[0].exclamation);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stops, StoppedGbtRun,
+    ::testing::Values(GbtStop{nullptr, "", StopReason::incompleteInputs, "请输入拉条数量!"},
+                      GbtStop{"text11", "1e400", StopReason::inputsOutOfRange, "檩条跨度"},
+                      GbtStop{"text7", "1.5", StopReason::outsideCode, "表4.2.1"},  // no design strength below 2 mm
+                      GbtStop{"text7", "0", StopReason::outsideCode, "檩条板厚t"},
+                      GbtStop{"text5", "150", StopReason::outsideCode, "表3.2.2"}));  // b/t 60 with an inadequate lip
 
 }  // namespace
 }  // namespace morvane

@@ -12,7 +12,7 @@
 
 namespace morvane::testing {
 
-// The main window as it opens on the design default's date (no list choice, Optcode1 selected,
+// The main window as it opens on the design default's date (no list choice, CECS102:98 chosen,
 // Check1 cleared).
 inline FormInputs defaultForm() { return FormInputs::defaults("02-07-30 20:08:07"); }
 

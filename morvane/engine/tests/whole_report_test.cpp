@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
     Designs, WholeReport,
     ::testing::Values(
         Scenario{"default_cecs", [](FormInputs&, ScriptedHost&) {}},
-        Scenario{"default_gbj", [](FormInputs& f, ScriptedHost& h) { f.Optcode1 = false; answer(h, {"100", "100"}); }, 0, 2},
+        Scenario{"default_gbj", [](FormInputs& f, ScriptedHost& h) { f.code = DesignCode::gbj18; answer(h, {"100", "100"}); }, 0, 2},
         Scenario{"no_construction_load", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "Text18") = "0"; }},
         Scenario{"sheeting_restrains", [](FormInputs& f, ScriptedHost&) { f.Check1 = true; }},
         Scenario{"one_sag_rod", [](FormInputs& f, ScriptedHost&) { f.Combo3 = 1; }},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A reduced flange with an effective web: the closing line is written, nothing recomputed.
         Scenario{"reduced_flange_web_effective", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "text5") = "100"; testing::textOf(f, "text7") = "2.0"; }},
         Scenario{"heavy_live_cecs", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "Text15") = "1.5"; }},
-        Scenario{"heavy_live_gbj", [](FormInputs& f, ScriptedHost& h) { f.Optcode1 = false; testing::textOf(f, "Text15") = "1.5"; answer(h, {"100", "100"}); },
+        Scenario{"heavy_live_gbj", [](FormInputs& f, ScriptedHost& h) { f.code = DesignCode::gbj18; testing::textOf(f, "Text15") = "1.5"; answer(h, {"100", "100"}); },
                  4, 2},
         Scenario{"strong_suction_cecs", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "text8") = "1.5"; }},
         // Wind pressure: the dead-and-wind deflection points down and is judged as the gravity case.
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         Scenario{"no_dead_no_wind_cecs", [](FormInputs& f, ScriptedHost&) { testing::textOf(f, "Text14") = "0"; testing::textOf(f, "text8") = "0"; }},
         Scenario{"gbj_q345_two_rods_limit_360",
                  [](FormInputs& f, ScriptedHost& h) {
-                     f.Optcode1 = false;
+                     f.code = DesignCode::gbj18;
                      f.Combo1 = 1;
                      f.Combo2 = 2;
                      f.Combo3 = 2;
@@ -99,7 +99,7 @@ TEST(WholeReportSignals, GbjPromptsCarryThePointStressesAndTheActualRatio) {
     DesignInput rec;
     ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.Optcode1 = false;
+    form.code = DesignCode::gbj18;
     answer(host, {"100", "100"});
     DesignEngine e(rec, form, host);
     ASSERT_TRUE(e.run().gaveReport());
@@ -118,7 +118,7 @@ TEST(WholeReportSignals, GbjOverstressShowsOneWarningPerPlateAndGoesOn) {
     DesignInput rec;
     ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.Optcode1 = false;
+    form.code = DesignCode::gbj18;
     testing::textOf(form, "Text15") = "1.5";
     answer(host, {"100", "100"});
     DesignEngine e(rec, form, host);
@@ -165,7 +165,7 @@ TEST(WholeReportSignals, CancelledWebPromptsEndInOneClearStop) {
     DesignInput rec;
     ScriptedHost host;
     FormInputs form = testing::formWithChoices();
-    form.Optcode1 = false;
+    form.code = DesignCode::gbj18;
     rec.filestring = "earlier report\r\n";
     DesignEngine e(rec, form, host);
     const RunOutcome outcome = e.run();
@@ -184,7 +184,7 @@ TEST(WholeReportSignals, AnUnansweredWebPromptStopsTheRunThere) {
     DesignInput rec;
     ScriptedHost host({"100"}, ScriptedHost::WhenEmpty::noAnswer);
     FormInputs form = testing::formWithChoices();
-    form.Optcode1 = false;
+    form.code = DesignCode::gbj18;
     rec.filestring = "earlier report\r\n";
     const RunOutcome outcome = DesignEngine(rec, form, host).run();
     EXPECT_EQ(outcome.stop, StopReason::promptUnanswered);

@@ -1,6 +1,7 @@
 #include "morvane/files/design_file.h"
 
 #include "common/gbk.h"
+#include "common/tests/small_disk.h"
 #include "morvane/engine/input_fields.h"
 #include "morvane/engine/tests/test_forms.h"
 
@@ -83,7 +84,7 @@ TEST_F(DesignFileTest, default_design_round_trip_gives_back_the_controls) {
 
     DesignInput rec;
     FormInputs form;  // every list without a choice, empty texts
-    form.Optcode1 = false;
+    form.code = DesignCode::gbj18;
     form.Check1 = true;
     applyDesignFile(*r.file, rec, form);
     FormInputs expected = defaultForm();
@@ -97,7 +98,7 @@ TEST_F(DesignFileTest, default_design_round_trip_gives_back_the_controls) {
     EXPECT_EQ(form.Combo1, 0);
     EXPECT_EQ(form.Combo2, 0);
     EXPECT_EQ(form.Combo3, 0);
-    EXPECT_TRUE(form.Optcode1);
+    EXPECT_EQ(form.code, DesignCode::cecs102);
     EXPECT_FALSE(form.Check1);
     EXPECT_EQ(rec.mub, 1.0);
     EXPECT_EQ(rec.Morvanelength, 7.2f);
@@ -111,7 +112,7 @@ TEST_F(DesignFileTest, every_code_and_a_comma_in_a_text_round_trip) {
     f.Combo1 = 1;
     f.Combo2 = 1;
     f.Combo3 = 2;
-    f.Optcode1 = false;
+    f.code = DesignCode::gbj18;
     f.Check1 = true;
     fs::path p = dir / "codes.in";
     ASSERT_TRUE(writeDesignFile(p.string(), saved(f)).ok);
@@ -128,7 +129,7 @@ TEST_F(DesignFileTest, every_code_and_a_comma_in_a_text_round_trip) {
     EXPECT_EQ(form.Combo2, 1);
     EXPECT_EQ(form.Combo3, 2);
     EXPECT_EQ(rec.mub, 0.33);
-    EXPECT_FALSE(form.Optcode1);
+    EXPECT_EQ(form.code, DesignCode::gbj18);
     EXPECT_TRUE(form.Check1);
 }
 
@@ -168,7 +169,7 @@ TEST_F(DesignFileTest, a_file_written_by_another_program) {
     EXPECT_EQ(form.Combo1, 1);
     EXPECT_EQ(form.Combo2, 2);
     EXPECT_EQ(form.Combo3, 2);
-    EXPECT_FALSE(form.Optcode1);
+    EXPECT_EQ(form.code, DesignCode::gbj18);
     EXPECT_TRUE(form.Check1);
     EXPECT_EQ(testing::textOf(form, "text13"), "0.1");
     EXPECT_EQ(testing::textOf(form, "Text14"), "0.25");
@@ -182,14 +183,14 @@ TEST(DesignFileCodes, unknown_codes) {
     FormInputs form;
     form.Combo2 = 1;
     form.Combo3 = 1;
-    form.Optcode1 = false;
+    form.code = DesignCode::gbj18;
     form.Check1 = true;
     applyDesignFile(d, rec, form);
     EXPECT_EQ(form.Combo1, 1);  // anything but "A3" is the second grade
     EXPECT_EQ(form.Combo2, 1);
     EXPECT_EQ(form.Combo3, 1);
     EXPECT_EQ(rec.mub, 0.5);
-    EXPECT_FALSE(form.Optcode1);
+    EXPECT_EQ(form.code, DesignCode::gbj18);
     EXPECT_FALSE(form.Check1);
 }
 
@@ -281,6 +282,27 @@ TEST_F(DesignFileTest, replacing_a_file_keeps_its_permissions_and_leaves_no_temp
     ASSERT_EQ(::stat(p.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
     EXPECT_EQ(entries().size(), 1u);
+}
+
+// The window's save and --write-in both come here: a read-only file or a full disk changes
+// nothing, and the message says which.
+TEST_F(DesignFileTest, a_read_only_file_or_a_full_disk_keeps_the_old_file) {
+    fs::path p = dir / "r.in";
+    spit(p, "old contents");
+    ::chmod(p.c_str(), 0444);
+    FileOutcome w = writeDesignFile(p.string(), saved(defaultForm()));
+    EXPECT_FALSE(w.ok);
+    EXPECT_EQ(w.message, "无法保存设计文件" + p.string() + "：该文件是只读的，没有改写。");
+    EXPECT_EQ(slurp(p), "old contents");
+
+    testtools::SmallDisk disk(16);
+    SUITE_REQUIRE_SMALL_DISK(disk);
+    spit(disk.file("d.in"), "old contents");
+    ASSERT_TRUE(disk.fill("filler"));
+    w = writeDesignFile(disk.file("d.in"), saved(defaultForm()));
+    EXPECT_FALSE(w.ok);
+    EXPECT_NE(w.message.find("磁盘空间不足"), std::string::npos) << w.message;
+    EXPECT_EQ(slurp(disk.file("d.in")), "old contents");
 }
 
 struct BadFile {
@@ -375,6 +397,64 @@ namespace {
 TEST(DesignFileExample, default_example_is_what_saving_the_default_window_writes) {
     fs::path p = fs::path(MORVANE_EXAMPLES_DIR) / "default.in";
     EXPECT_EQ(slurp(p), gbk(kDefaultFile));
+}
+
+// Each code is saved as its text and opens as itself, whatever the window held before.
+TEST_F(DesignFileTest, every_design_code_round_trips) {
+    for (const DesignCodeRow& code : kDesignCodes) {
+        FormInputs f = defaultForm();
+        f.code = code.code;
+        const fs::path p = dir / "code.in";
+        ASSERT_TRUE(writeDesignFile(p.string(), saved(f)).ok);
+        EXPECT_NE(slurp(p).find(gbk(std::string(",\"") + code.fileText + "\",")), std::string::npos) << code.control;
+        const ReadOutcome r = readDesignFile(p.string());
+        ASSERT_TRUE(r.file.has_value()) << r.message;
+        for (const DesignCodeRow& before : kDesignCodes) {
+            DesignInput rec;
+            FormInputs form;
+            form.code = before.code;
+            applyDesignFile(*r.file, rec, form);
+            EXPECT_EQ(form.code, code.code) << code.control << " over " << before.control;
+        }
+    }
+}
+
+// The GB/T 50018-2025 examples are the other examples saved again with the third code chosen, and
+// every example opens with the code it names.
+TEST(DesignFileExample, examples_open_with_their_codes) {
+    struct Example {
+        const char* file;
+        DesignCode code;
+        const char* sameDesignAs;  // the example it repeats under another code, if any
+    };
+    const Example examples[] = {{"default.in", DesignCode::cecs102, nullptr},
+                                {"warehouse-cecs.in", DesignCode::cecs102, nullptr},
+                                {"workshop-gbj.in", DesignCode::gbj18, nullptr},
+                                {"default-gbt50018.in", DesignCode::gbt50018, "default.in"},
+                                {"warehouse-gbt50018.in", DesignCode::gbt50018, "warehouse-cecs.in"},
+                                {"workshop-gbt50018.in", DesignCode::gbt50018, "workshop-gbj.in"}};
+    for (const Example& e : examples) {
+        const ReadOutcome r = readDesignFile((fs::path(MORVANE_EXAMPLES_DIR) / e.file).string());
+        ASSERT_TRUE(r.file.has_value()) << e.file << ": " << r.message;
+        DesignInput rec;
+        FormInputs form = FormInputs::defaults("x");
+        form.code = e.code == DesignCode::cecs102 ? DesignCode::gbj18 : DesignCode::cecs102;
+        applyDesignFile(*r.file, rec, form);
+        EXPECT_EQ(form.code, e.code) << e.file;
+        if (!e.sameDesignAs) continue;
+        const ReadOutcome other = readDesignFile((fs::path(MORVANE_EXAMPLES_DIR) / e.sameDesignAs).string());
+        ASSERT_TRUE(other.file.has_value());
+        DesignInput otherRec;
+        FormInputs otherForm = FormInputs::defaults("x");
+        applyDesignFile(*other.file, otherRec, otherForm);
+        otherForm.code = DesignCode::gbt50018;
+        DesignInput saving;
+        DesignFile resaved;
+        ASSERT_EQ(prepareSave(saving, otherForm, resaved), "");
+        std::string bytes;
+        ASSERT_TRUE(designFileBytes(resaved, bytes).ok);
+        EXPECT_EQ(slurp(fs::path(MORVANE_EXAMPLES_DIR) / e.file), bytes) << e.file;
+    }
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ TEST(Selection, gbj_runs_take_the_same_web_answers_for_every_size) {
     const auto table = parseSectionTable("designation,h,b,a,t\nA,250,75,20,2.5\nB,200,70,20,3\n");
     ASSERT_TRUE(table.sizes);
     FormInputs form = testing::formWithChoices();
-    form.Optcode1 = false;
+    form.code = DesignCode::gbj18;
     const Selection none = selectSection(form, *table.sizes, {});
     for (const SelectionRow& r : none.rows) {
         EXPECT_FALSE(r.ran());
@@ -109,7 +109,9 @@ TEST(Selection, every_family_of_checks_has_its_margin) {
         ASSERT_TRUE(g) << familyKey(kCheckFamilies[f]);
         EXPECT_EQ(g->family, kCheckFamilies[f]);
         for (const DesignCheck& k : row.checks.checks)
-            if (k.family == g->family) EXPECT_LE(k.utilisation, g->utilisation) << k.id;
+            if (k.family == g->family) {
+                EXPECT_LE(k.utilisation, g->utilisation) << k.id;
+            }
         EXPECT_EQ(cells.familyUtilisation[f], common::fixedText(g->utilisation, 3));
         highest = std::max(highest, g->utilisation);
     }
@@ -128,6 +130,36 @@ TEST(Selection, the_shipped_masses_agree_with_the_gross_areas) {
         ASSERT_TRUE(row.kgPerMetre && row.size.listedKgPerMetre) << row.size.designation;
         EXPECT_NEAR(*row.kgPerMetre, *row.size.listedKgPerMetre, 0.005 + 1e-9) << row.size.designation;
     }
+}
+
+// Under GB/T 50018-2025 the mass comes from that code's gross section; a size it refuses (no
+// design strength below t = 2 mm) is listed with the refusal and no mass, after the others.
+TEST(Selection, gbt50018_runs_rank_by_that_codes_gross_area) {
+    const auto table = parseSectionTable("designation,h,b,a,t\nthin,250,75,20,1.8\nA,250,75,20,2.5\nB,200,70,20,3\n");
+    ASSERT_TRUE(table.sizes);
+    FormInputs form = testing::formWithChoices();
+    form.code = DesignCode::gbt50018;
+    const Selection sel = selectSection(form, *table.sizes, {});
+    ASSERT_EQ(sel.rows.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        const SelectionRow& r = sel.rows[i];
+        ASSERT_TRUE(r.ran()) << r.stop;
+        FormInputs one = form;
+        for (std::size_t d = 0; d < r.size.dims.size(); ++d) one.texts[kSectionFields[d]] = r.size.dims[d];
+        DesignInput rec;
+        ScriptedHost host;
+        const RunOutcome alone = DesignEngine(rec, one, host).run();
+        ASSERT_TRUE(alone.gbtGross);
+        ASSERT_TRUE(r.kgPerMetre);
+        EXPECT_DOUBLE_EQ(*r.kgPerMetre, kilogramsPerMetre(alone.gbtGross->area));
+        ASSERT_TRUE(r.governing);
+        EXPECT_EQ(r.governing->id, alone.checks.governing()->id);
+        EXPECT_FALSE(r.governing->clause.empty());
+    }
+    EXPECT_LT(*sel.rows[0].kgPerMetre, *sel.rows[1].kgPerMetre);
+    EXPECT_EQ(sel.rows[2].size.designation, "thin");
+    EXPECT_EQ(sel.rows[2].stopReason, StopReason::outsideCode);
+    EXPECT_FALSE(sel.rows[2].kgPerMetre);
 }
 
 }  // namespace

@@ -138,6 +138,110 @@ INSTANTIATE_TEST_SUITE_P(Examples, JsonOfExample,
                              return n;
                          });
 
+// Under GB/T 50018-2025 every check also states its unit and clause, the stability checks the
+// φbx (and φ'bx) they used; the steel and the sections are that code's own.
+class JsonOfGbt50018Example : public ::testing::TestWithParam<const char*> {};
+
+// The report's text of a value: rounded to `places` as the GB/T 50018-2025 report writes it.
+std::string shownTo(double v, int places) { return common::fixedText(v, places); }
+
+TEST_P(JsonOfGbt50018Example, states_each_check_with_its_unit_clause_and_coefficients) {
+    const Outcome report = run(example(GetParam()));
+    const Outcome json = run("--json " + example(GetParam()));
+    ASSERT_EQ(report.status, 0);
+    ASSERT_EQ(json.status, 0);
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(json.out), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out;
+    const std::string& r = report.out;
+
+    const QJsonObject in = root["inputs"].toObject();
+    EXPECT_EQ(in["code"].toString(), QStringLiteral("GB/T50018-2025"));
+    // fy and fv are the design strengths the checks are judged by, as under the other codes.
+    EXPECT_TRUE(contains(r, ",f=" + shownTo(in["fy"].toDouble(), 0) + "MPa,fv=" + shownTo(in["fv"].toDouble(), 0) +
+                                "MPa,fy=" + shownTo(in["yield_strength"].toDouble(), 0) + "MPa(表4.2.1"));
+    EXPECT_TRUE(contains(r, "13.钢材:" + in["steel"].toString().toStdString()));
+    const QJsonObject gross = root["gross_section"].toObject();
+    EXPECT_TRUE(contains(r, "\r\n       A=" + shownTo(gross["area"].toDouble(), 2) + "mm2\r\n"));
+    EXPECT_TRUE(contains(r, "\r\n       e0=" + shownTo(gross["e0"].toDouble(), 2) + "mm(形心至剪心)\r\n"));
+    EXPECT_FALSE(root.contains("effective_section"));
+    const QJsonArray effective = root["effective_sections"].toArray();
+    ASSERT_FALSE(effective.isEmpty());
+    for (const QJsonValue& e : effective) {
+        const int combination = e.toObject()["combination"].toInt();
+        EXPECT_TRUE(combination >= 1 && combination <= 6) << combination;
+        EXPECT_LE(e.toObject()["area"].toDouble(), gross["area"].toDouble());
+    }
+
+    const QJsonArray checks = root["checks"].toArray();
+    ASSERT_FALSE(checks.isEmpty());
+    bool allPass = true;
+    double highest = -1;
+    std::string governing;
+    for (const QJsonValue& v : checks) {
+        const QJsonObject k = v.toObject();
+        const std::string id = k["id"].toString().toStdString();
+        const std::string unit = k["unit"].toString().toStdString();
+        const std::string clause = k["clause"].toString().toStdString();
+        const bool passes = k["passes"].toBool();
+        const double value = k["value"].toDouble(), limit = k["limit"].toDouble();
+        allPass = allPass && passes;
+        ASSERT_TRUE(k["value"].isDouble()) << id;
+        EXPECT_TRUE(contains(r, clause)) << id << " " << clause;
+        const std::string shown = shownTo(value, 2);
+        if (unit == "L/f") {
+            EXPECT_EQ(id.rfind("deflection_", 0), 0u) << id;
+            EXPECT_TRUE(contains(r, "|f|/L=1/" + shown + (passes ? "<=1/" : ">1/") + shownTo(limit, 0) + ",")) << id;
+            EXPECT_DOUBLE_EQ(k["utilisation"].toDouble(), limit / value) << id;
+        } else if (unit == "1") {
+            EXPECT_EQ(id.rfind("slenderness_", 0), 0u) << id;
+            EXPECT_TRUE(contains(r, "=" + shown + (passes ? "<=[" : ">[") + shownTo(limit, 0) + "]")) << id;
+            EXPECT_DOUBLE_EQ(k["utilisation"].toDouble(), value / limit) << id;
+        } else {
+            ASSERT_EQ(unit, "MPa") << id;
+            // The value, then (for a combination not shown in full) its point, then the verdict.
+            const std::string stated = "=" + shown + "MPa";
+            bool judged = false;
+            for (std::size_t at = r.find(stated); at != std::string::npos && !judged; at = r.find(stated, at + 1)) {
+                const std::string after = r.substr(at + stated.size(), 20);
+                const std::size_t verdict = after.find(passes ? "<=" : ">");
+                judged = verdict == 0 || (after[0] == '(' && verdict == after.find(')') + 1);
+            }
+            EXPECT_TRUE(judged) << id << " " << shown;
+            EXPECT_DOUBLE_EQ(k["utilisation"].toDouble(), value / limit) << id;
+        }
+        // The lateral stability checks, and only they, carry the coefficients they used.
+        const bool lateral = id.rfind("stability_", 0) == 0 ? id.find("web") == std::string::npos
+                                                             : id.rfind("suction_", 0) == 0;
+        EXPECT_EQ(k.contains("phi_bx"), lateral) << id;
+        if (lateral) {
+            const double phi = k["phi_bx"].toDouble();
+            EXPECT_TRUE(contains(r, "\r\n          =" + shownTo(phi, 3) + "\r\n")) << id;
+            EXPECT_EQ(k.contains("phi_bx_prime"), phi > 0.7) << id;
+            if (phi > 0.7) {
+                EXPECT_TRUE(contains(r, "=" + shownTo(k["phi_bx_prime"].toDouble(), 3) + "(式B.2.1-5)")) << id;
+            }
+        }
+        if (k["utilisation"].toDouble() > highest) {
+            highest = k["utilisation"].toDouble();
+            governing = id;
+        }
+    }
+    EXPECT_EQ(root["governing"].toString().toStdString(), governing);
+    EXPECT_TRUE(contains(r, "(" + governing + "),利用率" + shownTo(highest, 3)));
+    EXPECT_EQ(root["passes"].toBool(), allPass);
+    EXPECT_EQ(allPass, !contains(r, "不满足"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, JsonOfGbt50018Example,
+                         ::testing::Values("default-gbt50018.in", "warehouse-gbt50018.in", "workshop-gbt50018.in"),
+                         [](const ::testing::TestParamInfo<const char*>& i) {
+                             std::string n = i.param;
+                             for (char& ch : n)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
+
 TEST(JsonStop, a_run_that_stops_gives_exit_2_and_its_message_as_json) {
     const std::string path = ::testing::TempDir() + "zero-thickness.in";
     if (FILE* f = std::fopen(path.c_str(), "wb")) {

@@ -1,7 +1,10 @@
 // morvane-report run as a separate program: exit status, standard output, standard error.
 #include "common/gbk.h"
+#include "common/numtext.h"
 #include "common/tests/required_tool.h"
 #include "common/tests/tool_options.h"
+#include "common/tests/small_disk.h"
+#include "common/tests/unwritable_output.h"
 #include "morvane/tools/pdf_request.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +94,49 @@ TEST_F(MorvaneReport, every_cecs_example_runs) {
     EXPECT_NE(o.out.find("Date：24-05-14 09:30:00〗\r\n"), std::string::npos);
 }
 
+// A design file naming GB/T 50018-2025 is designed to it: its report, with the progress of the
+// other codes on standard error and no box; the same design under the first code reports as
+// that code does.
+TEST_F(MorvaneReport, gbt50018_examples_design_to_that_code) {
+    Outcome o = run(example("default-gbt50018.in"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.rfind("****工程墙(屋)面檁条计算\r\n工程编号:20022308\r\n\r\n一、已知条件:\r\n", 0), 0u);
+    for (const char* line :
+         {"\r\n   13.钢材:Q235,f=205MPa,fv=120MPa,fy=235MPa(表4.2.1,2mm≤t≤16mm)\r\n",
+          "\r\n   17.计算标准:冷弯型钢结构技术标准GB/T50018-2025;",
+          "\r\n       A=1048.17mm2\r\n",
+          "\r\n   验算结论:共14项验算,其中6项不满足要求;控制验算为风吸力作用下下翼缘稳定(suction_3),利用率4.313(**************)\r\n",
+          "\r\n                     〖Morvane  V2002.09.01   Date：02-07-30 20:08:07〗\r\n"})
+        EXPECT_NE(o.out.find(line), std::string::npos) << line;
+    EXPECT_TRUE(endsWith(o.out, std::string(39, '_') + "【End】" + std::string(40, '_') + "\r\n"));
+    EXPECT_EQ(o.err, "快速显示结果: 数据输入正确!\n快速显示结果: 截面特性计算完毕!\n快速显示结果: 荷载组合计算完毕!\n");
+    EXPECT_EQ(o.out, run(example("default-gbt50018.in")).out);  // nothing of the run depends on the moment
+
+    Outcome workshop = run(example("workshop-gbt50018.in"));  // no --web-ratio: this code asks nothing
+    ASSERT_EQ(workshop.status, 0) << workshop.err;
+    EXPECT_NE(workshop.out.find("Q345(本标准表4.2.1无Q345,按Q355取值),f=300MPa,fv=175MPa,fy=355MPa"), std::string::npos);
+    EXPECT_NE(workshop.out.find("   18.屋面板能阻止檩条上翼缘侧向失稳和扭转\r\n"), std::string::npos);
+
+    Outcome first = run(example("default.in"));
+    ASSERT_EQ(first.status, 0);
+    EXPECT_NE(first.out.find("   18.计算规范:门式钢架轻型房屋钢结构技术规程CECS102:98\r\n"), std::string::npos);
+    EXPECT_EQ(first.out.find("GB/T50018"), std::string::npos);
+}
+
+// A thickness that GB/T 50018-2025 gives no design strength for stops the run with the box the
+// window would show.
+TEST_F(MorvaneReport, gbt50018_design_outside_the_code_is_refused) {
+    const std::string thin = (dir / "thin.in").string();
+    std::ofstream(thin, std::ios::binary)
+        << *common::utf8ToGbk("\"a\",\"b\",\"c\",250,75,20,1.5,0.06\r\n0.12,0.3,0,0,1,0.75,1,-1.4,7.2,1.5\r\n"
+                              "\"A3\",\"1/150\",\"0\",\"冷弯型钢结构技术标准GB/T50018-2025\",\"屋面板不能阻止檩条的侧向失稳\"\r\n");
+    Outcome o = run(quote(thin));
+    EXPECT_EQ(o.status, 2);
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(o.err.rfind("morvane-report: [计算无法进行] ", 0), 0u) << o.err;
+    EXPECT_NE(o.err.find("表4.2.1"), std::string::npos) << o.err;
+}
+
 // Lines without their blanks: text extraction spaces glyphs by their positions.
 std::string withoutBlanks(std::string s) {
     s.erase(std::remove_if(s.begin(), s.end(), [](char c) { return c == ' ' || c == '\t' || c == '\f'; }), s.end());
@@ -124,7 +170,8 @@ TEST_F(MorvaneReport, pdf_holds_every_report_line_whole_and_the_drawing) {
         const char* code;
     };
     for (const Design d : {Design{"default.in", "", "工程墙(屋)面檁条计算", "20022308"},
-                           Design{"workshop-gbj.in", "--web-ratio 150 --web-ratio 150 ", "某机械加工车间屋面檩条计算", "2024-058"}}) {
+                           Design{"workshop-gbj.in", "--web-ratio 150 --web-ratio 150 ", "某机械加工车间屋面檩条计算", "2024-058"},
+                           Design{"default-gbt50018.in", "", "工程墙(屋)面檁条计算", "20022308"}}) {
         const Outcome text = run(std::string(d.answers) + example(d.file));
         ASSERT_EQ(text.status, 0) << text.err;
         const std::string pdf = (dir / (std::string(d.file) + ".pdf")).string();
@@ -204,6 +251,67 @@ TEST_F(MorvaneReport, pdf_writer_is_a_program_of_its_own) {
     const Outcome none = runProgram((bin / "morvane-report").string(), args);
     EXPECT_EQ(none.status, 2);
     EXPECT_NE(none.err.find("此版本不能输出PDF"), std::string::npos) << none.err;
+}
+
+// Output that cannot be written is a failure with a message, whatever was asked, the help too.
+TEST_F(MorvaneReport, output_that_cannot_be_written_fails) {
+    const std::string asked[] = {example("default.in"), "--json " + example("default.in"),
+                                 "--select " + example("warehouse-cecs.in"), "--help", "--version"};
+    for (const char* sink : testtools::kUnwritableOutputs) {
+        for (const std::string& args : asked) {
+            const testtools::SinkRun r = testtools::runToSink(quote(MORVANE_REPORT) + " " + args, sink);
+            EXPECT_EQ(r.status, 2) << args << " " << sink;
+            EXPECT_NE(r.err.find("morvane-report: 无法写入标准输出"), std::string::npos) << args << " " << sink << ": " << r.err;
+        }
+    }
+}
+
+// The files morvane-report writes, a PDF and a design, go through the one file writer: a
+// read-only target or a full disk leaves the old file as it was, with a message and exit 2.
+TEST_F(MorvaneReport, a_read_only_target_or_a_full_disk_keeps_the_old_file) {
+    const std::string old = "old contents";
+    const std::string writeIn = "--select --write-in ";
+    std::ofstream(dir / "r.pdf") << old;
+    std::ofstream(dir / "r.in") << old;
+    fs::permissions(dir / "r.pdf", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir / "r.in", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    Outcome pdf = run("--pdf " + quote((dir / "r.pdf").string()) + " " + example("default.in"));
+    Outcome in = run(writeIn + quote((dir / "r.in").string()) + " " + example("warehouse-cecs.in"));
+    for (const auto& [o, file] : {std::pair{&pdf, "r.pdf"}, std::pair{&in, "r.in"}}) {
+        EXPECT_EQ(o->status, 2) << file;
+        EXPECT_NE(o->err.find("该文件是只读的，没有改写"), std::string::npos) << o->err;
+        EXPECT_EQ(slurp(dir / file), old) << file;
+    }
+
+    testtools::SmallDisk disk(256);
+    SUITE_REQUIRE_SMALL_DISK(disk);
+    std::ofstream(disk.file("old.pdf")) << old;
+    std::ofstream(disk.file("old.in")) << old;
+    ASSERT_TRUE(disk.fill("filler"));
+    pdf = run("--pdf " + quote(disk.file("old.pdf")) + " " + example("default.in"));
+    in = run(writeIn + quote(disk.file("old.in")) + " " + example("warehouse-cecs.in"));
+    for (const auto& [o, file] : {std::pair{&pdf, "old.pdf"}, std::pair{&in, "old.in"}}) {
+        EXPECT_EQ(o->status, 2) << file;
+        EXPECT_NE(o->err.find("磁盘空间不足"), std::string::npos) << o->err;
+        EXPECT_EQ(slurp(disk.file(file)), old) << file;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(disk.path()), fs::directory_iterator()), 3);
+}
+
+// Without a runtime folder of the user's own, as on a server, the PDF writer says nothing about it
+// and leaves no folder of its own behind.
+TEST_F(MorvaneReport, pdf_needs_no_runtime_folder_and_leaves_none) {
+    const fs::path tmp = dir / "tmp";
+    fs::create_directories(tmp);
+    const int raw = std::system(("env -u XDG_RUNTIME_DIR TMPDIR=" + quote(tmp.string()) + " " + quote(MORVANE_REPORT) +
+                                 " --pdf " + quote((dir / "r.pdf").string()) + " " + example("default.in") + " 2>" +
+                                 quote((dir / "err").string()))
+                                    .c_str());
+    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << slurp(dir / "err");
+    EXPECT_EQ(slurp(dir / "r.pdf").rfind("%PDF", 0), 0u);
+    EXPECT_EQ(slurp(dir / "err").find("XDG_RUNTIME_DIR"), std::string::npos) << slurp(dir / "err");
+    EXPECT_EQ(slurp(dir / "err").find("QStandardPaths"), std::string::npos) << slurp(dir / "err");
+    EXPECT_TRUE(fs::is_empty(tmp));
 }
 
 struct UsageCase {
@@ -449,6 +557,49 @@ TEST_F(MorvaneSelect, refusals_give_a_clear_message_exit_2_and_run_nothing) {
         EXPECT_EQ(o.out, "") << c.name;
         EXPECT_NE(o.err.find(c.message), std::string::npos) << c.name << ": " << o.err;
     }
+}
+
+// Under GB/T 50018-2025 nothing is asked: the table is run as it stands, lightest first, and the
+// design written with the lightest passing size keeps its code and passes under it.
+TEST_F(MorvaneSelect, a_gbt50018_design_selects_with_no_answers_and_keeps_its_code) {
+    const std::string chosen = (dir / "chosen.in").string();
+    Outcome o = run("--select --write-in " + quote(chosen) + " " + example("warehouse-gbt50018.in"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.out.find("腹板有效宽厚比"), std::string::npos) << o.out;
+    const std::size_t marked = o.out.find("\n*  ");
+    ASSERT_NE(marked, std::string::npos) << o.out;
+    const std::string lightest = o.out.substr(marked + 4, o.out.find("  ", marked + 4) - marked - 4);
+    EXPECT_NE(o.out.find("最轻的通过截面 (lightest passing section): " + lightest + ", "), std::string::npos);
+    // Every lighter size is listed before it, ran under this code, and fails.
+    const std::size_t first = o.out.find("   C140×50×20×2.0  ");
+    ASSERT_NE(first, std::string::npos) << o.out;
+    for (std::size_t at = first; at < marked; at = o.out.find('\n', at) + 1)
+        EXPECT_NE(o.out.substr(at, o.out.find('\n', at) - at).find("不通过"), std::string::npos);
+
+    ASSERT_TRUE(fs::exists(chosen));
+    EXPECT_NE(slurp(chosen).find(*common::utf8ToGbk("\"冷弯型钢结构技术标准GB/T50018-2025\"")), std::string::npos);
+    Outcome after = run(quote(chosen));
+    ASSERT_EQ(after.status, 0) << after.err;
+    // "C180×70×20×2.5" is written "C180X70X20X2.5" in the report, and "C220×75×20×2.0" as
+    // "C220X75X20X2": each size is a number as the window shows it.
+    const std::string times = "×";
+    std::string size;
+    std::size_t from = 0;
+    for (std::size_t cross = lightest.find(times); from != std::string::npos;) {
+        const std::string part = lightest.substr(from, cross == std::string::npos ? cross : cross - from);
+        size += from == 0 ? part : "X" + common::toText(std::stod(part));
+        from = cross == std::string::npos ? cross : cross + times.size();
+        cross = lightest.find(times, from);
+    }
+    EXPECT_NE(after.out.find("   15.檩条规格:" + size + "\r\n"), std::string::npos) << size;
+    EXPECT_NE(after.out.find("项验算,全部满足要求;"), std::string::npos) << after.out;
+
+    Outcome json = run("--select --json " + example("warehouse-gbt50018.in"));
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find("\"lightest\": \"" + lightest + "\"\n}"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"unit\": \"MPa\", \"utilisation\": "), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"family\": \"stability\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"clause\": \"9.2.1-2\", \"phi_bx\": "), std::string::npos) << json.out;
 }
 
 TEST_F(MorvaneSelect, gbj_answers_serve_every_size_and_the_output_says_so) {

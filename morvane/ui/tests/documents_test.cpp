@@ -111,6 +111,10 @@ class DocumentsTest : public QObject {
         QTest::addColumn<int>("webRatios");
         QTest::newRow("default CECS102:98") << QStringLiteral("default.in") << 0;
         QTest::newRow("workshop GBJ18-87") << QStringLiteral("workshop-gbj.in") << 2;
+        // Under GB/T 50018-2025: the distortional buckling length λd and the section at a sag rod
+        // write the longest formulas.
+        QTest::newRow("default GBT50018-2025") << QStringLiteral("default-gbt50018.in") << 0;
+        QTest::newRow("workshop GBT50018-2025") << QStringLiteral("workshop-gbt50018.in") << 0;
     }
 
     Design design() {

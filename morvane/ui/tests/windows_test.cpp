@@ -1,6 +1,7 @@
 // The windows of Morvane, driven offscreen through their real controls.
 #include "common/gbk.h"
 #include "common/tests/required_tool.h"
+#include "common/tests/small_disk.h"
 #include "common/ui/application.h"
 #include "common/ui/tests/program_icon.h"
 #include "common/ui/tests/recording_boxes.h"
@@ -423,6 +424,23 @@ private slots:
         for (const auto& row : dialog->selection().rows) QVERIFY2(row.ran(), row.stop.c_str());
     }
 
+    void sectionSelectionUnderGbtAsksNothing() {
+        typeWarehouseDesign();
+        main->Optcode3->setChecked(true);
+        main->actselect->trigger();
+        QCOMPARE(boxes->texts(), QStringList());
+        auto* dialog = main->selectionDialog();
+        QVERIFY(dialog);
+        QVERIFY(!dialog->Labnote->text().contains(QStringLiteral("腹板")));
+        for (const auto& row : dialog->selection().rows) {
+            QVERIFY2(row.ran(), row.stop.c_str());
+            QVERIFY(row.kgPerMetre);
+        }
+        const int lightest = dialog->selection().lightest;
+        QVERIFY(lightest >= 0);
+        QCOMPARE(dialog->tableSections->currentRow(), lightest);
+    }
+
     void mainWindowLayout_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
@@ -437,7 +455,9 @@ private slots:
         QTest::newRow("Frame2") << "Frame2" << "frmmain" << QRect(272, 120, 241, 185);
         QTest::newRow("text4") << "text4" << "Frame2" << QRect(136, 24, 65, 25);
         QTest::newRow("text7") << "text7" << "Frame2" << QRect(136, 144, 65, 25);
+        QTest::newRow("Frame5") << "Frame5" << "frmmain" << QRect(528, 120, 409, 49);
         QTest::newRow("Optcode2") << "Optcode2" << "Frame5" << QRect(128, 24, 105, 17);
+        QTest::newRow("Optcode3") << "Optcode3" << "Frame5" << QRect(240, 24, 161, 17);
         QTest::newRow("text10") << "text10" << "Frame3" << QRect(152, 96, 65, 25);
         QTest::newRow("text12") << "text12" << "Frame4" << QRect(136, 156, 65, 26);
         QTest::newRow("Text18") << "Text18" << "Frame1" << QRect(136, 184, 65, 25);
@@ -457,7 +477,7 @@ private slots:
 
     void mainWindowDefaults() {
         QCOMPARE(main->windowTitle(), QStringLiteral("Morvane"));
-        QCOMPARE(main->size(), QSize(782, 557));  // 11730 x 8355 twips
+        QCOMPARE(main->size(), QSize(950, 557));  // 14250 x 8355 twips: the code frame reaches out for the third code
         QCOMPARE(main->minimumSize(), main->maximumSize());
         QVERIFY(!(main->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));
@@ -736,6 +756,105 @@ private slots:
         QVERIFY(report.contains(QStringLiteral("腹板有效宽厚比为:htf3=200\n")));
     }
 
+    // ---- the third code, GB/T 50018-2025 ----
+
+    void gbt50018OptionRunsThatCode() {
+        QRadioButton* option = control<QRadioButton>("Optcode3", main->Frame5);
+        QVERIFY(option);
+        QCOMPARE(option, main->Optcode3);
+        QCOMPARE(option->text(), QStringLiteral("标准GB/T50018-2025"));
+        QVERIFY(!option->isChecked());
+        QVERIFY(option->width() >= option->sizeHint().width());  // the whole caption shows
+
+        chooseLists(0, 0, 0);
+        option->click();
+        QVERIFY(!main->Optcode1->isChecked());
+        QVERIFY(!main->Optcode2->isChecked());
+        main->cmdshow->click();
+        QCOMPARE(boxes->texts(), QStringList());  // it asks nothing and warns of nothing
+        frmout* out = windows->result();
+        QVERIFY(out && out->isVisible());
+        const QString report = out->view(1)->toPlainText();
+        QVERIFY2(report.startsWith(QChar(0xFFFC) + kProject + "\n工程编号:20022308\n\n一、已知条件:\n"), qPrintable(report.left(200)));
+        QVERIFY(report.contains(QStringLiteral("\n   17.计算标准:冷弯型钢结构技术标准GB/T50018-2025;")));
+        QVERIFY(report.contains(QStringLiteral("\n   验算结论:共14项验算,其中6项不满足要求;控制验算为风吸力作用下下翼缘稳定(suction_3),"
+                                               "利用率4.313(**************)\n")));
+        QVERIFY(report.contains(QStringLiteral("Date：02-07-30 20:08:07〗")));
+        QCOMPARE(main->Labout->text(), QStringLiteral("数据输入正确!") + QString(18, ' ') + QStringLiteral("截面特性计算完毕!") +
+                                           QString(14, ' ') + QStringLiteral("荷载组合计算完毕!") + QString(14, ' '));
+
+        // Back to the first code: its own report again.
+        main->Optcode1->click();
+        main->cmdshow->click();
+        const QString again = out->view(1)->toPlainText();
+        QVERIFY(again.contains(QStringLiteral("\n   18.计算规范:门式钢架轻型房屋钢结构技术规程CECS102:98\n")));
+        QVERIFY(!again.contains(QStringLiteral("GB/T50018")));
+    }
+
+    void gbt50018RunOutsideTheCodeShowsOneBox() {
+        chooseLists(0, 0, 0);
+        main->Optcode3->click();
+        box("text7")->setText(QStringLiteral("1.5"));  // Table 4.2.1 starts at 2 mm
+        main->Labout->setText(QStringLiteral("earlier"));
+        main->cmdshow->click();
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+        QCOMPARE(boxes->shown[0].title, QStringLiteral("计算无法进行"));
+        QCOMPARE(boxes->shown[0].icon, BoxIcon::exclamation);
+        QVERIFY2(boxes->shown[0].text.contains(QStringLiteral("表4.2.1")), qPrintable(boxes->shown[0].text));
+        QVERIFY(!windows->result());
+        QCOMPARE(main->Labout->text(), QStringLiteral("earlier"));
+    }
+
+    void tabStopsAtTheChosenCode() {
+        main->Optcode3->click();
+        main->cmdquickshow->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), main->cmdquickshow);
+        QTest::keyClick(main->cmdquickshow, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main->Optcode3);
+        QTest::keyClick(main->Optcode3, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main->Check1);
+        QTest::keyClick(main->Check1, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), main->Optcode3);
+        QTest::keyClick(main->Optcode3, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), main->cmdquickshow);
+        // The arrow keys choose along the options.
+        main->Optcode3->setFocus();
+        QTest::keyClick(main->Optcode3, Qt::Key_Left);
+        QVERIFY(main->Optcode2->isChecked());
+        QCOMPARE(QApplication::focusWidget(), main->Optcode2);
+    }
+
+    void designFileKeepsTheThirdCode() {
+        chooseLists(0, 0, 1);
+        main->Optcode3->setChecked(true);
+        const QString file = path("檩条.in");
+        dialogs->saveAnswers.push_back(SaveChoice{file, 0});
+        main->cmdsave->click();
+        const std::optional<std::string> codes =
+            common::utf8ToGbk("\"A3\",\"1/150\",\"1\",\"冷弯型钢结构技术标准GB/T50018-2025\",\"屋面板不能阻止檩条的侧向失稳\"\r\n");
+        QVERIFY(codes);
+        QVERIFY(readAll(file).endsWith(QByteArray::fromStdString(*codes)));
+
+        main->Optcode1->setChecked(true);
+        dialogs->openAnswers.push_back(file);
+        main->cmdopen->click();
+        QVERIFY(main->Optcode3->isChecked());
+        QVERIFY(!main->Optcode1->isChecked());
+
+        // The example designs choose the option of their code, the old codes' as before.
+        const std::pair<const char*, QRadioButton*> examples[] = {{"default.in", main->Optcode1},
+                                                                  {"workshop-gbt50018.in", main->Optcode3},
+                                                                  {"workshop-gbj.in", main->Optcode2},
+                                                                  {"default-gbt50018.in", main->Optcode3},
+                                                                  {"warehouse-cecs.in", main->Optcode1}};
+        for (const auto& [name, option] : examples) {
+            dialogs->openAnswers.push_back(QStringLiteral(EXAMPLES_DIR "/") + QString::fromUtf8(name));
+            main->cmdopen->click();
+            QVERIFY2(option->isChecked(), name);
+        }
+        QCOMPARE(boxes->texts(), QStringList());
+    }
+
     // The program's own boxes: a real QMessageBox for a rejected Enter, a real QInputDialog for
     // the web prompt, answered as a person would.
     void realBoxesAndPrompt() {
@@ -942,6 +1061,58 @@ private slots:
         QCOMPARE(boxes->texts(), (QStringList{QStringLiteral("文件保存失败:") + bad, QStringLiteral("没有打开的文档!"),
                                               QStringLiteral("没有打开的文档!")}));
         QCOMPARE(boxes->shown[2].icon, BoxIcon::exclamation);
+    }
+
+    // A save over a read-only file or onto a full disk changes nothing: the old file stays whole,
+    // the box says the save failed, and the caption does not name the file. The same for the
+    // main window's design file, whose box says why.
+    void savesOverAReadOnlyFileOrOntoAFullDiskKeepTheOldFile() {
+        frmout* out = loadResultWindow();
+        out->setReport(QStringLiteral("报告\r\n") + QString(3000, QChar(0x4e2d)) + QStringLiteral("\r\n"));
+        const QString caption = out->windowTitle();
+        const QByteArray old("old contents");
+        auto tryEachKind = [&](const QString& folder) {
+            for (int filter : {0, 1, 2}) {
+                const QString file = folder + QStringLiteral("/old.") + QStringList{"rtf", "txt", "pdf"}[filter];
+                boxes->shown.clear();
+                dialogs->saveAnswers.push_back(SaveChoice{file, filter});
+                out->Cmdsave_Click();
+                QCOMPARE(readAll(file), old);
+                QCOMPARE(boxes->texts(), QStringList{QStringLiteral("文件保存失败:") + file});
+                QCOMPARE(out->windowTitle(), caption);
+            }
+        };
+        auto designFileKept = [&](const QString& file, const char* why) {
+            boxes->shown.clear();
+            chooseLists(0, 0, 0);
+            dialogs->saveAnswers.push_back(SaveChoice{file, 0});
+            main->cmdsave->click();
+            QCOMPARE(readAll(file), old);
+            QCOMPARE(boxes->shown.size(), std::size_t(1));
+            QVERIFY2(boxes->shown[0].text.contains(QString::fromUtf8(why)), qPrintable(boxes->shown[0].text));
+        };
+
+        for (const char* name : {"old.rtf", "old.txt", "old.pdf", "old.in"}) {
+            QFile f(path(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+            f.close();
+            QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        tryEachKind(dir->path());
+        designFileKept(path("old.in"), "只读");
+
+        testtools::SmallDisk disk(64);
+        SUITE_QREQUIRE_SMALL_DISK(disk);
+        const QString full = QString::fromStdString(disk.path());
+        for (const char* name : {"old.rtf", "old.txt", "old.pdf", "old.in"}) {
+            QFile f(full + QLatin1Char('/') + QLatin1String(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        QVERIFY(disk.fill("filler"));
+        tryEachKind(full);
+        designFileKept(full + QStringLiteral("/old.in"), "磁盘空间不足");
     }
 
     void savedRtfReadsBackInAWordProcessor() {

@@ -3,6 +3,7 @@
 
 #include "common/gbk.h"
 #include "common/tests/tool_options.h"
+#include "common/tests/unwritable_output.h"
 #include "site/takeoff/tests/cases.h"
 
 #include <gtest/gtest.h>
@@ -165,6 +166,21 @@ TEST(Table, TotalsOfShownValuesNotOfUnroundedOnes) {
     EXPECT_EQ(t.totals[0].second, "0.999");
 }
 
+TEST(Table, TotalsAreTheExactSumOfTheShownResultsAtAnyRowCount) {
+    // 100,000 times 3.1415916, 6.2831832 and 0.23561937: summed as 64-bit values they would show
+    // 314159.160000208, 628318.320000416 and 23561.9369999827.
+    std::string table = "Text1,Text2,Text3\n";
+    for (int i = 0; i < 100000; ++i) table += "100,50,10\n";
+    std::istringstream in(table);
+    takeoff::TableStream stream(Kind::pipe, in);
+    takeoff::TableRow row;
+    int rows = 0;
+    while (stream.next(row)) ++rows;
+    ASSERT_EQ(stream.error(), "");
+    EXPECT_EQ(rows, 100000);
+    EXPECT_EQ(stream.totals(), (takeoff::Texts{{"Text4", "314159.16"}, {"Text5", "628318.32"}, {"Text6", "23561.937"}}));
+}
+
 TEST(Table, OutOfRangeSpreadsToItsTotalsOnly) {
     takeoff::Takeoff t = takeoff::takeOff(Kind::pit, "Text1,Text2,Text3,Text4,Combo1,Combo2\n"
                                                       "2,1,10,8,三类土,人工施工\n"
@@ -302,9 +318,9 @@ protected:
         int status;
         std::string out, err;
     };
-    Outcome run(const std::vector<std::string>& args) {
+    Outcome run(const std::vector<std::string>& args, std::istream& standardInput = std::cin) {
         std::ostringstream out, err;
-        int status = takeoff::runTakeoff(args, out, err);
+        int status = takeoff::runTakeoff(args, out, err, standardInput);
         return {status, out.str(), err.str()};
     }
 };
@@ -356,6 +372,10 @@ TEST_F(Command, UnreadableTablesAndUsageErrorsExitTwo) {
         {{"pipe", file("binary.csv", "Text1,Text2,Text3\n\xFF\xFE\xFF,1,1\n")}, "不是 UTF-8 或 GBK 文本"},
         {{"pipe", file("open.csv", "Text1,Text2,Text3\n\"100,50,10\n")}, "第2行：引号未闭合"},
         {{"pipe", file("after.csv", "Text1,Text2,Text3\n\"100\"x,50,10\n")}, "第2行：右引号后还有文字"},
+        {{"pipe", file("nul.csv", std::string("Text1,Text2,Text3\n1,2,3\n4") + '\0' + ",5,6\n")}, "第3行：含有空字符（NUL）"},
+        {{"pipe", "/dev/zero"}, "/dev/zero：第1行：含有空字符（NUL）"},
+        // a header's control characters are named, not sent to the terminal
+        {{"pipe", file("escape.csv", "Text1,Text2,Text3,\x1b]0;owned\x07\n")}, "不认识的列“\\x1b]0;owned\\x07”"},
         {{"pit", good}, "表格缺少列"},
         {{"pipes", good}, "不是 pit、helix 或 pipe"},
         {{"pipe", "--csv", good}, "不认识的选项"},
@@ -385,6 +405,40 @@ TEST_F(Command, VersionAndHelpAnswerAloneWithStatusZero) {
     EXPECT_EQ(o.status, takeoff::kExitOk);
     EXPECT_EQ(o.err, "");
     testtools::expectHelpStatesExitStatuses(o.out, {takeoff::kExitOk, takeoff::kExitRowsLeftOut, takeoff::kExitUsage});
+}
+
+// "-" is standard input. A file is read through before anything is written, so that one that
+// breaks off writes nothing; standard input cannot wait, and writes its rows up to the break
+// without a totals row.
+TEST_F(Command, StandardInputAndATableThatBreaksOff) {
+    const std::string table = "Text1,Text2,Text3\n100,50,10\n";
+    std::istringstream whole(table);
+    Outcome fromInput = run({"pipe", "-"}, whole);
+    EXPECT_EQ(fromInput.status, takeoff::kExitOk);
+    EXPECT_EQ(fromInput.out, takeoff::writeCsv(takeoff::takeOff(Kind::pipe, table)));
+
+    const std::string broken = table + "0,50,10\n\"1,2,3\n";
+    Outcome fromFile = run({"pipe", file("broken.csv", broken)});
+    EXPECT_EQ(fromFile.status, takeoff::kExitUsage);
+    EXPECT_EQ(fromFile.out, "");
+    EXPECT_NE(fromFile.err.find("第4行：引号未闭合"), std::string::npos) << fromFile.err;
+    std::istringstream piped(broken);
+    fromInput = run({"pipe", "-"}, piped);
+    EXPECT_EQ(fromInput.status, takeoff::kExitUsage);
+    EXPECT_EQ(fromInput.out, kBom + "Text1,Text2,Text3,Text4,Text5,Text6,message\r\n100,50,10,3.1415916,6.2831832,0.23561937,\r\n"
+                                   "0,50,10,0,3.1415916,0.07853979,\r\n");
+    EXPECT_EQ(fromInput.err, "(标准输入)：第4行：引号未闭合\n");
+}
+
+TEST_F(Command, OutputThatCannotBeWrittenFails) {
+    const std::string example = std::string(EXAMPLES_DIR) + "/pipe.csv";
+    for (const char* sink : testtools::kUnwritableOutputs) {
+        for (const std::string& args : {"pipe " + example, "pipe --json " + example, std::string("--help"), std::string("--version")}) {
+            const testtools::SinkRun r = testtools::runToSink(std::string(SITE_TAKEOFF) + " " + args, sink);
+            EXPECT_EQ(r.status, takeoff::kExitUsage) << args << " " << sink;
+            EXPECT_NE(r.err.find("site-takeoff: 无法写入标准输出"), std::string::npos) << args << " " << sink << ": " << r.err;
+        }
+    }
 }
 
 // The installed program itself, on the tables shipped as examples.

@@ -1,0 +1,133 @@
+#include "morvane/gbt50018/loads.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace morvane::gbt50018 {
+
+std::optional<Material> material(Steel steel, double t) {
+    if (!(t >= 2) || !(t <= 20)) return std::nullopt;
+    const bool thin = t <= 16;
+    Material m;
+    m.thicknessRange = thin ? "2mm≤t≤16mm" : "16mm<t≤20mm";
+    if (steel == Steel::Q235) {
+        m.grade = "Q235";
+        m.fy = thin ? 235 : 225;
+        m.f = thin ? 205 : 195;
+        m.fv = thin ? 120 : 115;
+    } else {
+        m.grade = "Q355";
+        m.fromQ345 = true;
+        m.fy = thin ? 355 : 345;
+        m.f = thin ? 300 : 290;
+        m.fv = thin ? 175 : 170;
+    }
+    return m;
+}
+
+namespace {
+
+Term term(const char* name, const char* symbol, const char* factorText, double factor, double characteristic,
+          double spacing) {
+    return {name, symbol, factorText, factor, characteristic, factor * characteristic * spacing};
+}
+
+}  // namespace
+
+Loads buildLoads(const Input& in) {
+    Loads L;
+    L.alpha = std::atan(in.slope);
+    L.alphaDeg = L.alpha * 180 / std::numbers::pi;
+    L.wk = kBetaPurlin * in.shapeFactor * in.heightFactor * in.windPressure;
+    L.snowGoverns = in.snow > in.live;
+    L.roof = L.snowGoverns ? in.snow : in.live;
+    L.constructionRaised = in.construction < 1.0;
+    L.construction = L.constructionRaised ? 1.0 : in.construction;
+
+    const double a = in.spacing;
+    const char* roofName = L.snowGoverns ? "雪荷载" : "活载";
+    const char* roofSymbol = L.snowGoverns ? "qS" : "qL";
+    const char* roofShort = L.snowGoverns ? "雪" : "活";
+    const bool suction = L.wk < 0;
+    const bool noWind = L.wk == 0;
+    const double psiDustQ = kPsiDust * kGammaQ;
+    const double psiRoofQ = kPsiRoof * kGammaQ;
+    const double psiWindQ = kPsiWind * kGammaQ;
+
+    auto dead = [&](double gamma, const char* text) { return term("恒载", "qD", text, gamma, in.dead, a); };
+    auto roof = [&](double factor, const char* text) { return term(roofName, roofSymbol, text, factor, L.roof, a); };
+    auto dust = [&](double factor, const char* text) { return term("积灰荷载", "qA", text, factor, in.dust, a); };
+    auto wind = [&](double factor, const char* text) { return term("风荷载", "wk", text, factor, L.wk, a); };
+
+    for (int i = 0; i < 6; ++i) {
+        Combination& c = L.combinations[i];
+        c.index = i + 1;
+        c.applicable = true;
+        c.gammaG = kGammaG;
+    }
+    auto set = [&](Combination& c, std::initializer_list<Term> terms) {
+        c.verticalCount = 0;
+        for (const Term& t : terms) c.vertical[c.verticalCount++] = t;
+    };
+    const std::string r = roofShort;
+
+    Combination& c1 = L.combinations[0];
+    c1.title = "<1.3恒+1.5" + r + "+0.9*1.5积灰>";
+    set(c1, {dead(kGammaG, "1.3"), roof(kGammaQ, "1.5"), dust(psiDustQ, "0.9*1.5")});
+
+    Combination& c2 = L.combinations[1];
+    c2.title = "<1.3恒+1.5积灰+0.7*1.5" + r + ">";
+    set(c2, {dead(kGammaG, "1.3"), dust(kGammaQ, "1.5"), roof(psiRoofQ, "0.7*1.5")});
+
+    Combination& c3 = L.combinations[2];
+    if (suction) {
+        c3.gammaG = kGammaGFavourable;
+        c3.title = "<1.0恒+1.5风(吸力)>";
+        set(c3, {dead(kGammaGFavourable, "1.0")});
+        c3.windSuction = true;
+    } else {
+        c3.title = "<1.3恒+1.5风>";
+        set(c3, {dead(kGammaG, "1.3")});
+    }
+    c3.wind = wind(kGammaQ, "1.5");
+
+    Combination& c4 = L.combinations[3];
+    c4.title = "<1.3恒+1.5" + r + "+0.9*1.5积灰+0.6*1.5风>";
+    set(c4, {dead(kGammaG, "1.3"), roof(kGammaQ, "1.5"), dust(psiDustQ, "0.9*1.5")});
+    c4.wind = wind(psiWindQ, "0.6*1.5");
+
+    Combination& c5 = L.combinations[4];
+    c5.title = "<1.3恒+1.5风+0.7*1.5" + r + "+0.9*1.5积灰>";
+    set(c5, {dead(kGammaG, "1.3"), roof(psiRoofQ, "0.7*1.5"), dust(psiDustQ, "0.9*1.5")});
+    c5.wind = wind(kGammaQ, "1.5");
+
+    Combination& c6 = L.combinations[5];
+    c6.title = "<1.3恒+1.5施工检修集中荷载>";
+    set(c6, {dead(kGammaG, "1.3")});
+    c6.pointLoad = kGammaQ * L.construction;
+
+    if (noWind) {
+        for (int i : {2, 3, 4}) {
+            L.combinations[i].applicable = false;
+            L.combinations[i].reason = "风荷载为零,本组合不计算";
+        }
+    } else if (suction) {
+        c4.applicable = false;
+        c4.reason = "风荷载为吸力,对屋面重力荷载起有利作用,不参与组合(即组合一),本组合不计算";
+        c5.applicable = false;
+        c5.reason = "风荷载为吸力,屋面可变荷载对风吸力起有利作用,不参与组合(即组合三),本组合不计算";
+    }
+
+    const double s = std::sin(L.alpha), co = std::cos(L.alpha);
+    for (Combination& c : L.combinations) {
+        c.q = 0;
+        for (int k = 0; k < c.verticalCount; ++k) c.q += c.vertical[k].value;
+        c.qx = c.q * s;
+        c.qy = c.q * co + (c.wind ? c.wind->value : 0.0);
+        c.px = c.pointLoad * s;
+        c.py = c.pointLoad * co;
+    }
+    return L;
+}
+
+}  // namespace morvane::gbt50018

@@ -1,0 +1,79 @@
+// Compressed plates under GB/T 50018-2025 5.6: the buckling coefficient k (5.6.3), the plate
+// group coefficient k1 (5.6.4), the effective width (5.6.1) and where it lies (5.6.8), and the
+// lip rules (5.6.7). Plain functions of plain values, each one formula of the standard.
+#pragma once
+
+namespace morvane::gbt50018 {
+
+enum class PlateKind { stiffened, partiallyStiffened, unstiffened };
+
+// 5.6.3-1 (0 < ψ ≤ 1) and 5.6.3-2 (-1 ≤ ψ ≤ 0); ψ below -1 counts as -1 (5.6.3 item 4).
+double kStiffened(double psi);
+// Unstiffened plate, largest compression at the supported edge: 5.6.3-7, -8, -9.
+double kUnstiffenedSupported(double psi);
+// Unstiffened plate, largest compression at the free edge: 5.6.3-10.
+double kUnstiffenedFree(double psi);
+// Which formula of 5.6.3 gave the coefficient ("5.6.3-7" ...).
+const char* kUnstiffenedFormula(double psi, bool maxAtSupportedEdge);
+const char* kStiffenedFormula(double psi);
+
+// The partially stiffened plate (a flange with its lip), 5.6.3 item 2.
+struct PartialK {
+    double lipInertia = 0;  // I, 5.6.3-5, mm⁴
+    double lambdaD = 0;     // distortional half-wavelength, 5.6.3-6, mm
+    double lambdaN = 0;     // min(λd, member length), mm
+    double numerator = 0;   // (b/λn)²/3 + 0.142 + 10.92·I·b/(λn²·t³)
+    double denominator = 0; // 0.083 + (0.25 + a/b)ψ (5.6.3-3) or ψ/12 + a/b + 0.25 (5.6.3-4)
+    double kFormula = 0;    // before the cap
+    double kCap = 0;        // the stiffened plate's k for the same ψ
+    double k = 0;
+    bool fromStiffened = false;  // -1 ≤ ψ ≤ -1/(3+12a/b) at the supported edge: 5.6.3-2 itself
+    const char* formula = "";
+};
+// b, a, t: flange width, lip height, thickness; h the web height of 5.6.3-6; ψ the flange's
+// stress ratio; ψWeb the ratio entering (3 - ψ) of 5.6.3-6; memberLength the length λd is
+// compared with; maxAtSupportedEdge: figure 5.6.3(a), else (b).
+PartialK kPartiallyStiffened(double b, double a, double t, double h, double psi, double psiWeb,
+                             double memberLength, bool maxAtSupportedEdge);
+
+// 5.6.4: ξ = c/b·sqrt(k/kc), k1 from 5.6.4-1 or -2, capped at k1' (1.7, 2.4, 3.0); a plate
+// whose only neighbour is in tension takes k1' (5.6.4 item 4).
+struct GroupK1 {
+    double xi = 0;
+    double k1Formula = 0;  // before the cap
+    double k1Cap = 0;      // k1'
+    double k1 = 0;
+    bool capped = false;
+    bool neighbourInTension = false;
+};
+double k1Cap(PlateKind kind);
+GroupK1 plateGroupK1(PlateKind kind, double b, double c, double k, double kc, bool neighbourInTension);
+
+// 5.6.1 and 5.6.8 for one plate of width b and thickness t whose edges carry σmax > 0 (the
+// larger compression, σ1 of ρe) and σmin = ψ·σmax.
+struct EffectiveWidth {
+    double alphaE = 0;   // 5.6.1-4, 1.15 when ψ < 0
+    double bc = 0;       // compressed width, 5.6.1-6
+    double rhoE = 0;     // 5.6.1-7
+    double ratio = 0;    // b/t
+    double limit18 = 0;  // 18·αe·ρe
+    double limit38 = 0;  // 38·αe·ρe
+    int range = 1;       // which of 5.6.1-1, -2, -3
+    double be = 0;       // effective width, never more than bc
+    double be1 = 0;      // the part at the σmax edge (5.6.8)
+    double be2 = 0;      // the part at the other end of bc
+    // The strip that does not count, measured from the σmax edge: [be1, bc - be2].
+    double lostFrom = 0;
+    double lostTo = 0;
+    bool fullyEffective() const { return !(lostTo > lostFrom); }
+};
+EffectiveWidth effectiveWidth(PlateKind kind, double b, double t, double psi, double k, double k1, double sigma1);
+
+// Table 5.6.7: the smallest lip a/t for a flange b/t, straight between the rows (below 15 the
+// row of 15, above 60 the row of 60).
+double minimumLipRatio(double flangeRatio);
+
+// Table 3.2.2: the largest width-to-thickness ratio of a compressed plate.
+double maximumRatio(PlateKind kind);
+
+}  // namespace morvane::gbt50018
