@@ -170,7 +170,7 @@ private:
 
     // Judges one check of the combination under way (none: a check of the whole member): records
     // it, shows its warning box when it fails, and returns the verdict the report words.
-    Verdict check(const CheckSpec& spec, std::optional<double> value, double limit, std::string note = {});
+    Verdict check(const CheckSpec& described, std::optional<double> value, double limit, std::string note = {});
 
     // The run under GB/T 50018-2025, once the inputs are read and complete.
     RunOutcome runGbt50018();

@@ -154,11 +154,11 @@ RunOutcome DesignEngine::runGbt50018() {
     return outcome;
 }
 
-Verdict DesignEngine::check(const CheckSpec& spec, std::optional<double> value, double limit, std::string note) {
-    checks_.checks.push_back(judge(spec, combination_, value, limit, std::move(note)));
+Verdict DesignEngine::check(const CheckSpec& described, std::optional<double> value, double limit, std::string note) {
+    checks_.checks.push_back(judge(described, combination_, value, limit, std::move(note)));
     const Verdict v(checks_.checks.back().passes);
-    if (!v.passes() && !spec.warning.empty())
-        host.message(std::string(spec.warning), std::string(spec.warningTitle), true);
+    if (!v.passes() && !described.warning.empty())
+        host.message(std::string(described.warning), std::string(described.warningTitle), true);
     return v;
 }
 

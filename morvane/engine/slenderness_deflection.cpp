@@ -65,14 +65,14 @@ void DesignEngine::slenderness_deflection() {
 
     // Deflection f in mm and its lines.
     auto deflection = [&](double qk, const char* id, const std::string& name) {
-        const CheckSpec spec{id, name, kSpanOverDeflection};
+        const CheckSpec described{id, name, kSpanOverDeflection};
         const double f = ((5 * qk) * L4) / (79104000 * in.ix) * 1e12;
         line(9, "f=5*qk*L^4/(384*E*Ix)=5*", qk * 1000, "*", Lx, "^4/(384*", kElasticModulus, "*", in.ix, ")=",
              floor2(f), "mm");
         if (f == 0 || !std::isfinite(10 * Lx / f)) {
             // No deflection (or one too small for its ratio to have a value) satisfies any
             // limit; there is no finite ratio to print.
-            const Verdict v = check(spec, std::nullopt, limit.denominator, "挠度为零");
+            const Verdict v = check(described, std::nullopt, limit.denominator, "挠度为零");
             checks_.checks.back().deflection = floor2(f);
             line(9, "f/L=0/", Lx, "=0", v.pick(limit.satisfied, limit.failed));
             return;
@@ -80,7 +80,7 @@ void DesignEngine::slenderness_deflection() {
         // An upward deflection is judged by its size, a downward one as the gravity case is.
         const double r = f < 0 ? -std::floor(10 * Lx / f) / 10 : std::floor(10 * Lx / f) / 10;
         // A deflection of more than ten spans prints its ratio as 1/0.
-        const Verdict v = check(spec, r, limit.denominator, r > 0 ? "" : "挠度超过跨度的十倍,利用率没有有限值");
+        const Verdict v = check(described, r, limit.denominator, r > 0 ? "" : "挠度超过跨度的十倍,利用率没有有限值");
         checks_.checks.back().deflection = floor2(f);
         line(9, "f/L=", floor2(f), "/", Lx, "=1/", r, v.pick(limit.satisfied, limit.failed));
     };

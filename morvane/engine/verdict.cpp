@@ -6,19 +6,19 @@
 
 namespace morvane {
 
-DesignCheck judge(const CheckSpec& spec, int combination, std::optional<double> value, double limit,
+DesignCheck judge(const CheckSpec& described, int combination, std::optional<double> value, double limit,
                   std::string note) {
     DesignCheck c;
-    c.id = combination > 0 ? std::string(spec.id) + "_" + common::toText(combination) : std::string(spec.id);
-    c.name = std::string(spec.name);
+    c.id = combination > 0 ? std::string(described.id) + "_" + common::toText(combination) : std::string(described.id);
+    c.name = std::string(described.name);
     c.combination = combination;
-    c.family = spec.kind.family;
-    c.unit = std::string(spec.kind.unit);
+    c.family = described.kind.family;
+    c.unit = std::string(described.kind.unit);
     c.value = value;
     c.limit = limit;
     c.note = std::move(note);
     if (!value) return c;  // nothing to measure: passes, utilisation 0
-    if (spec.kind.bound == Bound::atMost) {
+    if (described.kind.bound == Bound::atMost) {
         c.utilisation = *value / limit;
         c.passes = *value <= limit;
     } else {

@@ -58,10 +58,10 @@ private:
     bool passes_;
 };
 
-// Judges `value` against `limit` on the spec's side and describes the check as data, for the
-// load combination `combination` (0: the whole member). A check with nothing to measure (no
-// value) passes; `note` says why a value has no figure or no finite utilisation.
-DesignCheck judge(const CheckSpec& spec, int combination, std::optional<double> value, double limit,
+// Judges `value` against `limit` on the side its description names and describes the check as
+// data, for the load combination `combination` (0: the whole member). A check with nothing to
+// measure (no value) passes; `note` says why a value has no figure or no finite utilisation.
+DesignCheck judge(const CheckSpec& described, int combination, std::optional<double> value, double limit,
                   std::string note = {});
 
 }  // namespace morvane

@@ -175,10 +175,10 @@ private:
     // ---- checks ----
     // Judged by the one helper every code shares, before its verdict line is written from the
     // same judgement. The reference holds until the next check is recorded.
-    Check& record(const CheckSpec& spec, int combination, std::optional<double> value, double limit,
+    Check& record(const CheckSpec& described, int combination, std::optional<double> value, double limit,
                   const char* clause, std::string note = {}) {
         Check c;
-        static_cast<DesignCheck&>(c) = judge(spec, combination, value, limit, std::move(note));
+        static_cast<DesignCheck&>(c) = judge(described, combination, value, limit, std::move(note));
         c.clause = clause;
         out_.checks.push_back(std::move(c));
         return out_.checks.back();
@@ -784,14 +784,14 @@ private:
         const int n = d_.input.deflectionLimit;
         t_.line(6, "f=5*qk*L^4/(384*E*Ix)=5*", b2(f.qk), "*", n2(Lmm), "^4/(384*", n0(kElasticModulus), "*", n0(d_.gross.ix),
                 ")=", n2(f.f), "mm");
-        const CheckSpec spec{id, name, kSpanOverDeflection};
+        const CheckSpec described{id, name, kSpanOverDeflection};
         if (f.f == 0) {
-            record(spec, 0, std::nullopt, n, "9.1.10", "挠度为零").deflection = f.f;
+            record(described, 0, std::nullopt, n, "9.1.10", "挠度为零").deflection = f.f;
             t_.line(6, "挠度为零,满足要求!");
             return;
         }
         const double ratio = Lmm / std::fabs(f.f);
-        Check& c = record(spec, 0, ratio, n, "9.1.10");
+        Check& c = record(described, 0, ratio, n, "9.1.10");
         c.deflection = f.f;
         const bool ok = c.passes;
         t_.line(6, "|f|/L=1/", n2(ratio), ok ? "<=" : ">", "1/", n, ",挠度", verdict(ok), "(第9.1.10条)", mark(ok));

@@ -15,7 +15,7 @@ constexpr CheckSpec kRatio{"deflection_wind", "恒载、风载作用下的挠度
 
 TEST(Judge, the_limit_itself_passes_on_either_side_and_utilisation_is_measured_toward_failure) {
     struct Case {
-        const CheckSpec* spec;
+        const CheckSpec* described;
         double value, limit;
         bool passes;
         double utilisation;
@@ -27,7 +27,7 @@ TEST(Judge, the_limit_itself_passes_on_either_side_and_utilisation_is_measured_t
         {&kRatio, 360, 150, true, 150.0 / 360},
     };
     for (const Case& c : cases) {
-        const DesignCheck d = judge(*c.spec, 0, c.value, c.limit);
+        const DesignCheck d = judge(*c.described, 0, c.value, c.limit);
         EXPECT_EQ(d.passes, c.passes) << c.value;
         EXPECT_DOUBLE_EQ(d.utilisation, c.utilisation) << c.value;
         EXPECT_EQ(d.value, c.value);
