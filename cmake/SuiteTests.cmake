@@ -1,8 +1,10 @@
 # One way to register tests, so that every test runs with the same environment:
-# windows offscreen, a private runtime folder, and the source tree reachable for fixtures.
+# windows offscreen, a private runtime folder, a configuration folder of their own (what a program
+# remembers between starts never reaches the user's), and the source tree reachable for fixtures.
 set(SUITE_TEST_ENV
   QT_QPA_PLATFORM=offscreen
   XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/runtime
+  XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/test-config
   SUITE_SOURCE_DIR=${CMAKE_SOURCE_DIR})
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/runtime)
 file(CHMOD ${CMAKE_BINARY_DIR}/runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)

@@ -9,6 +9,17 @@ void fixWindowSize(QWidget* window, int widthTwips, int heightTwips) {
     window->setFixedSize(twipsSize(widthTwips, heightTwips));
 }
 
+void fitWindowSize(QWidget* window, int widthTwips, int heightTwips, const QWidget* reference) {
+    QSize size = twipsSize(widthTwips, heightTwips);
+    const QScreen* screen = reference && reference->screen() ? reference->screen() : QGuiApplication::primaryScreen();
+    if (screen) {
+        // A window not shown has no frame yet; it will get one like its reference's.
+        const QSize frame = reference ? reference->frameGeometry().size() - reference->size() : QSize(0, 0);
+        size = size.boundedTo(screen->availableGeometry().size() - frame);
+    }
+    window->setFixedSize(size);
+}
+
 void centreOnScreen(QWidget* window) {
     QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;

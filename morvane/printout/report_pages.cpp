@@ -176,11 +176,11 @@ std::vector<QString> continuationPieces(const QString& line, const std::function
     return pieces;
 }
 
-QString footerText(const QString& caption, int page, int pages) {
-    return caption + QStringLiteral("    第%1页 共%2页").arg(page).arg(pages);
+QString footerText(const QString& title, int page, int pages) {
+    return title + QStringLiteral("    第%1页 共%2页").arg(page).arg(pages);
 }
 
-bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device, const QString& caption) {
+bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device, const QString& title) {
     const PageChoice choice = choosePage(items, device);
     const QFont font = reportFont(choice.pointSize);
     const QFont footerFont = reportFont(std::min(9.0, choice.pointSize));
@@ -241,17 +241,18 @@ bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device
             painter.drawText(QPointF(0, p.y + metrics.ascent()), p.text);
         }
         painter.setFont(footerFont);
-        // A caption too long for the line (a saved file's path) gives way; the page number stays.
+        // A title too long for the line (a long project name) gives way; the page number stays.
         const QString number = footerText(QString(), page, count);
         const QString footer =
-            footerMetrics.elidedText(caption, Qt::ElideMiddle, width - footerMetrics.horizontalAdvance(number)) + number;
+            footerMetrics.elidedText(title, Qt::ElideMiddle, width - footerMetrics.horizontalAdvance(number)) + number;
         painter.drawText(QRectF(0, bodyHeight + footerMetrics.lineSpacing(), width, footerMetrics.lineSpacing()),
                          Qt::AlignHCenter | Qt::AlignTop, footer);
     }
     return painter.end();
 }
 
-common::FileWrite writeReportPdf(const std::vector<ReportItem>& items, const QString& path, const QString& caption) {
+common::FileWrite writeReportPdf(const std::vector<ReportItem>& items, const QString& path,
+                                 const documents::BookProperties& book) {
     // Made whole in memory first (a report is a few pages), then handed to the one file writer,
     // which replaces the target only when all of it is on the disk.
     QByteArray bytes;
@@ -260,9 +261,11 @@ common::FileWrite writeReportPdf(const std::vector<ReportItem>& items, const QSt
         buffer.open(QIODevice::WriteOnly);
         QPdfWriter writer(&buffer);
         writer.setResolution(600);
-        writer.setTitle(caption);
-        writer.setCreator(QStringLiteral("Morvane"));
-        if (!printReport(items, writer, caption)) return {false, "无法生成PDF"};
+        const QString title = QString::fromStdString(book.title);
+        writer.setTitle(title);
+        writer.setCreator(QString::fromStdString(book.creator));
+        writer.setDocumentXmpMetadata(QByteArray::fromStdString(documents::xmpPacket(book)));
+        if (!printReport(items, writer, title)) return {false, "无法生成PDF"};
     }
     return common::writeFileAtomically(QFile::encodeName(path).toStdString(),
                                        std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));

@@ -2,11 +2,12 @@
 // morvane-report --pdf: the page rule (morvane/documents/page_rule.h) measured with the device's
 // font metrics; should a line not fit even landscape at the smallest size, it continues on the
 // next line, indented under its start.
-// Every page has a footer with the document's caption and the page number. Pictures stand at
-// their own size (shrunk only where a page cannot hold them).
+// Every page has a footer with the book's title and the page number. Pictures stand at their own
+// size (shrunk only where a page cannot hold them).
 #pragma once
 
 #include "common/atomic_file.h"
+#include "morvane/documents/book.h"
 #include "morvane/documents/page_rule.h"
 
 #include <QFont>
@@ -53,9 +54,9 @@ QPageLayout reportPageLayout(QPageLayout::Orientation orientation);
 // measures) and sets the device's page layout accordingly.
 PageChoice choosePage(const std::vector<ReportItem>& items, QPagedPaintDevice& device);
 
-// Lays out and paints the whole report; false when the device could not be painted on (a file
-// that cannot be written).
-bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device, const QString& caption);
+// Lays out and paints the whole report with `title` in every page's footer; false when the device
+// could not be painted on (a file that cannot be written).
+bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device, const QString& title);
 
 // Splits a line too wide for `fits` into pieces, each after the first starting with the line's
 // leading blanks. A break goes after a blank where there is one, else between terms, never
@@ -63,10 +64,12 @@ bool printReport(const std::vector<ReportItem>& items, QPagedPaintDevice& device
 std::vector<QString> continuationPieces(const QString& line, const std::function<bool(const QString&)>& fits);
 
 // The footer text of page `page` of `pages`.
-QString footerText(const QString& caption, int page, int pages);
+QString footerText(const QString& title, int page, int pages);
 
-// Writes the report as a PDF file (text extractable, pictures embedded at their resolution)
-// through the one file writer: a failure leaves an existing file as it was and says why.
-common::FileWrite writeReportPdf(const std::vector<ReportItem>& items, const QString& path, const QString& caption);
+// Writes the report as a PDF file (text extractable, pictures embedded at their resolution),
+// footed and entitled with the book's title, its properties in the file's, through the one file
+// writer: a failure leaves an existing file as it was and says why.
+common::FileWrite writeReportPdf(const std::vector<ReportItem>& items, const QString& path,
+                                 const documents::BookProperties& book);
 
 }  // namespace morvane::printout

@@ -65,7 +65,7 @@ int writePdfReport(const std::string& path, const std::string& report, const For
     const std::string writer = pdfWriterPath();
     if (writer.empty()) return fail("此版本不能输出PDF (this build cannot write PDF files)");
     const std::string request =
-        encodePdfRequest({form.text(FieldRole::projectName), sectionTexts(form), report});
+        encodePdfRequest({form.text(FieldRole::projectName), sectionTexts(form), report, form.text(FieldRole::projectCode)});
 
     int pipeFds[2];
     if (::pipe2(pipeFds, O_CLOEXEC) != 0)

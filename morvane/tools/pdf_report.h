@@ -22,7 +22,7 @@ inline bool pdfAvailable() { return !pdfWriterPath().empty(); }
 
 // Starts morvane-report-pdf with `path` as its one argument (no shell in between), hands it
 // `report` (UTF-8, CR LF lines) and the design texts it needs from `form`: the section sizes for
-// the drawing and the project name for the footer. Its messages go to standard error as it
+// the drawing and the project's name and code for the book's title and properties. Its messages go to standard error as it
 // writes them. Returns the status to exit with: the writer's own, 0 when the file is written.
 int writePdfReport(const std::string& path, const std::string& report, const FormInputs& form);
 

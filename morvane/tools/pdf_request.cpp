@@ -6,7 +6,7 @@ namespace morvane::tools {
 namespace {
 
 // A mismatched writer (one from another build) is refused instead of misread.
-constexpr std::string_view kHeader = "morvane-report-pdf 1\n";
+constexpr std::string_view kHeader = "morvane-report-pdf 2\n";
 
 void putField(std::string& out, std::string_view field) {
     out += std::to_string(field.size());
@@ -32,6 +32,7 @@ std::string encodePdfRequest(const PdfRequest& request) {
     putField(out, request.projectName);
     for (const std::string& s : request.section) putField(out, s);
     putField(out, request.report);
+    putField(out, request.projectCode);
     return out;
 }
 
@@ -42,7 +43,7 @@ std::optional<PdfRequest> decodePdfRequest(std::string_view bytes) {
     if (!takeField(bytes, r.projectName)) return std::nullopt;
     for (std::string& s : r.section)
         if (!takeField(bytes, s)) return std::nullopt;
-    if (!takeField(bytes, r.report) || !bytes.empty()) return std::nullopt;
+    if (!takeField(bytes, r.report) || !takeField(bytes, r.projectCode) || !bytes.empty()) return std::nullopt;
     return r;
 }
 

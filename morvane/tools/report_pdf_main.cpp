@@ -5,7 +5,7 @@
 #include "common/console.h"
 #include "common/twips.h"
 #include "morvane/diagrams/section_drawing.h"
-#include "morvane/documents/slots.h"
+#include "morvane/documents/book.h"
 #include "morvane/printout/drawing_paint.h"
 #include "morvane/printout/report_pages.h"
 #include "morvane/tools/pdf_request.h"
@@ -89,8 +89,9 @@ int main(int argc, char** argv) {
     std::vector<printout::ReportItem> items{{QString(), picture}};
     for (printout::ReportItem& line : printout::reportItems(QString::fromStdString(request->report)))
         items.push_back(line);
-    const QString caption = QString::fromUtf8(documents::kCaptionPrefix) + QString::fromStdString(request->projectName);
-    const common::FileWrite written = printout::writeReportPdf(items, QFile::decodeName(path.c_str()), caption);
+    const common::FileWrite written =
+        printout::writeReportPdf(items, QFile::decodeName(path.c_str()),
+                                 documents::bookProperties(request->projectName, request->projectCode));
     if (!written.ok) {
         // The file as it was stays: nothing is written over it unless the whole document is.
         std::fprintf(stderr, "morvane-report: 无法写入PDF文件 (cannot write the PDF file): %s：%s\n",

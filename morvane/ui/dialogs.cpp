@@ -1,5 +1,7 @@
 #include "morvane/ui/dialogs.h"
 
+#include "morvane/ui/remembered.h"
+
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,16 +17,27 @@ QStringList nameFilters(const QString& filter) {
     return out;
 }
 
-std::optional<SaveChoice> RealDialogs::saveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+QString dialogName(bool save, const QString& filter) {
+    const QString pattern = filter.section(QLatin1Char('|'), 1, 1).section(QLatin1Char(';'), 0, 0);
+    return (save ? QStringLiteral("save-") : QStringLiteral("open-")) + pattern.section(QLatin1Char('.'), -1);
+}
+
+std::optional<SaveChoice> RealDialogs::saveFile(QWidget* parent, const QString& filter, const QStringList& suffixes,
                                                 const QString& presetName) {
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = nameFilters(filter);
     dialog.setNameFilters(filters);
-    dialog.setDefaultSuffix(defaultSuffix);
+    dialog.setDefaultSuffix(suffixes.value(0));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters, &suffixes](const QString& chosen) {
+        dialog.setDefaultSuffix(suffixes.value(filters.indexOf(chosen)));
+    });
+    const QString name = dialogName(true, filter);
+    if (const QString folder = lastFolder(name); !folder.isEmpty()) dialog.setDirectory(folder);
     dialog.selectFile(presetName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    rememberFolder(name, dialog.selectedFiles().first());
     return SaveChoice{dialog.selectedFiles().first(),
                       static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
@@ -35,7 +48,10 @@ std::optional<QString> RealDialogs::openFile(QWidget* parent, const QString& fil
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters(nameFilters(filter));
     dialog.setDefaultSuffix(defaultSuffix);
+    const QString name = dialogName(false, filter);
+    if (const QString folder = lastFolder(name); !folder.isEmpty()) dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    rememberFolder(name, dialog.selectedFiles().first());
     return dialog.selectedFiles().first();
 }
 

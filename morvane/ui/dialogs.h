@@ -22,9 +22,10 @@ struct SaveChoice {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // `filter` in the "description|pattern|description|pattern" form; `defaultSuffix` is added
-    // by the dialog to a name typed without one (empty: nothing is added).
-    virtual std::optional<SaveChoice> saveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+    // `filter` in the "description|pattern|description|pattern" form; `suffixes` holds, for each
+    // of its types, the extension the dialog adds to a name typed without one while that type is
+    // chosen (empty, or no entry: nothing is added), before it asks whether to replace a file.
+    virtual std::optional<SaveChoice> saveFile(QWidget* parent, const QString& filter, const QStringList& suffixes,
                                                const QString& presetName) = 0;
     virtual std::optional<QString> openFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) = 0;
     // Lets the user choose and set up `printer`; false when cancelled. `selection` presets the
@@ -34,10 +35,15 @@ public:
 
 // "RTF格式文档|*.rtf|文本文档|*.txt" as Qt name filters: "RTF格式文档 (*.rtf)", "文本文档 (*.txt)".
 QStringList nameFilters(const QString& filter);
+// The name a file dialog's last folder is kept under: "save-rtf" for that filter's save dialog,
+// "open-in" for the design files' open dialog.
+QString dialogName(bool save, const QString& filter);
 
+// The file dialogs start in the folder the same dialog was last left in, also after a restart
+// (morvane/ui/remembered.h).
 class RealDialogs : public Dialogs {
 public:
-    std::optional<SaveChoice> saveFile(QWidget* parent, const QString& filter, const QString& defaultSuffix,
+    std::optional<SaveChoice> saveFile(QWidget* parent, const QString& filter, const QStringList& suffixes,
                                        const QString& presetName) override;
     std::optional<QString> openFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) override;
     bool choosePrinter(QWidget* parent, QPrinter& printer, bool selection) override;

@@ -6,12 +6,14 @@
 #include "morvane/files/design_file.h"
 #include "common/numtext.h"
 #include "morvane/engine/engine.h"
+#include "morvane/files/recent_designs.h"
 #include "morvane/files/section_table.h"
 #include "morvane/selection/selection.h"
 #include "morvane/ui/dialogs.h"
 #include "morvane/ui/frmout.h"
 #include "morvane/ui/frmpicshow.h"
 #include "morvane/ui/frmselect.h"
+#include "morvane/ui/remembered.h"
 #include "morvane/ui/section_picture.h"
 #include "morvane/ui/windows.h"
 
@@ -25,6 +27,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -134,18 +137,31 @@ void frmmain::buildControls() {
     Picture1 = new SectionPicture(3615, 2655, this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     common::ui::placeAt(Picture1, 240, 1920, 3615, 2655);
-    // The selection of the lightest section hangs on the picture of the section, without a
-    // control of its own: a context menu entry, and a shortcut the tooltip names.
+    // The dimensioned drawing and the selection of the lightest section hang on the picture of
+    // the section, without controls of their own: context menu entries, and shortcuts the tooltip
+    // names. The picture takes the focus, and Enter opens the drawing as a click does.
+    actdrawing = new QAction(QStringLiteral("显示截面大样图(&D)"), this);
+    actdrawing->setObjectName(QStringLiteral("actdrawing"));
+    actdrawing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     actselect = new QAction(QStringLiteral("按截面表选择最轻截面(&L)..."), this);
     actselect->setObjectName(QStringLiteral("actselect"));
     actselect->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    actselect->setShortcutContext(Qt::WindowShortcut);
     Picture1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    Picture1->addAction(actselect);
-    addAction(actselect);
-    Picture1->setToolTip(QStringLiteral("单击显示截面大样图; 右键菜单或 Ctrl+L: 按截面表选择最轻截面"));
+    for (QAction* action : {actdrawing, actselect}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        Picture1->addAction(action);
+        addAction(action);
+    }
+    Picture1->setFocusPolicy(Qt::StrongFocus);
+    Picture1->setToolTip(QStringLiteral("单击、Enter 或 Ctrl+D: 显示截面大样图; 右键菜单或 Ctrl+L: 按截面表选择最轻截面"));
     // The picture has no caption of its own to be announced by.
     Picture1->setAccessibleName(QStringLiteral("截面图例"));
+
+    // Over the legend's empty top right corner, whole, unlike the legend's button.
+    // The list drops down without holding the program in a loop of its own until it closes.
+    cmdrecent = makeControl<QPushButton>(this, "cmdrecent", 2520, 1680, 1335, 375, QStringLiteral("最近打开(&R)"));
+    menurecent = new QMenu(cmdrecent);
+    menurecent->setObjectName(QStringLiteral("menurecent"));
 
     Frame2 = makeControl<QGroupBox>(this, "Frame2", 4080, 1800, 3615, 2775, QStringLiteral("檁条截面参数(单位：mm)"));
 
@@ -194,9 +210,9 @@ void frmmain::buildControls() {
         order.push_back(fields[i]);
     }
     // The code options are one stop, the chosen one (tabStopAtChosenCode); arrow keys move along them.
-    order.insert(order.end(), {cmdshow, cmdopen, cmdsave, cmdhelp, cmdexit, cmdquickshow});
+    order.insert(order.end(), {cmdshow, cmdopen, cmdrecent, cmdsave, cmdhelp, cmdexit, cmdquickshow});
     for (QRadioButton* option : codeOptions()) order.push_back(option);
-    order.insert(order.end(), {Check1, cmdtu});
+    order.insert(order.end(), {Check1, cmdtu, Picture1});
     for (std::size_t i = 0; i + 1 < order.size(); ++i) setTabOrder(order[i], order[i + 1]);
 }
 
@@ -208,7 +224,12 @@ void frmmain::connectHandlers() {
     connect(cmdexit, &QPushButton::clicked, this, &frmmain::cmdexit_Click);
     connect(cmdquickshow, &QPushButton::clicked, this, &frmmain::cmdquickshow_Click);
     connect(cmdtu, &QPushButton::clicked, this, &frmmain::cmdtu_Click);
-    connect(Picture1, &SectionPicture::clicked, this, [this] { windows_.showDrawing(); });
+    connect(Picture1, &SectionPicture::clicked, actdrawing, &QAction::trigger);
+    connect(actdrawing, &QAction::triggered, this, [this] { windows_.showDrawing(); });
+    connect(cmdrecent, &QPushButton::clicked, this, [this] {
+        fillRecentMenu();
+        menurecent->popup(cmdrecent->mapToGlobal(QPoint(0, cmdrecent->height())));
+    });
     connect(actselect, &QAction::triggered, this, &frmmain::selectSection_Click);
 
     // Focus gained selects the text, so that typing replaces it; text1 selects only its
@@ -427,26 +448,47 @@ void frmmain::cmdsave_Click() {
                         common::ui::BoxIcon::exclamation);
         return;
     }
-    const auto choice = dialogs().saveFile(this, kInFilter, QStringLiteral("in"), q(proposedFileName(s(field(FieldRole::projectName)->text()))));
+    const auto choice = dialogs().saveFile(this, kInFilter, {QStringLiteral("in")}, q(proposedFileName(s(field(FieldRole::projectName)->text()))));
     if (!choice) return;
     const FileOutcome written = writeDesignFile(s(choice->path), file);
-    if (!written.ok)
+    if (!written.ok) {
         boxes().message(this, q(written.message), QString::fromUtf8(kAppTitle),
                         common::ui::BoxIcon::exclamation);
+        return;
+    }
+    rememberDesign(choice->path);
 }
 
 void frmmain::cmdopen_Click() {
     const auto path = dialogs().openFile(this, kInFilter, QStringLiteral("in"));
-    if (!path) return;
-    const ReadOutcome read = readDesignFile(s(*path));
+    if (path) openDesign(*path, false);
+}
+
+bool frmmain::openDesign(const QString& path, bool nameIt) {
+    const ReadOutcome read = readDesignFile(s(path));
     if (!read.file) {
-        boxes().message(this, q(read.message), QString::fromUtf8(kAppTitle),
-                        common::ui::BoxIcon::exclamation);
-        return;
+        QString text = q(read.message);
+        if (nameIt && !text.contains(path)) text = QStringLiteral("无法打开设计文件") + path + QStringLiteral("：\n") + text;
+        boxes().message(this, text, QString::fromUtf8(kAppTitle), common::ui::BoxIcon::exclamation);
+        return false;
     }
     FormInputs form = controls();
     applyDesignFile(*read.file, record_, form);
     setControls(form);
+    rememberDesign(path);
+    return true;
+}
+
+void frmmain::fillRecentMenu() {
+    menurecent->clear();
+    const QStringList designs = recentDesigns();
+    for (qsizetype i = 0; i < designs.size(); ++i) {
+        const QString path = designs[i];
+        QAction* entry = menurecent->addAction(q(recentDesignEntry(static_cast<std::size_t>(i), s(path))));
+        entry->setToolTip(path);
+        connect(entry, &QAction::triggered, this, [this, path] { openDesign(path, true); });
+    }
+    if (designs.isEmpty()) menurecent->addAction(QStringLiteral("(没有最近打开的设计)"))->setEnabled(false);
 }
 
 }  // namespace morvane::ui

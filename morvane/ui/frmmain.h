@@ -22,6 +22,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class QMenu;
 class QRadioButton;
 
 namespace common::ui {
@@ -76,6 +77,12 @@ public:
     // ---- commands ----
     void cmdshow_Click();
     void cmdopen_Click();
+    // Opens the design file `path` into the controls; a file that cannot be read is refused with
+    // a message (naming it when `nameIt`: one not chosen in a dialog just now) and changes nothing.
+    // A design read or written goes on top of the recent designs. True when it was read.
+    bool openDesign(const QString& path, bool nameIt);
+    // The recent designs' menu, made afresh from what is kept (as each time it drops down).
+    void fillRecentMenu();
     void cmdsave_Click();
     void cmdhelp_Click();
     void cmdexit_Click();
@@ -120,8 +127,13 @@ public:
     QGroupBox* Frame1;
     QGroupBox* Frame6;
     QLabel* Labout;
-    // The section picture's context menu and the window's shortcut for the selection.
+    // The section picture's context menu and the window's shortcuts: the dimensioned drawing
+    // and the selection.
+    QAction* actdrawing;
     QAction* actselect;
+    // The designs opened or saved last, each a command that opens it again.
+    QPushButton* cmdrecent;
+    QMenu* menurecent;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

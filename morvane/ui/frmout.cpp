@@ -6,6 +6,7 @@
 #include "common/twips.h"
 #include "common/ui/twips.h"
 #include "morvane/documents/rtf.h"
+#include "morvane/documents/save_target.h"
 #include "morvane/documents/textfile.h"
 #include "morvane/ui/dialogs.h"
 #include "morvane/printout/report_pages.h"
@@ -37,7 +38,16 @@ using common::ui::makeControl;
 const QUrl kDrawingUrl(QStringLiteral("morvane:section-drawing"));
 
 const QString kSaveFilter = QStringLiteral("RTF格式文档|*.rtf|文本文档|*.txt|PDF文件|*.pdf");
+// What the dialog adds to a name typed without an extension, for each type: RTF and text files
+// are written under the name as typed.
+const QStringList kSaveSuffixes = {QString(), QString(), QStringLiteral("pdf")};
 const QString kAppTitle = QStringLiteral("Morvane");
+
+// The window as it is designed; a screen with less room gets a smaller one, the documents
+// taking what is left below the buttons.
+constexpr int kDesignedWidth = 10800;
+constexpr int kDesignedHeight = 9000;
+constexpr int kViewsTop = 495;
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
@@ -50,19 +60,19 @@ bool writeFile(const QString& path, const std::string& bytes) {
 
 QFont fixedPitchSongti(double pointSize) { return printout::reportFont(pointSize); }
 
-frmout::frmout(common::ui::Boxes& boxes, Dialogs& dialogs, QWidget* mainWindow, std::function<QString()> projectName,
+frmout::frmout(common::ui::Boxes& boxes, Dialogs& dialogs, QWidget* mainWindow, std::function<ProjectTexts()> project,
                QImage sectionPicture)
     : QWidget(mainWindow, Qt::Window),
       boxes_(boxes),
       dialogs_(dialogs),
       mainWindow_(mainWindow),
-      projectName_(std::move(projectName)),
+      project_(std::move(project)),
       pendingPicture_(std::move(sectionPicture)) {
     setObjectName(QStringLiteral("frmout"));
     setAttribute(Qt::WA_DeleteOnClose);
-    common::ui::fixWindowSize(this, 10800, 9000);
+    common::ui::fitWindowSize(this, kDesignedWidth, kDesignedHeight, mainWindow);
 
-    Toolbar1 = makeControl<QToolBar>(this, "Toolbar1", 0, 0, 10800, 495);
+    Toolbar1 = makeControl<QToolBar>(this, "Toolbar1", 0, 0, kDesignedWidth, kViewsTop);
     Cmdnew = makeControl<QPushButton>(this, "Cmdnew", 120, 60, 1095, 375, QStringLiteral("新建(&N)"));
     Cmdopen = makeControl<QPushButton>(this, "Cmdopen", 1335, 60, 1095, 375, QStringLiteral("打开(&O)"));
     Cmdsave = makeControl<QPushButton>(this, "Cmdsave", 2550, 60, 1095, 375, QStringLiteral("保存(&S)"));
@@ -72,13 +82,14 @@ frmout::frmout(common::ui::Boxes& boxes, Dialogs& dialogs, QWidget* mainWindow, 
     cmdexit = makeControl<QPushButton>(this, "cmdexit", 7410, 60, 1095, 375, QStringLiteral("退出(&X)"));
     static const char* const kViewNames[] = {"RichTextBox1", "RichTextBox2", "RichTextBox3", "RichTextBox4"};
     for (int k = 0; k < 4; ++k) {
-        QTextEdit* v = makeControl<QTextEdit>(this, kViewNames[k], 0, 495, 10800, 8505);
+        QTextEdit* v = makeControl<QTextEdit>(this, kViewNames[k], 0, kViewsTop, kDesignedWidth, kDesignedHeight - kViewsTop);
         v->setAcceptRichText(true);
         v->setLineWrapMode(QTextEdit::NoWrap);
         v->setFont(fixedPitchSongti());
         v->document()->setDefaultFont(fixedPitchSongti());
         views_[k] = v;
     }
+    layOutViews();
     // The list drops down over the documents, so it comes last.
     Combo1 = makeControl<QComboBox>(this, "Combo1", 6195, 435, 1695, 315);
     Combo1->hide();
@@ -99,6 +110,22 @@ frmout::frmout(common::ui::Boxes& boxes, Dialogs& dialogs, QWidget* mainWindow, 
     showState();
     // Slot 1, which takes the report and the section picture, has the focus.
     views_[0]->setFocus();
+}
+
+void frmout::layOutViews() {
+    const int top = common::ui::pixels(kViewsTop);
+    Toolbar1->resize(width(), Toolbar1->height());
+    for (QTextEdit* v : views_) v->setGeometry(0, top, width(), height() - top);
+}
+
+void frmout::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    layOutViews();
+}
+
+documents::BookProperties frmout::book() const {
+    const ProjectTexts project = project_();
+    return documents::bookProperties(project.name.toStdString(), project.code.toStdString());
 }
 
 void frmout::showState() {
@@ -130,10 +157,11 @@ void frmout::setReport(const QString& report) {
         slot1->setCurrentCharFormat(QTextCharFormat());
         pendingPicture_ = QImage();
     }
+    slot1->document()->clearUndoRedoStacks();
 }
 
 void frmout::Cmdnew_Click() {
-    if (!slots_.newDocument(projectName_().toStdString())) {
+    if (!slots_.newDocument(projectName().toStdString())) {
         boxes_.message(this, QString::fromUtf8(documents::kTooManyDocuments), kAppTitle, common::ui::BoxIcon::none);
         return;
     }
@@ -160,7 +188,7 @@ void frmout::cmdwindows_MouseDown() {
 }
 
 void frmout::Combo1_Click(int position) {
-    slots_.select(position, projectName_().toStdString());
+    slots_.select(position, projectName().toStdString());
     showState();
 }
 
@@ -170,23 +198,24 @@ void frmout::Cmdsave_Click() {
         return;
     }
     const int k = slots_.target();
-    const QString preset = fromStd(documents::presetFileName(projectName_().toStdString()));
-    const auto choice = dialogs_.saveFile(this, kSaveFilter, QString(), preset);
+    const QString preset = fromStd(documents::presetFileName(projectName().toStdString()));
+    const auto choice = dialogs_.saveFile(this, kSaveFilter, kSaveSuffixes, preset);
     if (!choice) return;
+    const documents::SaveTarget target = documents::saveTarget(choice->path.toStdString(), choice->filter);
+    const QString path = fromStd(target.path);
     const QTextDocument& document = *views_[k - 1]->document();
     bool ok = false;
-    switch (choice->filter) {
-    case 0: ok = saveRtf(document, choice->path); break;
-    case 1: ok = saveText(document, choice->path); break;
-    default: ok = savePdf(document, choice->path, windowTitle()); break;
+    switch (target.kind) {
+    case documents::SaveKind::rtf: ok = saveRtf(document, path); break;
+    case documents::SaveKind::text: ok = saveText(document, path); break;
+    case documents::SaveKind::pdf: ok = savePdf(document, path, book()); break;
     }
     if (!ok) {
-        boxes_.message(this, QStringLiteral("文件保存失败:") + choice->path, kAppTitle,
-                       common::ui::BoxIcon::exclamation);
+        boxes_.message(this, QStringLiteral("文件保存失败:") + path, kAppTitle, common::ui::BoxIcon::exclamation);
         return;
     }
     // Only now is the file on the disk whole: the caption may name it.
-    slots_.saved(choice->path.toStdString());
+    slots_.saved(target.path);
     showState();
 }
 
@@ -198,7 +227,7 @@ void frmout::Cmdprint_Click() {
     const int k = slots_.target();
     QPrinter printer(QPrinter::HighResolution);
     if (!dialogs_.choosePrinter(this, printer, views_[k - 1]->textCursor().hasSelection())) return;
-    printView(*views_[k - 1], printer, windowTitle());
+    printView(*views_[k - 1], printer, book());
 }
 
 void frmout::showNothingOpen() {
@@ -250,20 +279,23 @@ bool frmout::saveRtf(const QTextDocument& document, const QString& path) {
     return writeFile(path, rtf.finish());
 }
 
-bool frmout::savePdf(const QTextDocument& document, const QString& path, const QString& caption) {
-    return printout::writeReportPdf(printout::reportItems(document), path, caption).ok;
+bool frmout::savePdf(const QTextDocument& document, const QString& path, const documents::BookProperties& book) {
+    return printout::writeReportPdf(printout::reportItems(document), path, book).ok;
 }
 
 bool frmout::saveText(const QTextDocument& document, const QString& path) {
     return writeFile(path, documents::plainTextFile(document.toPlainText().toStdString()));
 }
 
-void frmout::printView(const QTextEdit& view, QPrinter& printer, const QString& caption) {
+void frmout::printView(const QTextEdit& view, QPrinter& printer, const documents::BookProperties& book) {
     // The range is decided by the view's selection, not by the dialog's setting.
     if (printer.printRange() == QPrinter::Selection) printer.setPrintRange(QPrinter::AllPages);
+    const QString title = fromStd(book.title);
+    printer.setDocName(title);
+    printer.setCreator(fromStd(book.creator));
     const QTextCursor cursor = view.textCursor();
     if (!cursor.hasSelection()) {
-        printout::printReport(printout::reportItems(*view.document()), printer, caption);
+        printout::printReport(printout::reportItems(*view.document()), printer, title);
         return;
     }
     QTextDocument selection;
@@ -271,7 +303,7 @@ void frmout::printView(const QTextEdit& view, QPrinter& printer, const QString& 
     const QVariant picture = view.document()->resource(QTextDocument::ImageResource, kDrawingUrl);
     if (picture.isValid()) selection.addResource(QTextDocument::ImageResource, kDrawingUrl, picture);
     QTextCursor(&selection).insertFragment(cursor.selection());
-    printout::printReport(printout::reportItems(selection), printer, caption);
+    printout::printReport(printout::reportItems(selection), printer, title);
 }
 
 }  // namespace morvane::ui

@@ -13,5 +13,6 @@ int main(int argc, char** argv) {
     morvane::ui::RealDialogs dialogs;
     morvane::ui::Windows windows(boxes, dialogs);
     windows.main().show();
+    windows.openFromCommandLine(app.arguments());
     return app.exec();
 }

@@ -8,8 +8,11 @@
 #include <QClipboard>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include <cmath>
 
@@ -58,6 +61,14 @@ void SectionPicture::paintEvent(QPaintEvent* event) {
         painter.drawPixmap(0, 0, image_);
     }
     QFrame::paintEvent(event);
+    // Only on the screen: the picture copied or printed is the image, without this mark.
+    if (hasFocus()) {
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = contentsRect().adjusted(1, 1, -1, -1);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
 }
 
 void SectionPicture::mousePressEvent(QMouseEvent* event) {
@@ -70,6 +81,16 @@ void SectionPicture::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     QFrame::mouseReleaseEvent(event);
     if (click) emit clicked();
+}
+
+void SectionPicture::keyPressEvent(QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QFrame::keyPressEvent(event);
 }
 
 void DrawSectionLegend(SectionPicture& Picture1, const std::array<QString, 4>& texts, DesignInput& record) {

@@ -41,12 +41,14 @@ public:
     int drawings() const { return drawings_; }
 
 signals:
+    // A left click, or Enter or Space while the picture has the focus (where it can take it).
     void clicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void clear();

@@ -49,7 +49,8 @@ frmout& Windows::loadResult() {
         SectionPicture& picture = *loadDrawing().picture();
         picture.copyToClipboard();
         result_ = new frmout(boxes_, dialogs_, main_.get(), [main = QPointer<frmmain>(main_.get())] {
-            return main ? main->field(FieldRole::projectName)->text() : QString();
+            if (!main) return ProjectTexts{};
+            return ProjectTexts{main->field(FieldRole::projectName)->text(), main->field(FieldRole::projectCode)->text()};
         }, picture.render(printout::kPrintPictureRatio));
     }
     return *result_;
@@ -60,6 +61,10 @@ frmout& Windows::showReport(const QString& report) {
     out.setReport(report);
     common::ui::showPlaced(&out, [this, &out] { return besideWindow(*main_, out); });
     return out;
+}
+
+void Windows::openFromCommandLine(const QStringList& arguments) {
+    if (arguments.size() > 1) main_->openDesign(arguments.at(1), true);
 }
 
 void Windows::unloadResultQuietly() {

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -50,6 +51,12 @@ public:
     frmout& loadResult();
     // The hand-over from a design run: slot 1 takes `report`, and the window comes to the front.
     frmout& showReport(const QString& report);
+
+    // The program's arguments as it was started with them ("morvane FILE.in", as the desktop
+    // starts it for a design file): the first after the program's name is opened as a design
+    // file; one that cannot be read is refused with a message naming it. Call it once the main
+    // window is shown, over which that message stands.
+    void openFromCommandLine(const QStringList& arguments);
 
     // The program is ending: the result window goes without bringing the main window back.
     void unloadResultQuietly();

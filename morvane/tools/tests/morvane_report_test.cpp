@@ -166,9 +166,12 @@ TEST_F(MorvaneReport, pdf_holds_every_report_line_whole_and_the_drawing) {
     struct Design {
         const char* file;
         const char* answers;
+        const char* project;
+        const char* code;
     };
-    for (const Design d : {Design{"default.in", ""}, Design{"workshop-gbj.in", "--web-ratio 150 --web-ratio 150 "},
-                           Design{"default-gbt50018.in", ""}}) {
+    for (const Design d : {Design{"default.in", "", "工程墙(屋)面檁条计算", "20022308"},
+                           Design{"workshop-gbj.in", "--web-ratio 150 --web-ratio 150 ", "某机械加工车间屋面檩条计算", "2024-058"},
+                           Design{"default-gbt50018.in", "", "工程墙(屋)面檁条计算", "20022308"}}) {
         const Outcome text = run(std::string(d.answers) + example(d.file));
         ASSERT_EQ(text.status, 0) << text.err;
         const std::string pdf = (dir / (std::string(d.file) + ".pdf")).string();
@@ -194,6 +197,17 @@ TEST_F(MorvaneReport, pdf_holds_every_report_line_whole_and_the_drawing) {
         EXPECT_GT(lines, 100);
         ASSERT_EQ(std::system(("pdfimages -list " + quote(pdf) + " >" + quote(pdf + ".images")).c_str()), 0);
         EXPECT_NE(slurp(pdf + ".images").find(" image    1324  1440 "), std::string::npos) << slurp(pdf + ".images");
+        // The book is named after the project, as the window's PDF names it.
+        const std::string footer = withoutBlanks("檩条计算书 — " + std::string(d.project) + "第1页共");
+        EXPECT_NE(withoutBlanks(slurp(pdf + ".txt")).find(footer), std::string::npos) << footer;
+        ASSERT_EQ(std::system(("pdfinfo " + quote(pdf) + " >" + quote(pdf + ".info")).c_str()), 0);
+        EXPECT_NE(slurp(pdf + ".info").find("Title:           檩条计算书 — " + std::string(d.project) + "\n"),
+                  std::string::npos)
+            << slurp(pdf + ".info");
+        EXPECT_NE(slurp(pdf + ".info").find("Creator:         Morvane " SUITE_EXPECTED_VERSION "\n"), std::string::npos);
+        // The project's code is among the file's properties too.
+        ASSERT_EQ(std::system(("pdfinfo -meta " + quote(pdf) + " >" + quote(pdf + ".meta")).c_str()), 0);
+        EXPECT_NE(slurp(pdf + ".meta").find(std::string("工程编号：") + d.code), std::string::npos) << slurp(pdf + ".meta");
     }
 }
 
@@ -230,6 +244,7 @@ TEST_F(MorvaneReport, pdf_writer_is_a_program_of_its_own) {
     ASSERT_TRUE(request);
     EXPECT_EQ(request->report, run(example("default.in")).out);
     EXPECT_EQ(request->projectName, "****工程墙(屋)面檁条计算");
+    EXPECT_EQ(request->projectCode, "20022308");
     EXPECT_EQ(request->section, (std::array<std::string, 4>{"250", "75", "20", "2.5"}));
 
     fs::remove(bin / "morvane-report-pdf");

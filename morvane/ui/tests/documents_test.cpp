@@ -125,8 +125,9 @@ class DocumentsTest : public QObject {
 
     // A result window holding the report with its picture, as after a design run.
     std::unique_ptr<frmout> resultWindow(const Design& d) {
-        auto out = std::make_unique<frmout>(boxes, dialogs, nullptr,
-                                            [] { return QStringLiteral("****工程墙(屋)面檁条计算"); }, printPicture(d.form));
+        auto out = std::make_unique<frmout>(boxes, dialogs, nullptr, [] {
+            return morvane::ui::ProjectTexts{QStringLiteral("****工程墙(屋)面檁条计算"), QStringLiteral("20022308")};
+        }, printPicture(d.form));
         out->setReport(d.report);
         return out;
     }
@@ -169,7 +170,7 @@ private slots:
         printer.setOutputFormat(QPrinter::PdfFormat);
         const QString pdf = dir.filePath(QStringLiteral("printed-%1.pdf").arg(QTest::currentDataTag()));
         printer.setOutputFileName(pdf);
-        frmout::printView(*out->view(1), printer, QStringLiteral("檩条计算结果显示----报告"));
+        frmout::printView(*out->view(1), printer, out->book());
         // No smaller than 8 pt, and these reports need no continuation lines.
         const printout::PageChoice page = printout::choosePage(printout::reportItems(*out->view(1)->document()), printer);
         qInfo("printed %s at %.1f pt", page.orientation == QPageLayout::Portrait ? "portrait" : "landscape", page.pointSize);
@@ -177,9 +178,10 @@ private slots:
         QVERIFY(!page.continuationLines);
         checkPdf(pdf, d, "printed");
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-        // Each page's footer: the caption and the page number.
-        QVERIFY2(stripped(text).contains(QStringLiteral("檩条计算结果显示----报告第1页共")), qPrintable(text.right(400)));
-        QVERIFY(stripped(text).contains(QStringLiteral("檩条计算结果显示----报告第2页共")));
+        // Each page's footer: the book's title and the page number.
+        QVERIFY2(stripped(text).contains(QStringLiteral("檩条计算书—工程墙(屋)面檁条计算第1页共")), qPrintable(text.right(400)));
+        QVERIFY(stripped(text).contains(QStringLiteral("檩条计算书—工程墙(屋)面檁条计算第2页共")));
+        QVERIFY(run(QStringLiteral("pdfinfo"), {pdf}).contains(QStringLiteral("Title:           檩条计算书 — 工程墙(屋)面檁条计算\n")));
     }
 
     void savedPdf_data() { designs(); }
@@ -187,9 +189,9 @@ private slots:
         const Design d = design();
         auto out = resultWindow(d);
         const QString pdf = dir.filePath(QStringLiteral("saved-%1.pdf").arg(QTest::currentDataTag()));
-        QVERIFY(frmout::savePdf(*out->view(1)->document(), pdf, QStringLiteral("檩条计算结果显示")));
+        QVERIFY(frmout::savePdf(*out->view(1)->document(), pdf, out->book()));
         checkPdf(pdf, d, "saved PDF");
-        QVERIFY(!frmout::savePdf(*out->view(1)->document(), dir.filePath(QStringLiteral("none/a.pdf")), QString()));
+        QVERIFY(!frmout::savePdf(*out->view(1)->document(), dir.filePath(QStringLiteral("none/a.pdf")), out->book()));
     }
 
     void rtfInLibreOffice_data() { designs(); }
@@ -216,7 +218,7 @@ private slots:
         while (line.size() < 400) line += QStringLiteral("1.2*0.3*1.1*1.5=-2.4255KN/m   ");
         const std::vector<printout::ReportItem> items{{QStringLiteral("短行"), {}}, {line, {}}};
         const QString pdf = dir.filePath(QStringLiteral("long.pdf"));
-        QVERIFY(printout::writeReportPdf(items, pdf, QStringLiteral("长行")));
+        QVERIFY(printout::writeReportPdf(items, pdf, morvane::documents::bookProperties("长行", "")));
         const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         QStringList body = text.split(QLatin1Char('\n'));
         body = body.filter(QStringLiteral("="));

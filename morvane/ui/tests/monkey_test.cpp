@@ -24,14 +24,16 @@ class MonkeyDialogs : public morvane::ui::Dialogs {
 public:
     explicit MonkeyDialogs(monkey::Monkey& m) : m_(m) {}
 
-    std::optional<SaveChoice> saveFile(QWidget*, const QString&, const QString& defaultSuffix,
+    std::optional<SaveChoice> saveFile(QWidget*, const QString&, const QStringList& suffixes,
                                        const QString&) override {
         if (m_.chance(0.15)) return std::nullopt;
         const int filter = m_.below(3);
-        const QString suffix = !defaultSuffix.isEmpty() ? QStringLiteral(".") + defaultSuffix
-                               : filter == 0            ? QStringLiteral(".rtf")
-                               : filter == 1            ? QStringLiteral(".txt")
-                                                        : QStringLiteral(".pdf");
+        // Sometimes a name the type does not match, or with no extension at all.
+        const QString suffix = !suffixes.value(0).isEmpty() ? QStringLiteral(".") + suffixes.value(0)
+                               : m_.chance(0.2)              ? QString()
+                               : filter == 0                 ? QStringLiteral(".rtf")
+                               : filter == 1                 ? QStringLiteral(".txt")
+                                                             : QStringLiteral(".pdf");
         return SaveChoice{m_.path(suffix), filter};
     }
     // The next open answers with an example design.

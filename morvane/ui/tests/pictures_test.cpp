@@ -368,11 +368,11 @@ private slots:
         common::ui::RecordingBoxes boxes;
         morvane::ui::RecordingDialogs dialogs;
         const QImage picture = filled(30, 20, Qt::blue);
-        frmout out(boxes, dialogs, &owner, [] { return QString(); }, picture);
+        frmout out(boxes, dialogs, &owner, [] { return ProjectTexts{}; }, picture);
         out.setReport(QStringLiteral("报告\r\n"));
         QCOMPARE(rgb(pastedPicture(*out.view(1)->document())), picture);
         // Without a picture the report stands alone.
-        frmout bare(boxes, dialogs, &owner, [] { return QString(); }, QImage());
+        frmout bare(boxes, dialogs, &owner, [] { return ProjectTexts{}; }, QImage());
         bare.setReport(QStringLiteral("报告\r\n"));
         QCOMPARE(bare.view(1)->toPlainText(), QStringLiteral("报告\n"));
     }

@@ -17,19 +17,19 @@ std::optional<T> nextAnswer(std::deque<std::optional<T>>& answers) {
 
 }  // namespace
 
-std::optional<SaveChoice> RecordingDialogs::saveFile(QWidget*, const QString& filter, const QString& defaultSuffix,
+std::optional<SaveChoice> RecordingDialogs::saveFile(QWidget*, const QString& filter, const QStringList& suffixes,
                                                      const QString& presetName) {
-    requests.push_back({QStringLiteral("save"), filter, defaultSuffix, presetName, false});
+    requests.push_back({QStringLiteral("save"), filter, suffixes.value(0), suffixes, presetName, false});
     return nextAnswer(saveAnswers);
 }
 
 std::optional<QString> RecordingDialogs::openFile(QWidget*, const QString& filter, const QString& defaultSuffix) {
-    requests.push_back({QStringLiteral("open"), filter, defaultSuffix, QString(), false});
+    requests.push_back({QStringLiteral("open"), filter, defaultSuffix, {}, QString(), false});
     return nextAnswer(openAnswers);
 }
 
 bool RecordingDialogs::choosePrinter(QWidget*, QPrinter& printer, bool selection) {
-    requests.push_back({QStringLiteral("print"), QString(), QString(), QString(), selection});
+    requests.push_back({QStringLiteral("print"), QString(), QString(), {}, QString(), selection});
     const auto answer = nextAnswer(printAnswers);
     if (!answer) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);

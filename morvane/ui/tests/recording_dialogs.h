@@ -14,7 +14,8 @@ public:
     struct Request {
         QString kind;  // "save", "open" or "print"
         QString filter;
-        QString defaultSuffix;
+        QString defaultSuffix;  // a save dialog's: the first type's
+        QStringList suffixes;   // a save dialog's: every type's
         QString presetName;
         bool selection = false;
     };
@@ -23,7 +24,7 @@ public:
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QString>> printAnswers;  // a PDF file to print into, or cancel
 
-    std::optional<SaveChoice> saveFile(QWidget*, const QString& filter, const QString& defaultSuffix,
+    std::optional<SaveChoice> saveFile(QWidget*, const QString& filter, const QStringList& suffixes,
                                        const QString& presetName) override;
     std::optional<QString> openFile(QWidget*, const QString& filter, const QString& defaultSuffix) override;
     bool choosePrinter(QWidget*, QPrinter& printer, bool selection) override;

@@ -8,7 +8,9 @@
 #include "morvane/ui/tests/recording_dialogs.h"
 #include "morvane/ui/frmmain.h"
 #include "morvane/ui/frmout.h"
+#include "morvane/ui/frmpicshow.h"
 #include "morvane/ui/frmselect.h"
+#include "morvane/ui/remembered.h"
 #include "morvane/ui/section_picture.h"
 #include "morvane/ui/windows.h"
 
@@ -16,13 +18,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTableWidget>
@@ -126,11 +132,31 @@ class WindowsTest : public QObject {
 
     QString path(const char* name) { return dir->filePath(QString::fromUtf8(name)); }
 
+    // The recent designs' menu as it drops down: each entry's text.
+    QStringList recentEntries() {
+        main->fillRecentMenu();
+        QStringList texts;
+        for (QAction* a : main->menurecent->actions()) texts << a->text();
+        return texts;
+    }
+
+    // The PDF's Title, from its document properties.
+    static QString pdfTitle(const QString& pdf) {
+        QProcess p;
+        p.start(QStringLiteral("pdfinfo"), {pdf});
+        if (!p.waitForFinished(60000)) return {};
+        for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+            if (line.startsWith(QStringLiteral("Title:"))) return line.mid(6).trimmed();
+        return {};
+    }
+
 private slots:
     void init() {
         boxes = std::make_unique<RecordingBoxes>();
         dialogs = std::make_unique<RecordingDialogs>();
         dir = std::make_unique<QTemporaryDir>();
+        // What the program keeps between starts goes into this test's own folder.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir->filePath(QStringLiteral("config")));
         QGuiApplication::clipboard()->clear();
         openWindows(*boxes);
     }
@@ -178,6 +204,31 @@ private slots:
         QCOMPARE(main->actselect->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
         QVERIFY(main->Picture1->toolTip().contains(QStringLiteral("Ctrl+L")));
         QVERIFY(!main->Picture1->accessibleName().isEmpty());
+    }
+
+    // The dimensioned drawing without a mouse: a shortcut the legend's tooltip names, and the
+    // legend itself taking the focus, Enter opening the drawing.
+    void drawingByKeyboard() {
+        QCOMPARE(main->actdrawing->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+        QVERIFY(main->Picture1->toolTip().contains(QStringLiteral("Ctrl+D")));
+        QVERIFY(main->Picture1->actions().contains(main->actdrawing));
+        QTRY_VERIFY(windows->drawing());  // loaded, unshown, after the first paint
+        QVERIFY(!windows->drawing()->isVisible());
+        box("text2")->setFocus();
+        QTest::keyClick(box("text2"), Qt::Key_D, Qt::ControlModifier);
+        QVERIFY(windows->drawing() && windows->drawing()->isVisible());
+        QCOMPARE(box("text2")->text(), QStringLiteral("20022308"));
+        windows->drawing()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!windows->drawing() || !windows->drawing()->isVisible());
+
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->cmdtu->setFocus();
+        QTest::keyClick(main->cmdtu, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), main->Picture1);
+        QTest::keyClick(main->Picture1, Qt::Key_Return);
+        QVERIFY(windows->drawing() && windows->drawing()->isVisible());
     }
 
     void sectionSelectionByKeyboardEntersTheChosenRow() {
@@ -575,7 +626,8 @@ private slots:
         const QStringList expected = {
             "text1",  "text2",  "text3",  "text4",  "text5",  "text6",   "text7",   "text8",   "text9",   "text10",
             "Combo1", "Combo2", "Combo3", "text11", "text12", "text13",  "Text14",  "Text15",  "Text16",  "Text17",
-            "Text18", "cmdshow", "cmdopen", "cmdsave", "cmdhelp", "cmdexit", "cmdquickshow", "Optcode1", "Check1", "cmdtu"};
+            "Text18", "cmdshow", "cmdopen", "cmdrecent", "cmdsave", "cmdhelp", "cmdexit", "cmdquickshow", "Optcode1",
+            "Check1", "cmdtu", "Picture1"};
         box("text1")->setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), box("text1"));
         QStringList visited{QApplication::focusWidget()->objectName()};
@@ -655,6 +707,38 @@ private slots:
         QCOMPARE(out->documentSlots().opennum(), 2);
         QCOMPARE(out->windowTitle(), kPrefix + "untitled2");
         QCOMPARE(out->pos(), moved);
+    }
+
+    // After each run the report cannot be undone into what the window held before, and the
+    // window stands whole on its screen, the documents filling what is left below the buttons.
+    void runLeavesNothingToUndoAndFitsTheScreen() {
+        chooseLists(0, 0, 0);
+        for (int run = 0; run < 2; ++run) {
+            main->cmdshow->click();
+            frmout* out = windows->result();
+            QVERIFY(out && out->isVisible());
+            QTextEdit* slot1 = out->view(1);
+            QVERIFY(!slot1->document()->isUndoAvailable());
+            const QString report = slot1->toPlainText();
+            QVERIFY(report.contains(QStringLiteral("工程编号:20022308")));
+            slot1->setFocus();
+            QTest::keyClick(slot1, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(slot1->toPlainText(), report);
+            // What the user types afterwards is undone as usual.
+            QTest::keyClick(slot1, Qt::Key_X);
+            QTest::keyClick(slot1, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(slot1->toPlainText(), report);
+
+            const QRect area = out->screen()->availableGeometry();
+            QVERIFY2(area.contains(out->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                     .arg(out->frameGeometry().x()).arg(out->frameGeometry().y())
+                                                                     .arg(out->frameGeometry().width()).arg(out->frameGeometry().height())));
+            // 10800 x 9000 twips where there is room, and no larger than the room, frame and all.
+            const QSize frame = out->frameGeometry().size() - out->size();
+            QCOMPARE(out->size(), QSize(720, 600).boundedTo(area.size() - frame));
+            QCOMPARE(slot1->geometry(), QRect(0, 33, out->width(), out->height() - 33));
+            box("text3")->setText(QStringLiteral("03-01-01 00:00:00"));
+        }
     }
 
     void gbjRunAsksThroughTheWindow() {
@@ -922,6 +1006,39 @@ private slots:
         QCOMPARE(out->windowTitle(), kPrefix + pdf);  // cancelled: nothing changes
     }
 
+    // The calculation book is named after the project whatever the caption says after an RTF
+    // save; the name's ending, or the PDF type, decides what is written.
+    void savedPdfNamesTheProjectNotTheFile() {
+        frmout* out = loadResultWindow();
+        out->setReport(QStringLiteral("报告\r\n"));
+        dialogs->saveAnswers.push_back(SaveChoice{path("报告.rtf"), 0});
+        out->Cmdsave_Click();
+        QCOMPARE(out->windowTitle(), kPrefix + path("报告.rtf"));
+        QCOMPARE(dialogs->requests[0].suffixes, (QStringList{QString(), QString(), QStringLiteral("pdf")}));
+        // PDF chosen, no extension typed: ".pdf" is added. RTF chosen, ".pdf" typed: a PDF.
+        dialogs->saveAnswers.push_back(SaveChoice{path("报告"), 2});
+        out->Cmdsave_Click();
+        QCOMPARE(out->windowTitle(), kPrefix + path("报告.pdf"));
+        QVERIFY(!QFile::exists(path("报告")));
+        dialogs->saveAnswers.push_back(SaveChoice{path("trap.pdf"), 0});
+        out->Cmdsave_Click();
+        // Text chosen, ".rtf" typed: RTF.
+        dialogs->saveAnswers.push_back(SaveChoice{path("x.rtf"), 1});
+        out->Cmdsave_Click();
+        QVERIFY(readAll(path("x.rtf")).startsWith("{\\rtf1"));
+        QCOMPARE(boxes->shown.size(), std::size_t(0));
+
+        SUITE_QREQUIRE_TOOL("pdfinfo");
+        SUITE_QREQUIRE_TOOL("pdftotext");
+        for (const char* name : {"报告.pdf", "trap.pdf"}) {
+            QVERIFY(readAll(path(name)).startsWith("%PDF"));
+            QCOMPARE(pdfTitle(path(name)), QStringLiteral("檩条计算书 — 工程墙(屋)面檁条计算"));
+            const QString text = withoutBlanks(pdfText(path(name)));
+            QVERIFY2(text.contains(QStringLiteral("檩条计算书—工程墙(屋)面檁条计算第1页共1页")), qPrintable(text));
+            QVERIFY(!text.contains(QStringLiteral(".rtf")));
+        }
+    }
+
     void failedSaveSaysSo() {
         frmout* out = loadResultWindow();
         out->setReport(QStringLiteral("报告\r\n"));
@@ -1122,6 +1239,115 @@ private slots:
         main->cmdsave->click();
         QCOMPARE(boxes->shown.size(), std::size_t(2));
         QCOMPARE(box("text4")->text(), QStringLiteral("300"));
+    }
+
+    // The designs opened or saved last are offered again after a restart, newest first.
+    void recentDesignsSurviveARestart() {
+        QCOMPARE(recentEntries(), QStringList{QStringLiteral("(没有最近打开的设计)")});
+        QVERIFY(!main->menurecent->actions()[0]->isEnabled());
+        chooseLists(0, 0, 0);
+        const QString saved = path("仓库.in");
+        dialogs->saveAnswers.push_back(SaveChoice{saved, 0});
+        main->cmdsave->click();
+        const QString opened = QStringLiteral(EXAMPLES_DIR "/workshop-gbj.in");
+        dialogs->openAnswers.push_back(opened);
+        main->cmdopen->click();
+        // A file that cannot be read is not listed.
+        dialogs->openAnswers.push_back(path("none.in"));
+        main->cmdopen->click();
+        QCOMPARE(boxes->shown.size(), std::size_t(1));
+
+        openWindows(*boxes);
+        QVERIFY(QFile::exists(dir->filePath(QStringLiteral("config/engineering-calculators/morvane.conf"))));
+        const QStringList entries = recentEntries();
+        QCOMPARE(entries.size(), 2);
+        QVERIFY2(entries[0].startsWith(QStringLiteral("&1 workshop-gbj.in  (")), qPrintable(entries[0]));
+        QCOMPARE(entries[1], QStringLiteral("&2 仓库.in  (%1)").arg(dir->path().replace(QLatin1Char('&'), QStringLiteral("&&"))));
+        QCOMPARE(box("text1")->text(), kProject);
+        main->cmdrecent->click();
+        QVERIFY(main->menurecent->isVisible());
+        QCOMPARE(main->menurecent->actions().size(), 2);
+        main->menurecent->actions()[0]->trigger();
+        main->menurecent->close();
+        QCOMPARE(box("text1")->text(), QStringLiteral("某机械加工车间屋面檩条计算"));
+        QVERIFY(main->Optcode2->isChecked());
+
+        // One that has gone since says so, naming it, and changes nothing.
+        QVERIFY(QFile::remove(saved));
+        main->menurecent->actions()[1]->trigger();
+        QCOMPARE(boxes->shown.size(), std::size_t(2));
+        QVERIFY2(boxes->shown[1].text.contains(saved), qPrintable(boxes->shown[1].text));
+        QCOMPARE(box("text1")->text(), QStringLiteral("某机械加工车间屋面檩条计算"));
+    }
+
+    // "morvane FILE.in", as the desktop starts it for a design file.
+    void commandLineOpensTheDesign() {
+        windows->openFromCommandLine({QStringLiteral("morvane")});
+        QCOMPARE(boxes->shown.size(), std::size_t(0));
+        QCOMPARE(box("text1")->text(), kProject);
+
+        const QString design = QStringLiteral(EXAMPLES_DIR "/workshop-gbj.in");
+        windows->openFromCommandLine({QStringLiteral("morvane"), design});
+        QCOMPARE(boxes->shown.size(), std::size_t(0));
+        QCOMPARE(box("text1")->text(), QStringLiteral("某机械加工车间屋面檩条计算"));
+        QCOMPARE(box("text2")->text(), QStringLiteral("2024-058"));
+        QVERIFY(recentEntries()[0].startsWith(QStringLiteral("&1 workshop-gbj.in")));
+
+        // Missing, or not a design: a message that names the file, and the design stays.
+        QFile bad(path("坏.in"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("\"only\",1\r\n");
+        bad.close();
+        for (const QString& file : {path("none.in"), bad.fileName(), dir->path()}) {
+            boxes->shown.clear();
+            windows->openFromCommandLine({QStringLiteral("morvane"), file});
+            QCOMPARE(boxes->shown.size(), std::size_t(1));
+            QVERIFY2(boxes->shown[0].text.contains(file), qPrintable(boxes->shown[0].text));
+            QCOMPARE(boxes->shown[0].icon, BoxIcon::exclamation);
+            QCOMPARE(box("text1")->text(), QStringLiteral("某机械加工车间屋面檩条计算"));
+        }
+    }
+
+    // The real file dialogs start where the same dialog was last left, also after a restart:
+    // the settings are all they have.
+    void fileDialogsStartInTheirLastFolder() {
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("设计")));
+        const QString folder = path("设计");
+        QString seen;
+        // Answers the file dialog once it is up: notes its folder, then chooses `file` or cancels.
+        const auto answer = [&seen](const QString& file) {
+            auto poll = std::make_shared<std::function<void()>>();
+            *poll = [&seen, file, poll] {
+                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!d) return QTimer::singleShot(10, *poll);
+                seen = d->directory().absolutePath();
+                if (file.isEmpty()) return d->reject();
+                d->selectFile(file);
+                QMetaObject::invokeMethod(d, "accept");
+            };
+            QTimer::singleShot(0, *poll);
+        };
+        const QString inFilter = QStringLiteral("in格式文档|*.in");
+        const QString design = QStringLiteral(EXAMPLES_DIR "/default.in");
+        {
+            morvane::ui::RealDialogs real;
+            answer(design);
+            QCOMPARE(real.openFile(main, inFilter, QStringLiteral("in")), std::optional<QString>(design));
+            answer(folder + QStringLiteral("/a.in"));
+            const auto chosen = real.saveFile(main, inFilter, {QStringLiteral("in")}, QStringLiteral("a"));
+            QVERIFY(chosen);
+            QCOMPARE(chosen->path, folder + QStringLiteral("/a.in"));
+        }
+        // Each dialog has its own, not merely the one last used.
+        morvane::ui::RealDialogs afterRestart;
+        answer(QString());
+        QVERIFY(!afterRestart.saveFile(main, inFilter, {QStringLiteral("in")}, QStringLiteral("a")));
+        QCOMPARE(seen, folder);
+        answer(QString());
+        QVERIFY(!afterRestart.openFile(main, inFilter, QStringLiteral("in")));
+        QCOMPARE(seen, QFileInfo(design).absolutePath());
+        QSettings kept(dir->filePath(QStringLiteral("config/engineering-calculators/morvane.conf")), QSettings::IniFormat);
+        QCOMPARE(kept.value(QStringLiteral("folders/save-in")).toString(), folder);
     }
 
     void designFileRefusalsComeBeforeTheDialog() {
