@@ -108,8 +108,11 @@ AtomicFile::AtomicFile(const std::string& path) {
     }
     if (exists) {
         // The owner and group first: a change of owner clears the set-id bits that the mode restores.
-        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd_, st.st_uid, st.st_gid) != 0)
-            (void)::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);  // a user keeps the group where a member
+        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid()) && ::fchown(fd_, st.st_uid, st.st_gid) != 0) {
+            // Not allowed to give the owner back: keep at least the group where the user is a
+            // member, and otherwise the user's own, which is all a user can make.
+            [[maybe_unused]] const int groupKept = ::fchown(fd_, static_cast<uid_t>(-1), st.st_gid);
+        }
         if (::fchmod(fd_, st.st_mode & 07777) != 0) failErrno(errno);
     }
 }
