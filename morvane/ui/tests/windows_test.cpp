@@ -1315,17 +1315,21 @@ private slots:
         const QString folder = path("设计");
         QString seen;
         // Answers the file dialog once it is up: notes its folder, then chooses `file` or cancels.
+        // The timer belongs to the application, so that it goes with it even if a test fails
+        // before the dialog came up.
         const auto answer = [&seen](const QString& file) {
-            auto poll = std::make_shared<std::function<void()>>();
-            *poll = [&seen, file, poll] {
+            auto* poll = new QTimer(qApp);
+            QObject::connect(poll, &QTimer::timeout, poll, [&seen, file, poll] {
                 auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (!d) return QTimer::singleShot(10, *poll);
+                if (!d) return;
+                poll->stop();
+                poll->deleteLater();
                 seen = d->directory().absolutePath();
                 if (file.isEmpty()) return d->reject();
                 d->selectFile(file);
                 QMetaObject::invokeMethod(d, "accept");
-            };
-            QTimer::singleShot(0, *poll);
+            });
+            poll->start(10);
         };
         const QString inFilter = QStringLiteral("in格式文档|*.in");
         const QString design = QStringLiteral(EXAMPLES_DIR "/default.in");
