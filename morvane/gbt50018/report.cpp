@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace morvane::gbt50018 {
 namespace {
@@ -42,12 +43,22 @@ public:
     template <class... Pieces>
     void line(int indent, const Pieces&... pieces) {
         s_.append(static_cast<std::size_t>(indent), ' ');
-        (put(pieces), ...);
+        (piece(pieces), ...);
         s_ += "\r\n";
     }
     void blank() { s_ += "\r\n"; }
 
 private:
+    // A text written in the report's source has its length from its type: most of a line is
+    // such text, and counting its bytes again took as long as making its numbers.
+    template <class Piece>
+    void piece(const Piece& p) {
+        if constexpr (std::is_array_v<Piece>) {
+            s_.append(p, std::extent_v<Piece> - 1);
+        } else {
+            put(p);
+        }
+    }
     void put(std::string_view p) { s_ += p; }
     void put(const char* p) { s_ += p; }
     void put(const std::string& p) { s_ += p; }
