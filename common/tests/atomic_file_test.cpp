@@ -1,6 +1,7 @@
 // The one file writer: all or nothing, a read-only file refused, a full disk reported.
 #include "common/atomic_file.h"
 #include "common/tests/small_disk.h"
+#include "common/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,9 @@ std::vector<std::string> entries(const fs::path& dir) {
     return names;
 }
 
-class AtomicFileTest : public ::testing::Test {
+class AtomicFileTest : public testtools::TempFolderTest {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "atomic-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    AtomicFileTest() : TempFolderTest("atomic-file") {}
 };
 
 mode_t modeOf(const fs::path& p) {

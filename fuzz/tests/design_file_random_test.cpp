@@ -3,6 +3,7 @@
 // that is cut short, or is not a design file, changes nothing; a target that cannot be replaced
 // keeps its old contents.
 #include "common/numtext.h"
+#include "common/tests/temp_folder.h"
 #include "morvane/files/design_file.h"
 #include "morvane/engine/tests/test_forms.h"
 #include "morvane/engine/input_fields.h"
@@ -30,18 +31,13 @@ std::string slurp(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class Folder : public ::testing::Test {
+class Folder : public testtools::TempFolderTest {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "hardening-in-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
+    Folder() : TempFolderTest("hardening-in") {}
     void TearDown() override {
         setImmutable(false);
         fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(dir);
+        TempFolderTest::TearDown();
     }
     // Makes the folder refuse new and renamed entries: read-only for a normal user, immutable
     // for root (whom permissions do not stop). False when neither can be done here.

@@ -2,6 +2,7 @@
 
 #include "common/gbk.h"
 #include "common/tests/small_disk.h"
+#include "common/tests/temp_folder.h"
 #include "morvane/engine/input_fields.h"
 #include "morvane/engine/tests/test_forms.h"
 
@@ -32,15 +33,9 @@ void spit(const fs::path& p, const std::string& bytes) {
 
 std::string gbk(const std::string& utf8) { return common::utf8ToGbk(utf8).value(); }
 
-class DesignFileTest : public ::testing::Test {
+class DesignFileTest : public testtools::TempFolderTest {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "morvane-file-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    DesignFileTest() : TempFolderTest("morvane-file") {}
 
     // The default design with "Q235", "1/150", "0" chosen, CECS102:98, Check1 cleared.
     static FormInputs defaultForm() {

@@ -2,6 +2,7 @@
 #include "common/gbk.h"
 #include "common/numtext.h"
 #include "common/tests/required_tool.h"
+#include "common/tests/temp_folder.h"
 #include "common/tests/tool_options.h"
 #include "common/tests/small_disk.h"
 #include "common/tests/unwritable_output.h"
@@ -41,15 +42,9 @@ std::string quote(const std::string& s) {
     return q + "'";
 }
 
-class MorvaneReport : public ::testing::Test {
+class MorvaneReport : public testtools::TempFolderTest {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "morvane-report-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    MorvaneReport() : TempFolderTest("morvane-report") {}
 
     Outcome run(const std::string& args) { return runProgram(MORVANE_REPORT, args); }
     Outcome runProgram(const std::string& program, const std::string& args) {

@@ -2,6 +2,7 @@
 #include "site/takeoff/takeoff.h"
 
 #include "common/gbk.h"
+#include "common/tests/temp_folder.h"
 #include "common/tests/tool_options.h"
 #include "common/tests/unwritable_output.h"
 #include "site/takeoff/tests/cases.h"
@@ -300,15 +301,9 @@ std::string slurp(const fs::path& p) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-class Command : public testing::Test {
+class Command : public testtools::TempFolderTest {
 protected:
-    fs::path dir;
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "site-takeoff-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(tmpl.data()), nullptr);
-        dir = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    Command() : TempFolderTest("site-takeoff") {}
 
     std::string file(const std::string& name, const std::string& bytes) {
         std::ofstream(dir / name, std::ios::binary) << bytes;
