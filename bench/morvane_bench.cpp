@@ -1,9 +1,10 @@
 // One complete design run with the main window's defaults under each code, the same run over a
 // table of sections, the selection over the shipped section tables as --select makes it, and the
 // assembly of the default report's lines from their texts and numbers alone.
-#include "morvane/engine/engine.h"
-#include "morvane/engine/input_fields.h"
-#include "morvane/engine/scripted_host.h"
+#include "common/numtext.h"
+#include "morvane/core/run_design.h"
+#include "morvane/core/input_fields.h"
+#include "morvane/core/scripted_host.h"
 #include "morvane/files/section_table.h"
 #include "morvane/selection/selection.h"
 
@@ -16,48 +17,29 @@ namespace {
 
 using namespace morvane;
 
-// The window's defaults with "Q235", "1/150" and "0" chosen, under either code.
-FormInputs benchForm(bool code1) {
+// The window's defaults with "Q235", "1/150" and the sag rods chosen, under a code of the table.
+FormInputs benchForm(const DesignCodeRow& code, int sagRods = 0) {
     FormInputs form = FormInputs::defaults("02-07-30 20:08:07");
     form.Combo1 = 0;
     form.Combo2 = 0;
-    form.Combo3 = 0;
-    form.code = code1 ? DesignCode::cecs102 : DesignCode::gbj18;
+    form.Combo3 = sagRods;
+    form.code = code.code;
     return form;
 }
 
 // The web prompts answered "100", a fresh record of what the run shows for each run.
 ScriptedHost benchHost() { return ScriptedHost({"100"}, ScriptedHost::WhenEmpty::repeatLast); }
 
-void designRun(benchmark::State& state, bool code1) {
-    const FormInputs form = benchForm(code1);
+// One run as the window runs it, with the number of sag rods as the argument (two rods check a
+// second section in every combination under some codes).
+void designRun(benchmark::State& state, const DesignCodeRow& code) {
+    const FormInputs form = benchForm(code, static_cast<int>(state.range(0)));
     std::size_t bytes = 0;
     for (auto _ : state) {
-        DesignInput record;
+        DesignRecord record;
         ScriptedHost host = benchHost();
-        if (!DesignEngine(record, form, host).run().gaveReport())
-            state.SkipWithError("the default design did not give a report");
-        bytes = record.filestring.size();
-        benchmark::DoNotOptimize(record.filestring.data());
-    }
-    state.counters["report_bytes"] = static_cast<double>(bytes);
-}
-
-void BM_DesignRun_CECS102(benchmark::State& state) { designRun(state, true); }
-void BM_DesignRun_GBJ18(benchmark::State& state) { designRun(state, false); }
-
-// The same window defaults under GB/T 50018-2025, with the number of sag rods as the argument
-// (two rods check a second section in every combination), run as the window runs it.
-void BM_DesignRun_GBT50018(benchmark::State& state) {
-    FormInputs form = benchForm(true);
-    form.code = DesignCode::gbt50018;
-    form.Combo3 = static_cast<int>(state.range(0));
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        DesignInput record;
-        ScriptedHost host;
-        const RunOutcome out = DesignEngine(record, form, host).run();
-        if (!out.gaveReport()) state.SkipWithError("the default design stopped");
+        const RunOutcome out = runDesign(record, form, host);
+        if (!out.gaveReport()) state.SkipWithError("the default design did not give a report");
         bytes = out.report.size();
         benchmark::DoNotOptimize(out.report.data());
     }
@@ -85,10 +67,10 @@ const std::vector<Channel>& channels() {
     return table;
 }
 
-void sectionSweep(benchmark::State& state, bool code1) {
+void sectionSweep(benchmark::State& state, const DesignCodeRow& code) {
     std::vector<FormInputs> forms;
     for (const Channel& c : channels()) {
-        FormInputs form = benchForm(code1);
+        FormInputs form = benchForm(code);
         form.text(FieldRole::h) = c.h;
         form.text(FieldRole::b) = c.b;
         form.text(FieldRole::a) = c.a;
@@ -99,9 +81,9 @@ void sectionSweep(benchmark::State& state, bool code1) {
     for (auto _ : state) {
         reports = 0;
         for (const FormInputs& form : forms) {
-            DesignInput record;
+            DesignRecord record;
             ScriptedHost host = benchHost();
-            reports += DesignEngine(record, form, host).run().gaveReport();
+            reports += runDesign(record, form, host).gaveReport();
             benchmark::DoNotOptimize(record.filestring.data());
         }
     }
@@ -110,16 +92,13 @@ void sectionSweep(benchmark::State& state, bool code1) {
     state.counters["reports"] = reports;
 }
 
-void BM_SectionSweep_CECS102(benchmark::State& state) { sectionSweep(state, true); }
-void BM_SectionSweep_GBJ18(benchmark::State& state) { sectionSweep(state, false); }
 
 // --select without --sections: every shipped table read and the design run once per size, each
 // table on its own and all together (the largest list). The warehouse design of the examples.
 void BM_SelectShippedTables(benchmark::State& state) {
     std::vector<std::string> tables;
     for (const char* name : kShippedSectionTables) tables.push_back(std::string(MORVANE_DATA_DIR) + "/" + name);
-    FormInputs form = benchForm(true);
-    form.Combo3 = 1;
+    FormInputs form = benchForm(kDesignCodes[0], 1);
     const std::pair<FieldRole, const char*> texts[] = {{FieldRole::h, "140"}, {FieldRole::b, "50"},
                                                        {FieldRole::a, "20"},  {FieldRole::t, "2"}};
     for (const auto& [role, text] : texts) form.text(role) = text;
@@ -190,8 +169,8 @@ std::vector<Line> takeApart(const std::string& report) {
 
 void BM_ReportTextAssembly(benchmark::State& state) {
     ScriptedHost host = benchHost();
-    DesignInput record;
-    if (!DesignEngine(record, benchForm(true), host).run().gaveReport()) {
+    DesignRecord record;
+    if (!runDesign(record, benchForm(kDesignCodes[0]), host).gaveReport()) {
         state.SkipWithError("the default design did not give a report");
         return;
     }
@@ -217,10 +196,19 @@ void BM_ReportTextAssembly(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_DesignRun_CECS102)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DesignRun_GBJ18)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DesignRun_GBT50018)->Unit(benchmark::kMicrosecond)->Arg(0)->Arg(1)->Arg(2);
+// Every code of the table, each under its JSON name: in one run of the benchmark the codes'
+// times compare directly.
+[[maybe_unused]] const bool kEveryCode = [] {
+    for (const DesignCodeRow& code : kDesignCodes) {
+        benchmark::RegisterBenchmark((std::string("BM_DesignRun/") + code.jsonCode).c_str(), designRun, code)
+            ->Unit(benchmark::kMicrosecond)
+            ->Arg(0)
+            ->Arg(1)
+            ->Arg(2);
+        benchmark::RegisterBenchmark((std::string("BM_SectionSweep/") + code.jsonCode).c_str(), sectionSweep, code)
+            ->Unit(benchmark::kMicrosecond);
+    }
+    return true;
+}();
 BENCHMARK(BM_ReportTextAssembly)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SectionSweep_CECS102)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_SectionSweep_GBJ18)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SelectShippedTables)->Unit(benchmark::kMillisecond);

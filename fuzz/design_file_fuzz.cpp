@@ -5,7 +5,7 @@
 #include "fuzz_check.h"
 #include "common/numtext.h"
 #include "morvane/files/design_file.h"
-#include "morvane/engine/input_fields.h"
+#include "morvane/core/input_fields.h"
 
 #include <cmath>
 #include <cstddef>
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         checkSame(*again.file, file);
     }
 
-    morvane::DesignInput record;
+    morvane::DesignRecord record;
     morvane::FormInputs form = morvane::FormInputs::defaults("now");
     morvane::applyDesignFile(file, record, form);
     for (const morvane::InputField& field : morvane::kInputFields)

@@ -5,9 +5,9 @@
 #include "fuzz_check.h"
 #include "fuzz_input.h"
 #include "common/numtext.h"
-#include "morvane/engine/engine.h"
-#include "morvane/engine/input_fields.h"
-#include "morvane/engine/scripted_host.h"
+#include "morvane/core/run_design.h"
+#include "morvane/core/input_fields.h"
+#include "morvane/core/scripted_host.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -59,10 +59,6 @@ std::vector<std::string> linesOf(const std::string& report) {
     return lines;
 }
 
-bool endsWith(const std::string& s, std::string_view tail) {
-    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 void checkReport(const FormInputs& form, const std::string& report) {
     FUZZ_CHECK(!report.empty());
     std::vector<std::string> lines = linesOf(report);
@@ -85,26 +81,20 @@ void checkReport(const FormInputs& form, const std::string& report) {
         FUZZ_CHECK(line.find('\r') == std::string::npos && line.find('\n') == std::string::npos);
         bool userLine = &line == &lines.front() || &line == &lines[1] || &line == &lines[lines.size() - 2];
         if (userLine) continue;  // the project lines and the banner carry what the user typed
-        bool failed = line.find("不满足") != std::string::npos;
-        if (form.code == DesignCode::gbt50018) {
-            // A verdict names its clause after its "!"; a failed one, and the conclusion when some
-            // check fails, end in the run of "*".
-            FUZZ_CHECK(failed == endsWith(line, "(**************)"));
-            continue;
-        }
-        // A failed verdict says "不满足" and ends in "!(" then a run of "*" then ")"; a passed one
-        // says "满足" and ends in "!".
-        std::size_t mark = line.find("!(*");
-        FUZZ_CHECK(failed == (mark != std::string::npos));
-        if (failed) FUZZ_CHECK(line.find_first_not_of('*', mark + 2) == line.size() - 1 && line.back() == ')');
-        else if (line.find("满足") != std::string::npos) FUZZ_CHECK(line.back() == '!');
+        // Under every code a failed verdict (and a conclusion naming failed checks) says "不满足"
+        // and ends in a run of "*" in brackets; nothing else does.
+        const bool failed = line.find("不满足") != std::string::npos;
+        const std::size_t mark = line.rfind("(*");
+        const bool marked = mark != std::string::npos && line.back() == ')' &&
+                            line.find_first_not_of('*', mark + 1) == line.size() - 1;
+        FUZZ_CHECK(failed == marked);
     }
 }
 
-RunOutcome runOnce(const FormInputs& form, const ScriptedHost& script, ScriptedHost& host, DesignInput& record) {
+RunOutcome runOnce(const FormInputs& form, const ScriptedHost& script, ScriptedHost& host, DesignRecord& record) {
     host = script;
     record.filestring = "before";
-    return DesignEngine(record, form, host).run();
+    return runDesign(record, form, host);
 }
 
 }  // namespace
@@ -121,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     f.Combo3 = static_cast<int>(in.pick(4)) - 1;
     std::uint8_t options = in.byte();
     // The first bit as it was when there were two codes; the third bit takes the second to the third.
-    f.code = options & 1 ? DesignCode::cecs102 : options & 4 ? DesignCode::gbt50018 : DesignCode::gbj18;
+    f.code = kDesignCodes[options & 1 ? 0 : options & 4 ? 2 : 1].code;
     f.Check1 = options & 2;
     while (!in.empty() && script.answers.size() < 8) {
         switch (in.pick(3)) {
@@ -132,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     ScriptedHost host;
-    DesignInput record;
+    DesignRecord record;
     const RunOutcome outcome = runOnce(f, script, host, record);
     FUZZ_CHECK(!fuzz::showsNonNumber(host.labout));
     // A run asks a bounded number of questions, and only with numbers that can be shown.
@@ -152,8 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FUZZ_CHECK(f.Combo1 < 0 || f.Combo2 < 0 || f.Combo3 < 0);
             break;
         case StopReason::outsideCode:
-            FUZZ_CHECK(f.code == DesignCode::gbt50018);
-            [[fallthrough]];
         case StopReason::inputsOutOfRange:
         case StopReason::arithmetic:
             FUZZ_CHECK(!outcome.message.empty() && !fuzz::showsNonNumber(outcome.message));
@@ -165,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The same inputs on a fresh record give the same run: nothing depends on memory left over.
     ScriptedHost again;
-    DesignInput record2;
+    DesignRecord record2;
     const RunOutcome second = runOnce(f, script, again, record2);
     FUZZ_CHECK(second.stop == outcome.stop && second.message == outcome.message);
     FUZZ_CHECK(record2.filestring == record.filestring && again.labout == host.labout);

@@ -5,7 +5,7 @@
 #include "fuzz_check.h"
 #include "common/gbk.h"
 #include "common/numtext.h"
-#include "morvane/engine/input_fields.h"
+#include "morvane/core/input_fields.h"
 #include "morvane/files/section_table.h"
 
 #include <cmath>

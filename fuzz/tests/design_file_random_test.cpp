@@ -5,8 +5,8 @@
 #include "common/numtext.h"
 #include "common/tests/temp_folder.h"
 #include "morvane/files/design_file.h"
-#include "morvane/engine/tests/test_forms.h"
-#include "morvane/engine/input_fields.h"
+#include "morvane/core/tests/test_forms.h"
+#include "morvane/core/input_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -117,7 +117,7 @@ TEST_F(Folder, RandomDesignsComeBackAsTheSameControls) {
         typed.code = kDesignCodes[rng() % kDesignCodes.size()].code;
         typed.Check1 = rng() % 2;
 
-        DesignInput record;
+        DesignRecord record;
         DesignFile toWrite;
         ASSERT_EQ(prepareSave(record, typed, toWrite), "");
         FileOutcome written = writeDesignFile(file.string(), toWrite);
@@ -125,7 +125,7 @@ TEST_F(Folder, RandomDesignsComeBackAsTheSameControls) {
         ReadOutcome read = readDesignFile(file.string());
         ASSERT_TRUE(read.file.has_value()) << read.message << "\n" << slurp(file);
 
-        DesignInput opened;
+        DesignRecord opened;
         FormInputs form = FormInputs::defaults("other");
         form.Combo1 = form.Combo2 = form.Combo3 = -1;
         form.code = kDesignCodes[(indexOf(typed.code) + 1) % kDesignCodes.size()].code;
@@ -158,7 +158,7 @@ std::string defaultFileBytes() {
     FormInputs f = FormInputs::defaults("02-07-30 20:08:07");
     f.Combo1 = f.Combo2 = f.Combo3 = 0;
     f.Check1 = true;
-    DesignInput record;
+    DesignRecord record;
     DesignFile d;
     EXPECT_EQ(prepareSave(record, f, d), "");
     std::string bytes;
@@ -204,7 +204,7 @@ TEST_F(Folder, ATargetThatCannotBeReplacedKeepsItsContents) {
     morvane::testing::textOf(f, "text1") = "另一个工程";
     f.Combo1 = f.Combo2 = f.Combo3 = 1;
     f.code = DesignCode::gbj18;
-    DesignInput record;
+    DesignRecord record;
     DesignFile d;
     ASSERT_EQ(prepareSave(record, f, d), "");
     FileOutcome w = writeDesignFile(file.string(), d);

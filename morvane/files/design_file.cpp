@@ -3,7 +3,7 @@
 #include "common/atomic_file.h"
 #include "common/gbk.h"
 #include "common/numtext.h"
-#include "morvane/engine/input_fields.h"
+#include "morvane/core/input_fields.h"
 
 #include <cerrno>
 #include <algorithm>
@@ -94,7 +94,7 @@ std::vector<Field> basicFields(std::string_view s) {
 
 }  // namespace
 
-std::string prepareSave(DesignInput& r, const FormInputs& f, DesignFile& out) {
+std::string prepareSave(DesignRecord& r, const FormInputs& f, DesignFile& out) {
     for (const InputField& field : kInputFields) copyField(field, f, r);
 
     // The first list without a choice stops the save; errstr only carries the message to the box.
@@ -227,19 +227,15 @@ ReadOutcome readDesignFile(const std::string& path) {
     return parseDesignFile(bytes);
 }
 
-void applyDesignFile(const DesignFile& d, DesignInput& r, FormInputs& form) {
+void applyDesignFile(const DesignFile& d, DesignRecord& r, FormInputs& form) {
     static_cast<InputValues&>(r) = d.values;
     for (const InputField& field : kInputFields) form.text(field) = field.shown(r);
 
     form.Combo1 = d.codes[0] == kSteelCodes[0] ? 0 : 1;
     for (int k = 0; k < 3; ++k)
         if (d.codes[1] == kDeflectionLimits[k]) form.Combo2 = k;
-    for (int k = 0; k < 3; ++k) {
-        if (d.codes[2] == kSagRods[k]) {
-            form.Combo3 = k;
-            r.mub = lateralLengthFactor(k);
-        }
-    }
+    for (int k = 0; k < 3; ++k)
+        if (d.codes[2] == kSagRods[k]) form.Combo3 = k;
     if (const DesignCodeRow* code = designCodeOfFile(d.codes[3])) form.code = code->code;
     form.Check1 = d.codes[4] == kRestrained;
 }

@@ -4,8 +4,8 @@
 // half-written file behind, and a file that cannot be read whole changes nothing.
 #pragma once
 
-#include "morvane/engine/design_input.h"
-#include "morvane/engine/input_fields.h"
+#include "morvane/core/design_input.h"
+#include "morvane/core/input_fields.h"
 
 #include <array>
 #include <optional>
@@ -33,7 +33,7 @@ struct DesignFile {
 // leading-number rule) and checks the lists (first missing one wins). On a missing list the
 // message is returned (show it with title kAppTitle; errstr is left empty) and nothing is
 // to be written; otherwise `out` holds what to write.
-std::string prepareSave(DesignInput& record, const FormInputs& form, DesignFile& out);
+std::string prepareSave(DesignRecord& record, const FormInputs& form, DesignFile& out);
 
 // The file name a save proposes: text1 without a leading "****".
 std::string proposedFileName(std::string_view text1);
@@ -65,6 +65,6 @@ ReadOutcome readDesignFile(const std::string& path);
 // Opening a file that was read whole: the record takes its values, the controls their texts
 // (numbers by the number-to-text rule of their width) and the list, option and check settings
 // the codes name; unknown codes leave `form`'s list choices and design code unchanged.
-void applyDesignFile(const DesignFile& file, DesignInput& record, FormInputs& form);
+void applyDesignFile(const DesignFile& file, DesignRecord& record, FormInputs& form);
 
 }  // namespace morvane

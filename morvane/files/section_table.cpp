@@ -2,7 +2,7 @@
 
 #include "common/csv.h"
 #include "common/numtext.h"
-#include "morvane/engine/input_fields.h"
+#include "morvane/core/input_fields.h"
 
 #include <algorithm>
 #include <array>

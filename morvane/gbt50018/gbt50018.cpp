@@ -1,13 +1,61 @@
 #include "morvane/gbt50018/gbt50018.h"
 
 #include "common/numtext.h"
+#include "morvane/core/host.h"
+#include "morvane/core/run_design.h"
 #include "morvane/gbt50018/design.h"
+
+#include <utility>
 
 namespace morvane::gbt50018 {
 namespace {
 
 // A 32-bit field as the decimal number its text shows.
 double shown(float v) { return common::leadingNumber(common::toText(v)); }
+
+Value grossValue(const GrossSection& g) {
+    return Value::object({{"area", Value::of(g.area)},
+                          {"xc", Value::of(g.xc)},
+                          {"ix", Value::of(g.ix)},
+                          {"iy", Value::of(g.iy)},
+                          {"radius_x", Value::of(g.radiusX)},
+                          {"radius_y", Value::of(g.radiusY)},
+                          {"wx", Value::of(g.wx)},
+                          {"wy_web", Value::of(g.wyWeb)},
+                          {"wy_lip", Value::of(g.wyLip)},
+                          {"it", Value::of(g.it)},
+                          {"iw", Value::of(g.iw)},
+                          {"e0", Value::of(g.e0)},
+                          {"sx", Value::of(g.sx)}});
+}
+
+// Section moduli at the corner points, by the points' names.
+Value cornersValue(const std::array<double, 4>& w) {
+    NamedValues corners;
+    for (std::size_t c = 0; c < w.size(); ++c) corners.push_back({kCornerNames[c], Value::of(w[c])});
+    return Value::object(std::move(corners));
+}
+
+Value effectiveValue(const EffectiveAt& e) {
+    const EffectiveSection& s = e.section;
+    return Value::object({{"combination", Value::of(e.combination)},
+                          {"at_sag_rod", Value::flagOf(e.atSagRod)},
+                          {"area", Value::of(s.area)},
+                          {"xc", Value::of(s.xc)},
+                          {"yc", Value::of(s.yc)},
+                          {"ix", Value::of(s.ix)},
+                          {"iy", Value::of(s.iy)},
+                          {"wx", cornersValue(s.wx)},
+                          {"wy", cornersValue(s.wy)}});
+}
+
+DesignCheck sharedCheck(Check&& c) {
+    DesignCheck shared = std::move(static_cast<DesignCheck&>(c));
+    shared.stated.push_back({"clause", Value::of(std::move(c.clause))});
+    if (c.phiBx) shared.stated.push_back({"phi_bx", Value::of(*c.phiBx)});
+    if (c.phiBxPrime) shared.stated.push_back({"phi_bx_prime", Value::of(*c.phiBxPrime)});
+    return shared;
+}
 
 }  // namespace
 
@@ -40,18 +88,6 @@ Input inputFromRecord(const InputValues& record, int steelChoice, int deflection
     return in;
 }
 
-bool Outcome::passes() const {
-    for (const Check& c : checks)
-        if (!c.passes) return false;
-    return !stopped;
-}
-
-const Check* Outcome::governing() const {
-    for (const Check& c : checks)
-        if (c.governing) return &c;
-    return nullptr;
-}
-
 Outcome run(const Input& input) {
     Outcome out;
     try {
@@ -65,6 +101,39 @@ Outcome run(const Input& input) {
         out.stopMessage = stop.what();
     }
     return out;
+}
+
+RunOutcome runDesign(DesignRecord& record, const FormInputs& form, Host& host) {
+    if (std::optional<RunOutcome> stopped = readOrStop(record, form)) return std::move(*stopped);
+    RunOutcome outcome;
+    Outcome design = run(inputFromRecord(record, form.Combo1, form.Combo2, form.Combo3, form.Check1));
+    if (design.stopped) {
+        outcome.stop = StopReason::outsideCode;
+        outcome.message = std::move(design.stopMessage);
+        return outcome;
+    }
+    // The whole design is made at once: the progress the other codes show step by step.
+    std::string labout = progressInputsRead();
+    host.setLabout(labout);
+    labout += progressSectionComputed();
+    host.setLabout(labout);
+    labout += progressCombinationsComputed();
+    host.setLabout(labout);
+
+    // The record keeps the design strengths this code judged by.
+    const Material& steel = *design.steel;
+    record.steelfy = static_cast<std::int16_t>(steel.f);
+    record.steelfv = static_cast<float>(steel.fv);
+    record.filestring = design.report;
+    outcome.report = std::move(design.report);
+    for (Check& c : design.checks) outcome.checks.checks.push_back(sharedCheck(std::move(c)));
+    outcome.grossArea = design.gross->area;
+    outcome.inputs = {{"design_grade", Value::of(steel.grade)}, {"yield_strength", Value::of(steel.fy)}};
+    std::vector<Value> effective;
+    for (const EffectiveAt& e : design.effective) effective.push_back(effectiveValue(e));
+    outcome.sections = {{"gross_section", grossValue(*design.gross)},
+                        {"effective_sections", Value::list(std::move(effective))}};
+    return outcome;
 }
 
 }  // namespace morvane::gbt50018

@@ -8,8 +8,10 @@
 // increase from cold forming (Appendix A).
 #pragma once
 
-#include "morvane/engine/checks.h"
-#include "morvane/engine/design_input.h"
+#include "morvane/core/checks.h"
+#include "morvane/core/design_input.h"
+#include "morvane/core/input_fields.h"
+#include "morvane/core/outcome.h"
 #include "morvane/gbt50018/section.h"
 
 #include <optional>
@@ -49,10 +51,12 @@ struct Input {
 Input inputFromRecord(const InputValues& record, int steelChoice, int deflectionChoice, int sagRodChoice,
                       bool sheetingRestrains);
 
-// A check as the report states it: DesignCheck with its unit and clause, for stability checks
-// φbx and φ'bx, and whether it governs.
+// A check as the report states it: DesignCheck with its clause ("9.2.1-2"), and for a check of
+// lateral stability the coefficients it used, φbx (B.2.1-1) and φ'bx (B.2.1-5, when φbx > 0.7).
 struct Check : DesignCheck {
-    bool governing = false;  // the highest utilisation of the run (the first of equals)
+    std::string clause;
+    std::optional<double> phiBx;
+    std::optional<double> phiBxPrime;
 };
 
 // The design strengths of the steel (Table 4.2.1), MPa.
@@ -78,10 +82,13 @@ struct Outcome {
     std::optional<Material> steel;
     std::optional<GrossSection> gross;
     std::vector<EffectiveAt> effective;  // every design section the checks used
-    bool passes() const;
-    const Check* governing() const;
 };
 
 Outcome run(const Input& input);
+
+// This code's row of the table of codes: the inputs read from the window's snapshot, the design
+// run, and the outcome in the terms every code shares (the steel, clauses and sections as named
+// values).
+RunOutcome runDesign(DesignRecord& record, const FormInputs& form, Host& host);
 
 }  // namespace morvane::gbt50018

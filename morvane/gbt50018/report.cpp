@@ -5,7 +5,7 @@
 // inertia. The checks are recorded where their verdict lines are written, in report order.
 #include "morvane/gbt50018/design.h"
 
-#include "morvane/engine/verdict.h"
+#include "morvane/core/verdict.h"
 
 #include "common/numtext.h"
 
@@ -810,15 +810,11 @@ private:
 
     // ---- the verdict of the whole design ----
     void conclusion() {
-        std::vector<Check>& checks = out_.checks;
-        Check* governing = nullptr;
-        int failed = 0;
-        for (Check& c : checks) {
-            if (!governing || c.utilisation > governing->utilisation) governing = &c;
-            failed += !c.passes;
-        }
+        const std::vector<Check>& checks = out_.checks;
+        const Check* governing = governingCheck(checks, [](const Check&) { return true; });
         if (!governing) return;
-        governing->governing = true;
+        int failed = 0;
+        for (const Check& c : checks) failed += !c.passes;
         const int total = static_cast<int>(checks.size());
         if (failed == 0) {
             t_.line(3, "验算结论:共", total, "项验算,全部满足要求;控制验算为", governing->name, "(", governing->id,

@@ -1,9 +1,9 @@
 #include "morvane/selection/selection.h"
 
 #include "common/numtext.h"
-#include "morvane/engine/engine.h"
-#include "morvane/engine/input_fields.h"
-#include "morvane/engine/scripted_host.h"
+#include "morvane/core/run_design.h"
+#include "morvane/core/input_fields.h"
+#include "morvane/core/scripted_host.h"
 
 #include <cmath>
 #include <algorithm>
@@ -43,14 +43,14 @@ Selection selectSection(const FormInputs& form, const std::vector<SectionSize>& 
     for (const SectionSize& size : sizes) {
         FormInputs f = form;
         for (std::size_t i = 0; i < size.dims.size(); ++i) f.texts[kSectionFields[i]] = size.dims[i];
-        DesignInput record;
+        DesignRecord record;
         ScriptedHost host(webRatios,
                           repeatLast ? ScriptedHost::WhenEmpty::repeatLast : ScriptedHost::WhenEmpty::noAnswer);
-        RunOutcome outcome = DesignEngine(record, f, host).run();
+        RunOutcome outcome = runDesign(record, f, host);
 
         SelectionRow row;
         row.size = size;
-        if (const std::optional<double> area = outcome.grossArea()) row.kgPerMetre = kilogramsPerMetre(*area);
+        if (const std::optional<double> area = outcome.grossArea) row.kgPerMetre = kilogramsPerMetre(*area);
         row.checks = std::move(outcome.checks);
         row.prompts = static_cast<int>(host.prompts.size());
         row.stopReason = outcome.stop;

@@ -2,9 +2,9 @@
 // input as the window holds it, ranked by mass per metre.
 #pragma once
 
-#include "morvane/engine/checks.h"
-#include "morvane/engine/design_input.h"
-#include "morvane/engine/engine.h"
+#include "morvane/core/checks.h"
+#include "morvane/core/design_input.h"
+#include "morvane/core/run_design.h"
 #include "morvane/files/section_table.h"
 
 #include <array>

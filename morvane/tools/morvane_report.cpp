@@ -10,9 +10,9 @@
 #include "common/numtext.h"
 #include "common/version.h"
 #include "morvane/files/design_file.h"
-#include "morvane/engine/engine.h"
-#include "morvane/engine/input_fields.h"
-#include "morvane/engine/scripted_host.h"
+#include "morvane/core/run_design.h"
+#include "morvane/core/input_fields.h"
+#include "morvane/core/scripted_host.h"
 #include "morvane/files/section_table.h"
 #include "morvane/selection/selection.h"
 #include "morvane/tools/pdf_report.h"
@@ -22,7 +22,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
-#include <initializer_list>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -115,10 +114,39 @@ std::string stringList(const std::vector<std::string>& items) {
     return out + "]";
 }
 
-// `steel`: what a GB/T 50018-2025 run designed with (`fy` and `fv` are the design strengths under
-// every code: what its checks are judged by).
-std::string inputsJson(const DesignInput& record, const FormInputs& form,
-                       const std::optional<gbt50018::Material>& steel) {
+// A value a code states: an object on one line, a list of them one to a line.
+std::string valueJson(const Value& v, const char* indent) {
+    switch (v.kind) {
+    case Value::Kind::null: return "null";
+    case Value::Kind::number: return v.bits32 ? jsonNumber(static_cast<float>(v.number)) : jsonNumber(v.number);
+    case Value::Kind::text: return jsonString(v.text);
+    case Value::Kind::flag: return v.flag ? "true" : "false";
+    case Value::Kind::object: {
+        std::string out = "{";
+        for (const NamedValue& m : v.members)
+            out += std::string(out.size() > 1 ? ", " : "") + jsonString(m.name) + ": " + valueJson(m.value, indent);
+        return out + "}";
+    }
+    case Value::Kind::list: {
+        std::string out = "[";
+        for (std::size_t i = 0; i < v.items.size(); ++i)
+            out += std::string(i ? ",\n" : "\n") + indent + "  " + valueJson(v.items[i], indent);
+        return out + (v.items.empty() ? "]" : "\n" + std::string(indent) + "]");
+    }
+    }
+    return "null";
+}
+
+// The named values as members of an object being written, each on a line of its own.
+std::string membersJson(const NamedValues& values, const char* indent) {
+    std::string out;
+    for (const NamedValue& v : values) out += ",\n" + std::string(indent) + jsonString(v.name) + ": " + valueJson(v.value, indent);
+    return out;
+}
+
+// `fy` and `fv` are the design strengths under every code: what its checks are judged by; what
+// the code adds (the grade it designed for) follows them.
+std::string inputsJson(const DesignRecord& record, const FormInputs& form, const NamedValues& added) {
     std::string out = "{";
     for (const InputField& field : kInputFields)
         out += std::string(&field == &kInputFields[0] ? "\n" : ",\n") + "    " + jsonString(field.jsonKey) +
@@ -129,60 +157,12 @@ std::string inputsJson(const DesignInput& record, const FormInputs& form,
     out += ",\n    \"steel\": " + choice(form.Combo1, kSteelGrades);
     out += ",\n    \"fy\": " + jsonNumber(static_cast<double>(record.steelfy));
     out += ",\n    \"fv\": " + jsonNumber(record.steelfv);
-    if (steel) {
-        out += ",\n    \"design_grade\": " + jsonString(steel->grade);
-        out += ",\n    \"yield_strength\": " + jsonNumber(steel->fy);
-    }
+    out += membersJson(added, "    ");
     out += ",\n    \"deflection_limit\": " + choice(form.Combo2, kDeflectionLimits);
     out += ",\n    \"sag_rods\": " + jsonNumber(static_cast<double>(record.latiaonum));
     out += std::string(",\n    \"code\": ") + jsonString(designCode(form.code).jsonCode);
     out += std::string(",\n    \"roof_restrains_purlin\": ") + (form.Check1 ? "true" : "false");
     return out + "\n  }";
-}
-
-// Named values as one JSON object on one line.
-std::string objectJson(std::initializer_list<std::pair<const char*, std::string>> items) {
-    std::string out = "{";
-    for (const auto& [k, v] : items) out += std::string(out.size() > 1 ? ", " : "") + jsonString(k) + ": " + v;
-    return out + "}";
-}
-
-std::string sectionJson(const SectionProperties& p) {
-    return objectJson({{"area", jsonNumber(p.area)}, {"centerx", jsonNumber(p.centerx)}, {"centery", jsonNumber(p.centery)},
-                       {"ix", jsonNumber(p.ix)},     {"iy", jsonNumber(p.iy)},           {"ixy", jsonNumber(p.ixy)},
-                       {"ix1", jsonNumber(p.ix1)},   {"iy1", jsonNumber(p.iy1)},         {"ixy1", jsonNumber(p.ixy1)},
-                       {"z0", jsonNumber(p.z0)},     {"it", jsonNumber(p.it)},           {"iw", jsonNumber(p.iw)},
-                       {"d", jsonNumber(p.d)},       {"e0", jsonNumber(p.e0)},           {"uy", jsonNumber(p.uy)}});
-}
-
-std::string optionalSection(const std::optional<SectionProperties>& p) { return p ? sectionJson(*p) : "null"; }
-
-// The sections of a GB/T 50018-2025 run, in that code's own terms.
-std::string gbtGrossJson(const gbt50018::GrossSection& g) {
-    return objectJson({{"area", jsonNumber(g.area)}, {"xc", jsonNumber(g.xc)}, {"ix", jsonNumber(g.ix)},
-                       {"iy", jsonNumber(g.iy)}, {"radius_x", jsonNumber(g.radiusX)},
-                       {"radius_y", jsonNumber(g.radiusY)}, {"wx", jsonNumber(g.wx)}, {"wy_web", jsonNumber(g.wyWeb)},
-                       {"wy_lip", jsonNumber(g.wyLip)}, {"it", jsonNumber(g.it)}, {"iw", jsonNumber(g.iw)},
-                       {"e0", jsonNumber(g.e0)}, {"sx", jsonNumber(g.sx)}});
-}
-
-std::string cornersJson(const std::array<double, 4>& w) {
-    return objectJson({{gbt50018::kCornerNames[0], jsonNumber(w[0])}, {gbt50018::kCornerNames[1], jsonNumber(w[1])},
-                       {gbt50018::kCornerNames[2], jsonNumber(w[2])}, {gbt50018::kCornerNames[3], jsonNumber(w[3])}});
-}
-
-std::string gbtEffectiveJson(const std::vector<gbt50018::EffectiveAt>& sections) {
-    std::string out = "[";
-    for (std::size_t i = 0; i < sections.size(); ++i) {
-        const gbt50018::EffectiveAt& e = sections[i];
-        const gbt50018::EffectiveSection& s = e.section;
-        out += std::string(i ? ",\n" : "\n") + "    " +
-               objectJson({{"combination", jsonNumber(static_cast<double>(e.combination))},
-                           {"at_sag_rod", e.atSagRod ? "true" : "false"}, {"area", jsonNumber(s.area)},
-                           {"xc", jsonNumber(s.xc)}, {"yc", jsonNumber(s.yc)}, {"ix", jsonNumber(s.ix)},
-                           {"iy", jsonNumber(s.iy)}, {"wx", cornersJson(s.wx)}, {"wy", cornersJson(s.wy)}});
-    }
-    return out + (sections.empty() ? "]" : "\n  ]");
 }
 
 std::string checkJson(const DesignCheck& c) {
@@ -194,9 +174,7 @@ std::string checkJson(const DesignCheck& c) {
                       ", \"utilisation\": " + jsonNumber(c.utilisation) + ", \"passes\": " + (c.passes ? "true" : "false");
     if (c.deflection) out += ", \"deflection\": " + jsonNumber(*c.deflection);
     if (!c.note.empty()) out += ", \"note\": " + jsonString(c.note);
-    if (!c.clause.empty()) out += ", \"clause\": " + jsonString(c.clause);
-    if (c.phiBx) out += ", \"phi_bx\": " + jsonNumber(*c.phiBx);
-    if (c.phiBxPrime) out += ", \"phi_bx_prime\": " + jsonNumber(*c.phiBxPrime);
+    for (const NamedValue& v : c.stated) out += ", " + jsonString(v.name) + ": " + valueJson(v.value, "");
     return out + "}";
 }
 
@@ -496,13 +474,13 @@ int run(int argc, char** argv) {
 
     // The window as a freshly opened design leaves it.
     FormInputs form;
-    DesignInput record;
+    DesignRecord record;
     applyDesignFile(*read.file, record, form);
     if (o.select) return select(o, *read.file, form);
 
     // Boxes go to standard error, prompts are answered from the command line.
     ScriptedHost host(o.answers, ScriptedHost::WhenEmpty::noAnswer);
-    const RunOutcome outcome = DesignEngine(record, form, host).run();
+    const RunOutcome outcome = runDesign(record, form, host);
 
     // The boxes the window would show, its stop box last; a prompt nobody answered is a usage error.
     const bool tooFewAnswers = outcome.stop == StopReason::promptUnanswered;
@@ -531,15 +509,9 @@ int run(int argc, char** argv) {
     if (o.json) {
         const RunChecks& checks = outcome.checks;
         const DesignCheck* governing = checks.governing();
-        std::string out = "{\n  \"inputs\": " + inputsJson(record, form, outcome.gbtSteel);
+        std::string out = "{\n  \"inputs\": " + inputsJson(record, form, outcome.inputs);
         out += ",\n  \"web_ratios\": " + stringList(o.answers);
-        if (outcome.gbtGross) {
-            out += ",\n  \"gross_section\": " + gbtGrossJson(*outcome.gbtGross);
-            out += ",\n  \"effective_sections\": " + gbtEffectiveJson(outcome.gbtEffective);
-        } else {
-            out += ",\n  \"gross_section\": " + optionalSection(checks.gross);
-            out += ",\n  \"effective_section\": " + optionalSection(checks.effective);
-        }
+        out += membersJson(outcome.sections, "  ");
         out += ",\n  \"checks\": " + checksJson(checks, "  ");
         out += ",\n  \"governing\": " + (governing ? jsonString(governing->id) : std::string("null"));
         out += std::string(",\n  \"passes\": ") + (checks.passes() ? "true" : "false") + "\n}\n";

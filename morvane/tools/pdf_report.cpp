@@ -1,7 +1,7 @@
 #include "morvane/tools/pdf_report.h"
 
-#include "morvane/engine/design_input.h"
-#include "morvane/engine/input_fields.h"
+#include "morvane/core/design_input.h"
+#include "morvane/core/input_fields.h"
 #include "morvane/tools/pdf_request.h"
 
 #include <cerrno>

@@ -5,7 +5,7 @@
 #include "common/ui/twips.h"
 #include "morvane/files/design_file.h"
 #include "common/numtext.h"
-#include "morvane/engine/engine.h"
+#include "morvane/core/run_design.h"
 #include "morvane/files/recent_designs.h"
 #include "morvane/files/section_table.h"
 #include "morvane/selection/selection.h"
@@ -409,7 +409,7 @@ Dialogs& frmmain::dialogs() const { return windows_.dialogs(); }
 // ---- commands ----
 
 void frmmain::cmdshow_Click() {
-    const RunOutcome outcome = DesignEngine(record_, controls(), *this).run();
+    const RunOutcome outcome = runDesign(record_, controls(), *this);
     if (!outcome.gaveReport()) {
         showStop(*this, outcome);
         return;

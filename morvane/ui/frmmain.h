@@ -5,9 +5,9 @@
 #pragma once
 
 #include "common/ui/form_binding.h"
-#include "morvane/engine/design_input.h"
-#include "morvane/engine/host.h"
-#include "morvane/engine/input_fields.h"
+#include "morvane/core/design_input.h"
+#include "morvane/core/host.h"
+#include "morvane/core/input_fields.h"
 
 #include <QDateTime>
 #include <QLineEdit>
@@ -160,7 +160,7 @@ private:
     Dialogs& dialogs() const;
 
     Windows& windows_;
-    DesignInput record_;
+    DesignRecord record_;
     // What the controls hold, read and shown through the binding.
     FormInputs form_;
     common::ui::FormBinding binding_;

@@ -5,7 +5,7 @@
 // run gave a report hands its size back; the main window enters it as if typed.
 #pragma once
 
-#include "morvane/engine/input_fields.h"
+#include "morvane/core/input_fields.h"
 #include "morvane/selection/selection.h"
 
 #include <QDialog>

@@ -2,7 +2,7 @@
 
 #include "common/ui/application.h"
 #include "common/ui/twips.h"
-#include "morvane/engine/design_input.h"
+#include "morvane/core/design_input.h"
 #include "morvane/printout/drawing_paint.h"
 
 #include <QClipboard>
@@ -93,14 +93,14 @@ void SectionPicture::keyPressEvent(QKeyEvent* event) {
     QFrame::keyPressEvent(event);
 }
 
-void DrawSectionLegend(SectionPicture& Picture1, const std::array<QString, 4>& texts, DesignInput& record) {
+void DrawSectionLegend(SectionPicture& Picture1, const std::array<QString, 4>& texts, DesignRecord& record) {
     const diagrams::SectionDims s = diagrams::readSection(
         {texts[0].toStdString(), texts[1].toStdString(), texts[2].toStdString(), texts[3].toStdString()});
     record.h = s.h;
     record.b = s.b;
     record.a = s.a;
     record.t = s.t;
-    Picture1.draw(diagrams::DrawSectionLegend(s, record.z0, record.d, Picture1.widthTwips(),
+    Picture1.draw(diagrams::DrawSectionLegend(s, record.legendZ0, record.legendD, Picture1.widthTwips(),
                                               Picture1.heightTwips()));
 }
 

@@ -13,7 +13,7 @@
 #include <optional>
 
 namespace morvane {
-struct DesignInput;
+struct DesignRecord;
 }
 
 namespace morvane::ui {
@@ -63,6 +63,6 @@ private:
 
 // The main window's stress-point legend: reads the section texts into the record's h, b, a, t,
 // draws with the z0 and d the last design run left, and puts the picture on the clipboard.
-void DrawSectionLegend(SectionPicture& Picture1, const std::array<QString, 4>& texts, DesignInput& record);
+void DrawSectionLegend(SectionPicture& Picture1, const std::array<QString, 4>& texts, DesignRecord& record);
 
 }  // namespace morvane::ui

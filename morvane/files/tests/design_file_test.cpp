@@ -3,8 +3,8 @@
 #include "common/gbk.h"
 #include "common/tests/small_disk.h"
 #include "common/tests/temp_folder.h"
-#include "morvane/engine/input_fields.h"
-#include "morvane/engine/tests/test_forms.h"
+#include "morvane/core/input_fields.h"
+#include "morvane/core/tests/test_forms.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
         return f;
     }
     static DesignFile saved(const FormInputs& f) {
-        DesignInput rec;
+        DesignRecord rec;
         DesignFile out;
         EXPECT_EQ(prepareSave(rec, f, out), "");
         return out;
@@ -77,7 +77,7 @@ TEST_F(DesignFileTest, default_design_round_trip_gives_back_the_controls) {
     ReadOutcome r = readDesignFile(p.string());
     ASSERT_TRUE(r.file.has_value()) << r.message;
 
-    DesignInput rec;
+    DesignRecord rec;
     FormInputs form;  // every list without a choice, empty texts
     form.code = DesignCode::gbj18;
     form.Check1 = true;
@@ -95,7 +95,6 @@ TEST_F(DesignFileTest, default_design_round_trip_gives_back_the_controls) {
     EXPECT_EQ(form.Combo3, 0);
     EXPECT_EQ(form.code, DesignCode::cecs102);
     EXPECT_FALSE(form.Check1);
-    EXPECT_EQ(rec.mub, 1.0);
     EXPECT_EQ(rec.Morvanelength, 7.2f);
     EXPECT_EQ(rec.kdeadload, 0.12);
 }
@@ -115,7 +114,7 @@ TEST_F(DesignFileTest, every_code_and_a_comma_in_a_text_round_trip) {
               std::string::npos);
     ReadOutcome r = readDesignFile(p.string());
     ASSERT_TRUE(r.file.has_value()) << r.message;
-    DesignInput rec;
+    DesignRecord rec;
     FormInputs form;
     applyDesignFile(*r.file, rec, form);
     EXPECT_EQ(testing::textOf(form, "text1"), "****北京,某仓库 屋面檩条");
@@ -123,7 +122,6 @@ TEST_F(DesignFileTest, every_code_and_a_comma_in_a_text_round_trip) {
     EXPECT_EQ(form.Combo1, 1);
     EXPECT_EQ(form.Combo2, 1);
     EXPECT_EQ(form.Combo3, 2);
-    EXPECT_EQ(rec.mub, 0.33);
     EXPECT_EQ(form.code, DesignCode::gbj18);
     EXPECT_TRUE(form.Check1);
 }
@@ -157,7 +155,7 @@ TEST_F(DesignFileTest, a_file_written_by_another_program) {
     EXPECT_EQ(d.values.windstyle, -1.3);
     EXPECT_EQ(d.values.Morvanebay, 1.2);
 
-    DesignInput rec;
+    DesignRecord rec;
     FormInputs form;
     form.Combo2 = 2;  // "1/200" is no code of the list: the choice stays
     applyDesignFile(d, rec, form);
@@ -173,8 +171,7 @@ TEST_F(DesignFileTest, a_file_written_by_another_program) {
 TEST(DesignFileCodes, unknown_codes) {
     DesignFile d;
     d.codes = {"", "1/999", "7", "某规范", "随便"};
-    DesignInput rec;
-    rec.mub = 0.5;
+    DesignRecord rec;
     FormInputs form;
     form.Combo2 = 1;
     form.Combo3 = 1;
@@ -184,7 +181,6 @@ TEST(DesignFileCodes, unknown_codes) {
     EXPECT_EQ(form.Combo1, 1);  // anything but "A3" is the second grade
     EXPECT_EQ(form.Combo2, 1);
     EXPECT_EQ(form.Combo3, 1);
-    EXPECT_EQ(rec.mub, 0.5);
     EXPECT_EQ(form.code, DesignCode::gbj18);
     EXPECT_FALSE(form.Check1);
 }
@@ -209,7 +205,7 @@ TEST_P(SaveLists, first_missing_list_stops_the_save) {
     f.Combo1 = c.steel;
     f.Combo2 = c.limit;
     f.Combo3 = c.rods;
-    DesignInput rec;
+    DesignRecord rec;
     DesignFile out;
     out.values.projectname = "untouched";
     EXPECT_EQ(prepareSave(rec, f, out), c.message);
@@ -405,7 +401,7 @@ TEST_F(DesignFileTest, every_design_code_round_trips) {
         const ReadOutcome r = readDesignFile(p.string());
         ASSERT_TRUE(r.file.has_value()) << r.message;
         for (const DesignCodeRow& before : kDesignCodes) {
-            DesignInput rec;
+            DesignRecord rec;
             FormInputs form;
             form.code = before.code;
             applyDesignFile(*r.file, rec, form);
@@ -431,7 +427,7 @@ TEST(DesignFileExample, examples_open_with_their_codes) {
     for (const Example& e : examples) {
         const ReadOutcome r = readDesignFile((fs::path(MORVANE_EXAMPLES_DIR) / e.file).string());
         ASSERT_TRUE(r.file.has_value()) << e.file << ": " << r.message;
-        DesignInput rec;
+        DesignRecord rec;
         FormInputs form = FormInputs::defaults("x");
         form.code = e.code == DesignCode::cecs102 ? DesignCode::gbj18 : DesignCode::cecs102;
         applyDesignFile(*r.file, rec, form);
@@ -439,11 +435,11 @@ TEST(DesignFileExample, examples_open_with_their_codes) {
         if (!e.sameDesignAs) continue;
         const ReadOutcome other = readDesignFile((fs::path(MORVANE_EXAMPLES_DIR) / e.sameDesignAs).string());
         ASSERT_TRUE(other.file.has_value());
-        DesignInput otherRec;
+        DesignRecord otherRec;
         FormInputs otherForm = FormInputs::defaults("x");
         applyDesignFile(*other.file, otherRec, otherForm);
         otherForm.code = DesignCode::gbt50018;
-        DesignInput saving;
+        DesignRecord saving;
         DesignFile resaved;
         ASSERT_EQ(prepareSave(saving, otherForm, resaved), "");
         std::string bytes;

@@ -21,7 +21,7 @@ namespace {
 Input fromExample(const std::string& name) {
     const ReadOutcome read = readDesignFile(std::string(MORVANE_EXAMPLES_DIR) + "/" + name);
     EXPECT_TRUE(read.file.has_value()) << read.message;
-    DesignInput record;
+    DesignRecord record;
     FormInputs form = FormInputs::defaults("now");
     applyDesignFile(*read.file, record, form);
     return inputFromRecord(record, form.Combo1, form.Combo2, form.Combo3, form.Check1);
@@ -56,6 +56,12 @@ bool validUtf8(const std::string& s) {
 
 bool endsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// The verdicts of a run by the rules every code's outcome uses.
+bool passes(const Outcome& out) { return !out.stopped && allPass(out.checks); }
+const Check* governingOf(const Outcome& out) {
+    return governingCheck(out.checks, [](const Check&) { return true; });
 }
 
 struct Expected {
@@ -106,11 +112,13 @@ TEST_P(Examples, EveryCheckAsWorkedIndependently) {
             }
         }
     }
-    ASSERT_NE(out.governing(), nullptr);
-    EXPECT_EQ(out.governing()->id, ex.governing);
-    EXPECT_EQ(std::count_if(out.checks.begin(), out.checks.end(), [](const Check& c) { return c.governing; }), 1);
-    for (const Check& c : out.checks) EXPECT_LE(c.utilisation, out.governing()->utilisation);
-    EXPECT_EQ(out.passes(), std::all_of(ex.checks.begin(), ex.checks.end(), [](const Expected& e) { return e.passes; }));
+    const Check* governing = governingOf(out);
+    ASSERT_NE(governing, nullptr);
+    EXPECT_EQ(governing->id, ex.governing);
+    // The conclusion names it.
+    EXPECT_NE(out.report.find("(" + governing->id + "),利用率"), std::string::npos);
+    for (const Check& c : out.checks) EXPECT_LE(c.utilisation, governing->utilisation);
+    EXPECT_EQ(passes(out), std::all_of(ex.checks.begin(), ex.checks.end(), [](const Expected& e) { return e.passes; }));
     ASSERT_TRUE(out.gross.has_value());
     EXPECT_FALSE(out.effective.empty());
 }
@@ -264,7 +272,7 @@ TEST(FullyEffective, LightlyStressedSectionKeepsItsGrossProperties) {
     }
     EXPECT_NE(out.report.find("各板件全部有效,有效截面即毛截面"), std::string::npos);
     EXPECT_EQ(out.report.find("不计入的宽度"), std::string::npos);
-    EXPECT_TRUE(out.passes());
+    EXPECT_TRUE(passes(out));
     // Without wind only combinations 1, 2 and 6 are made.
     for (const Check& c : out.checks) EXPECT_TRUE(c.combination == 0 || c.combination == 1 || c.combination == 2 ||
                                                   c.combination == 6)
@@ -304,7 +312,7 @@ TEST(Refusals, BeforeAnyCheckWithAMessage) {
         EXPECT_TRUE(out.report.empty());
         EXPECT_TRUE(out.checks.empty());
         EXPECT_FALSE(out.gross.has_value());
-        EXPECT_FALSE(out.passes());
+        EXPECT_FALSE(passes(out));
     }
     // 2 mm exactly is in the table.
     Input two = fromExample("warehouse-cecs.in");
@@ -332,9 +340,9 @@ void expectMonotone(const std::function<Input(double)>& design, double from, dou
             failed[c.id] = failed[c.id] || !c.passes;
         }
         if (overallFailed) {
-            EXPECT_FALSE(out.passes()) << x;
+            EXPECT_FALSE(passes(out)) << x;
         }
-        overallFailed = overallFailed || !out.passes();
+        overallFailed = overallFailed || !passes(out);
     }
     EXPECT_TRUE(overallFailed);  // the sweep reaches failure
 }

@@ -1,7 +1,7 @@
 // The design run once per size of a section table: how the runs are ranked and what a run that
 // stops leaves in its row.
-#include "morvane/engine/engine.h"
-#include "morvane/engine/tests/test_forms.h"
+#include "morvane/core/run_design.h"
+#include "morvane/core/tests/test_forms.h"
 #include "morvane/selection/selection.h"
 
 #include "common/gbk.h"
@@ -146,15 +146,16 @@ TEST(Selection, gbt50018_runs_rank_by_that_codes_gross_area) {
         ASSERT_TRUE(r.ran()) << r.stop;
         FormInputs one = form;
         for (std::size_t d = 0; d < r.size.dims.size(); ++d) one.texts[kSectionFields[d]] = r.size.dims[d];
-        DesignInput rec;
+        DesignRecord rec;
         ScriptedHost host;
-        const RunOutcome alone = DesignEngine(rec, one, host).run();
-        ASSERT_TRUE(alone.gbtGross);
+        const RunOutcome alone = runDesign(rec, one, host);
+        ASSERT_TRUE(alone.grossArea);
         ASSERT_TRUE(r.kgPerMetre);
-        EXPECT_DOUBLE_EQ(*r.kgPerMetre, kilogramsPerMetre(alone.gbtGross->area));
+        EXPECT_DOUBLE_EQ(*r.kgPerMetre, kilogramsPerMetre(*alone.grossArea));
         ASSERT_TRUE(r.governing);
         EXPECT_EQ(r.governing->id, alone.checks.governing()->id);
-        EXPECT_FALSE(r.governing->clause.empty());
+        ASSERT_TRUE(find(r.governing->stated, "clause"));
+        EXPECT_FALSE(find(r.governing->stated, "clause")->text.empty());
     }
     EXPECT_LT(*sel.rows[0].kgPerMetre, *sel.rows[1].kgPerMetre);
     EXPECT_EQ(sel.rows[2].size.designation, "thin");

@@ -7,8 +7,8 @@
 #include "common/ui/tests/recording_boxes.h"
 #include "morvane/diagrams/section_drawing.h"
 #include "morvane/files/design_file.h"
-#include "morvane/engine/engine.h"
-#include "morvane/engine/scripted_host.h"
+#include "morvane/core/run_design.h"
+#include "morvane/core/scripted_host.h"
 #include "morvane/printout/drawing_paint.h"
 #include "morvane/printout/report_pages.h"
 #include "morvane/ui/frmout.h"
@@ -40,10 +40,10 @@ Design runExample(const char* file, const std::vector<std::string>& answers) {
     const morvane::ReadOutcome read = morvane::readDesignFile(std::string(EXAMPLES_DIR "/") + file);
     if (!read.file) return {};
     Design d;
-    morvane::DesignInput record;
+    morvane::DesignRecord record;
     morvane::applyDesignFile(*read.file, record, d.form);
     morvane::ScriptedHost host(answers);
-    const morvane::RunOutcome outcome = morvane::DesignEngine(record, d.form, host).run();
+    const morvane::RunOutcome outcome = morvane::runDesign(record, d.form, host);
     if (!outcome.gaveReport()) return {};
     d.report = QString::fromStdString(outcome.report);
     return d;

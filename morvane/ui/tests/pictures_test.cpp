@@ -2,7 +2,7 @@
 // each drawing, and the dimensioned drawing window's controls, lines and commands.
 #include "common/ui/application.h"
 #include "common/ui/twips.h"
-#include "morvane/engine/design_input.h"
+#include "morvane/core/design_input.h"
 #include "morvane/printout/drawing_paint.h"
 #include "common/ui/tests/recording_boxes.h"
 #include "morvane/ui/tests/recording_dialogs.h"
@@ -111,7 +111,7 @@ private slots:
         SectionPicture picture(diagrams::kLegendWidth, diagrams::kLegendHeight);
         QCOMPARE(picture.image().size(), QSize(241, 177));
         QGuiApplication::clipboard()->clear();
-        morvane::DesignInput record;
+        morvane::DesignRecord record;
         DrawSectionLegend(picture, {"250", "75", "20", "2.5"}, record);
         QCOMPARE(record.h, 250.f);
         QCOMPARE(record.b, 75.f);
@@ -131,7 +131,7 @@ private slots:
 
     void aSectionThatCannotBePicturedLeavesTheCleanPicture() {
         SectionPicture picture(diagrams::kLegendWidth, diagrams::kLegendHeight);
-        morvane::DesignInput record;
+        morvane::DesignRecord record;
         DrawSectionLegend(picture, {"250", "75", "20", "2.5"}, record);
         for (const char* h : {"0", "abc", "900", "1e300"}) {
             QGuiApplication::clipboard()->clear();
@@ -145,7 +145,7 @@ private slots:
 
     void hugeScalesAndWidthsPaintWithoutTrouble() {
         SectionPicture picture(diagrams::kLegendWidth, diagrams::kLegendHeight);
-        morvane::DesignInput record;
+        morvane::DesignRecord record;
         DrawSectionLegend(picture, {"0.1", "75", "20", "2.5"}, record);  // k = 26546
         DrawSectionLegend(picture, {"250", "3E38", "1E30", "2.5"}, record);
         DrawSectionLegend(picture, {"250", "75", "20", "1E37"}, record);
