@@ -1,0 +1,157 @@
+// Whole outputs of morvane-report, byte for byte: the report and the JSON of designs under every
+// code, held against the files in tests/data. The engine may be reorganised freely underneath;
+// what a design file gives on the command line may not change by a byte without a golden file
+// changing with it.
+//
+// The golden files were written by the program itself after its numbers had been checked by an
+// independent recalculation:
+//   morvane-report [ANSWERS] DESIGN.in > NAME.txt          (a run that stops: 2> NAME.err)
+//   morvane-report --json [ANSWERS] DESIGN.in > NAME.json
+// Each GB/T 50018-2025 design is there for the branches its row names; the row's phrases prove
+// that it still takes them, so that a golden file rewritten by mistake cannot quietly stop
+// guarding the branch it was made for.
+#include "common/tests/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string quote(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+// One line of output as a message shows it: its CR and other control bytes made visible, so that
+// a line that differs only in its ending says so.
+std::string shown(std::string_view line) {
+    std::string out;
+    for (char c : line) {
+        if (c == '\r') out += "\\r";
+        else if (c == '\t') out += "\\t";
+        else if (c == '\n') out += "\\n";
+        else if (static_cast<unsigned char>(c) < 0x20) out += "\\x" + std::string(1, "0123456789abcdef"[c >> 4]) + "0123456789abcdef"[c & 15];
+        else out += c;
+    }
+    return out;
+}
+
+std::string_view lineAt(std::string_view text, std::size_t from) {
+    if (from >= text.size()) return "<end of output>";
+    const std::size_t end = text.find('\n', from);
+    return text.substr(from, end == std::string_view::npos ? std::string_view::npos : end - from);
+}
+
+// Empty when equal; else the first line that differs, numbered from 1, as expected and as got.
+std::string firstDifference(std::string_view expected, std::string_view got) {
+    if (expected == got) return {};
+    const auto [e, g] = std::mismatch(expected.begin(), expected.end(), got.begin(), got.end());
+    const std::size_t at = static_cast<std::size_t>(e - expected.begin());
+    const std::size_t lineStart = at == 0 ? 0 : expected.rfind('\n', at - 1) + 1;  // npos + 1 is 0
+    const auto number = std::count(expected.begin(), expected.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n') + 1;
+    return "first difference in line " + std::to_string(number) + " (byte " + std::to_string(at) + " of " +
+           std::to_string(expected.size()) + " expected, " + std::to_string(got.size()) + " got)\n  expected: " +
+           shown(lineAt(expected, lineStart)) + "\n  got:      " + shown(lineAt(got, lineStart));
+}
+
+// A design and what its run must give.
+struct Golden {
+    const char* name;
+    const char* design;   // "examples/NAME.in", or a file under tests/data
+    const char* answers;  // arguments before the file (a GBJ18-87 run's --web-ratio answers)
+    const char* golden;   // tests/data/<golden>.txt and .json; .err in place of .txt for a stop
+    bool stops;           // the run stops: exit 2, its message on standard error, no report
+    std::vector<std::string> branches;  // what the report (or the stop's message) must say
+};
+void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
+
+const std::string kCr = "\r\n";
+const Golden kDesigns[] = {
+    // ---- the other two codes' examples ----
+    {"cecs_default", "examples/default.in", "", "cecs-gbj/default", false,
+     {"   18.计算规范:门式钢架轻型房屋钢结构技术规程CECS102:98" + kCr}},
+    {"cecs_warehouse", "examples/warehouse-cecs.in", "", "cecs-gbj/warehouse-cecs", false,
+     {"   18.计算规范:门式钢架轻型房屋钢结构技术规程CECS102:98" + kCr, "   12.跨中拉条数量为:n=1根" + kCr}},
+    {"gbj_workshop", "examples/workshop-gbj.in", "--web-ratio 150 --web-ratio 150", "cecs-gbj/workshop-gbj", false,
+     {"   18.计算规范:冷弯薄壁型钢结构技术规范GBJ18-87" + kCr, "           腹板有效宽厚比为:htf3=150" + kCr}},
+};
+
+class GoldenReports : public testtools::TempFolderTest, public ::testing::WithParamInterface<Golden> {
+protected:
+    GoldenReports() : TempFolderTest("golden-reports") {}
+
+    struct Outcome {
+        int status = -1;
+        std::string out, err;
+    };
+
+    Outcome run(const std::string& options) {
+        const Golden& g = GetParam();
+        const std::string design = std::string_view(g.design).starts_with("examples/")
+                                       ? std::string(EXAMPLES_DIR) + "/" + (g.design + 9)
+                                       : std::string(TEST_DATA_DIR) + "/" + g.design;
+        const std::string cmd = quote(MORVANE_REPORT) + " " + options + " " + g.answers + " " + quote(design) + " >" +
+                                quote((dir / "out").string()) + " 2>" + quote((dir / "err").string());
+        const int raw = std::system(cmd.c_str());
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out"), slurp(dir / "err")};
+    }
+
+    // The golden file, which must be there: a missing one would read as empty and pass an empty output.
+    static std::string golden(const char* extension) {
+        const fs::path path = fs::path(TEST_DATA_DIR) / (std::string(GetParam().golden) + extension);
+        EXPECT_TRUE(fs::is_regular_file(path)) << path;
+        return slurp(path);
+    }
+};
+
+TEST_P(GoldenReports, report_is_the_golden_byte_for_byte) {
+    const Golden& g = GetParam();
+    const Outcome o = run("");
+    if (g.stops) {
+        EXPECT_EQ(o.status, 2);
+        EXPECT_EQ(o.out, "");
+        const std::string diff = firstDifference(golden(".err"), o.err);
+        EXPECT_TRUE(diff.empty()) << "standard error: " << diff;
+    } else {
+        ASSERT_EQ(o.status, 0) << o.err;
+        const std::string diff = firstDifference(golden(".txt"), o.out);
+        EXPECT_TRUE(diff.empty()) << "report: " << diff;
+    }
+    for (const std::string& branch : g.branches)
+        EXPECT_NE((g.stops ? o.err : o.out).find(branch), std::string::npos) << "does not say: " << shown(branch);
+}
+
+TEST_P(GoldenReports, json_is_the_golden_byte_for_byte) {
+    const Golden& g = GetParam();
+    const Outcome o = run("--json");
+    EXPECT_EQ(o.status, g.stops ? 2 : 0) << o.err;
+    const std::string diff = firstDifference(golden(".json"), o.out);
+    EXPECT_TRUE(diff.empty()) << "JSON: " << diff;
+    // A stop's JSON names the same reason as its message.
+    if (g.stops) {
+        for (const std::string& branch : g.branches) EXPECT_NE(o.out.find(branch), std::string::npos) << branch;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Designs, GoldenReports, ::testing::ValuesIn(kDesigns),
+                         [](const ::testing::TestParamInfo<Golden>& i) { return std::string(i.param.name); });
+
+}  // namespace
