@@ -84,7 +84,28 @@ struct Golden {
 void PrintTo(const Golden& g, std::ostream* os) { *os << g.name; }
 
 const std::string kCr = "\r\n";
+// The text ending a plate's reduced strip, right before the second plate (the top flange): the
+// strip was the web's.
+const std::string kWebReducedThenFlange = "(转角部分全部有效)" + kCr + "         (2)上翼缘";
+
 const Golden kDesigns[] = {
+    // ---- GB/T 50018-2025 ----
+    {"gbt_default_no_rods_suction_fails_web_reduced", "examples/default-gbt50018.in", "", "gbt50018/default-gbt50018",
+     false,
+     {"   12.跨中拉条数量为:n=0根" + kCr, "跨间无侧向支承:μb=1.00", "(风吸力)" + kCr,
+      "屋面不能阻止檩条上翼缘侧移和扭转,C形檩条的下翼缘仍按式9.2.1-3计算",
+      "风吸力作用下稳定不满足要求!(式9.2.1-3)(**************)", "<三>风吸力作用下的挠度计算<1.0恒+1.0风(吸力)>",
+      "距σ4边43.79mm至58.48mm" + kWebReducedThenFlange}},
+    {"gbt_warehouse_one_rod_suction_passes", "examples/warehouse-gbt50018.in", "", "gbt50018/warehouse-gbt50018", false,
+     {"   12.跨中拉条数量为:n=1根" + kCr, "跨中设一道侧向支承(拉条):μb=0.50", "My=-qx*L^2/32=", "(跨中拉条处,集中荷载由拉条承担)",
+      "风吸力作用下稳定满足要求!(式9.2.1-3)" + kCr, "因为φbx>0.7,以φ'bx代替φbx",
+      "翼缘为部分加劲板件"}},
+    {"gbt_workshop_two_rods_q355_sheeting_restrains", "examples/workshop-gbt50018.in", "", "gbt50018/workshop-gbt50018",
+     false,
+     {"   12.跨中拉条数量为:n=2根" + kCr, "   13.钢材:Q345(本标准表4.2.1无Q345,按Q355取值),f=300MPa,fv=175MPa,fy=355MPa",
+      "拉条处:Mx=qy*L^2/9=", "拉条处:My=-(qx*L^2/90+0.075*Px*L/3)=", "荷载组合一拉条处截面强度验算",
+      "因为屋面能阻止檩条侧向失稳和扭转", "风吸力作用下下翼缘的稳定计算(第9.2.1条第3款,式9.2.1-3)",
+      "距σ7边40.69mm至78.30mm" + kWebReducedThenFlange}},
     // ---- the other two codes' examples ----
     {"cecs_default", "examples/default.in", "", "cecs-gbj/default", false,
      {"   18.计算规范:门式钢架轻型房屋钢结构技术规程CECS102:98" + kCr}},
