@@ -117,6 +117,28 @@ const Golden kDesigns[] = {
       "施工检修集中荷载标准值不小于1.0KN(GB51022-2015第4.1.4条),取Qc=1.00KN",
       "跨间有两道等距离侧向支承(拉条):μb=0.33", "σ=σ8=287.38MPa<=f=300MPa,荷载组合一稳定满足要求!(式9.2.1-2)",
       ":τcr=855000/(h0/t)^2="}},
+    // Stops: each kind of reason the run refuses a design for, in the order it tests them (the
+    // input checks by one field each of "not negative" and "above zero"). The stop for φbx <= 0
+    // has no row: sqrt(η^2+ζ)+η stays positive while ζ > 0, and no design tried reached it.
+    {"gbt_stop_negative_load", "gbt50018/stop-negative-dead-load.in", "", "gbt50018/stop-negative-dead-load", true,
+     {"屋面恒载必须为不小于零的数值"}},
+    {"gbt_stop_height_factor_not_positive", "gbt50018/stop-height-factor-zero.in", "", "gbt50018/stop-height-factor-zero",
+     true, {"风压高度变化系数必须为大于零的数值"}},
+    {"gbt_stop_thickness_below_2mm", "gbt50018/stop-thin-wall.in", "", "gbt50018/stop-thin-wall", true,
+     {"壁厚t=1.80mm:", "表4.2.1只给出壁厚2mm≤t≤20mm"}},
+    {"gbt_stop_not_a_lipped_channel", "gbt50018/stop-not-a-lipped-channel.in", "", "gbt50018/stop-not-a-lipped-channel",
+     true, {"截面尺寸不能构成卷边槽形截面"}},
+    {"gbt_stop_web_beyond_table_3_2_2", "gbt50018/stop-web-ratio.in", "", "gbt50018/stop-web-ratio", true,
+     {"腹板宽厚比h/t=300.00超过表3.2.2加劲板件的最大宽厚比250"}},
+    {"gbt_stop_lip_beyond_table_3_2_2", "gbt50018/stop-lip-ratio.in", "", "gbt50018/stop-lip-ratio", true,
+     {"卷边宽厚比a/t=50.00超过表3.2.2非加劲板件的最大宽厚比45"}},
+    {"gbt_stop_flange_beyond_table_3_2_2", "gbt50018/stop-flange-ratio.in", "", "gbt50018/stop-flange-ratio", true,
+     {"翼缘宽厚比b/t=75.00超过表3.2.2部分加劲板件的最大宽厚比60"}},
+    {"gbt_stop_unstiffened_flange_beyond_table_3_2_2", "gbt50018/stop-unstiffened-flange-ratio.in", "",
+     "gbt50018/stop-unstiffened-flange-ratio", true,
+     {"小于表5.6.7的最小值10.00,翼缘应按非加劲板件计算,其宽厚比b/t=50.00超过表3.2.2非加劲板件的最大宽厚比45"}},
+    {"gbt_stop_out_of_range", "gbt50018/stop-out-of-range.in", "", "gbt50018/stop-out-of-range", true,
+     {"计算结果超出数值范围"}},
     // ---- the other two codes' examples ----
     {"cecs_default", "examples/default.in", "", "cecs-gbj/default", false,
      {"   18.计算规范:门式钢架轻型房屋钢结构技术规程CECS102:98" + kCr}},
