@@ -327,12 +327,6 @@ Texts Totals::texts() const {
     return out;
 }
 
-Texts totals(Kind kind, const std::vector<const RowOutcome*>& computed) {
-    Totals t(kind);
-    for (const RowOutcome* row : computed) t.add(*row);
-    return t.texts();
-}
-
 namespace {
 
 // Why a table could not be read, as the command names it.

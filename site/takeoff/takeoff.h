@@ -75,8 +75,6 @@ private:
     std::vector<Column> columns_;
 };
 
-Texts totals(Kind kind, const std::vector<const RowOutcome*>& computed);
-
 struct TableRow {
     int line = 0;                     // of the file, for messages
     std::vector<std::string> cells;   // as read, one per header column
