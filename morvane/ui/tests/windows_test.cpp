@@ -235,7 +235,7 @@ private slots:
         typeWarehouseDesign();
         const int drawingsBefore = main->Picture1->drawings();
         QTest::keyClick(box("text1"), Qt::Key_L, Qt::ControlModifier);
-        QPointer<morvane::ui::frmselect> dialog = main->selectionDialog();
+        QPointer<morvane::ui::frmselect> dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QTableWidget* table = dialog->tableSections;
@@ -277,7 +277,7 @@ private slots:
     void sectionSelectionShowsEveryFamilyAndSortsByAnyColumn() {
         typeWarehouseDesign();
         main->actselect->trigger();
-        frmselect* dialog = main->selectionDialog();
+        frmselect* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QTableWidget* table = dialog->tableSections;
         QCOMPARE(table->columnCount(), int(frmselect::columnCount));
@@ -328,7 +328,7 @@ private slots:
     // message and cannot be taken, by button, Enter or double click.
     void sectionSelectionCannotTakeAStoppedRow() {
         main->actselect->trigger();
-        frmselect* dialog = main->selectionDialog();
+        frmselect* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QTableWidget* table = dialog->tableSections;
         QVERIFY(table->rowCount() > 0);
@@ -350,7 +350,7 @@ private slots:
     void sectionSelectionOpensAnotherTable() {
         typeWarehouseDesign();
         main->actselect->trigger();
-        frmselect* dialog = main->selectionDialog();
+        frmselect* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         const int shippedRows = dialog->tableSections->rowCount();
         QCOMPARE(dialog->Labtables->buddy(), dialog->Combotables);
@@ -400,7 +400,7 @@ private slots:
     void sectionSelectionCancelledChangesNothing() {
         typeWarehouseDesign();
         main->actselect->trigger();
-        auto* dialog = main->selectionDialog();
+        auto* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QTest::mouseClick(dialog->cmdcancel, Qt::LeftButton);
         QCOMPARE(box("text4")->text(), QStringLiteral("140"));
@@ -413,12 +413,12 @@ private slots:
         main->actselect->trigger();  // cancelled: nothing shown
         QCOMPARE(boxes->shown.size(), std::size_t(1));
         QCOMPARE(boxes->shown[0].title, QStringLiteral("有效宽厚比输入"));
-        QVERIFY(!main->selectionDialog());
+        QVERIFY(!control<frmselect>("frmselect"));
 
         boxes->answers.push_back(QStringLiteral("150"));
         main->actselect->trigger();
         QCOMPARE(boxes->shown.size(), std::size_t(2));  // one prompt for every size
-        auto* dialog = main->selectionDialog();
+        auto* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QVERIFY(dialog->Labnote->text().contains(QStringLiteral("150")));
         for (const auto& row : dialog->selection().rows) QVERIFY2(row.ran(), row.stop.c_str());
@@ -429,7 +429,7 @@ private slots:
         main->Optcode3->setChecked(true);
         main->actselect->trigger();
         QCOMPARE(boxes->texts(), QStringList());
-        auto* dialog = main->selectionDialog();
+        auto* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QVERIFY(!dialog->Labnote->text().contains(QStringLiteral("腹板")));
         for (const auto& row : dialog->selection().rows) {
