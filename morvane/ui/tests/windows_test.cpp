@@ -132,6 +132,19 @@ class WindowsTest : public QObject {
 
     QString path(const char* name) { return dir->filePath(QString::fromUtf8(name)); }
 
+    // How many documents the result window holds, found as a user finds it: the Closes it takes
+    // (each closes the latest) until no document is shown. Leaves none open.
+    int closeEveryDocument(frmout* out) {
+        auto anyShown = [&] {
+            for (const char* name : {"RichTextBox1", "RichTextBox2", "RichTextBox3", "RichTextBox4"})
+                if (control<QTextEdit>(name, out)->isVisible()) return true;
+            return false;
+        };
+        int closes = 0;
+        for (; anyShown() && closes <= 4; ++closes) control<QPushButton>("cmdclose", out)->click();
+        return closes;
+    }
+
     // The recent designs' menu as it drops down: each entry's text.
     QStringList recentEntries() {
         main->fillRecentMenu();
@@ -704,9 +717,10 @@ private slots:
         QVERIFY(slot1->toPlainText().contains(QStringLiteral("Date：03-01-01 00:00:00〗")));
         QVERIFY(!slot1->toPlainText().contains(QStringLiteral("02-07-30")));
         QCOMPARE(imageCount(*slot1->document()), 0);
-        QCOMPARE(out->documentSlots().opennum(), 2);
         QCOMPARE(out->windowTitle(), kPrefix + "untitled2");
         QCOMPARE(out->pos(), moved);
+        // The report's slot and the one New opened.
+        QCOMPARE(closeEveryDocument(out), 2);
     }
 
     // After each run the report cannot be undone into what the window held before, and the
@@ -941,10 +955,11 @@ private slots:
         QCOMPARE(out->windowTitle(), kPrefix + kProject);
         QVERIFY(control<QTextEdit>("RichTextBox1", out)->isVisible());
         QVERIFY(!Combo1->isVisible());
-        QCOMPARE(out->documentSlots().opennum(), 3);
 
-        // Closing everything, then New re-opens slot 1 with its report and an empty entry.
-        for (int i = 0; i < 4; ++i) control<QPushButton>("cmdclose", out)->click();
+        // Three documents are open: three Closes close them all, and a fourth finds none to close.
+        // Then New re-opens slot 1 with its report and an empty entry.
+        QCOMPARE(closeEveryDocument(out), 3);
+        control<QPushButton>("cmdclose", out)->click();
         QCOMPARE(out->windowTitle(), QStringLiteral("檩条计算结果显示"));
         for (int k = 1; k <= 4; ++k) QVERIFY(!out->view(k)->isVisible());
         control<QPushButton>("Cmdnew", out)->click();
