@@ -238,12 +238,6 @@ void appendCsvCell(std::string& out, std::string_view cell) {
     out += '"';
 }
 
-std::string csvCell(const std::string& cell) {
-    std::string out;
-    appendCsvCell(out, cell);
-    return out;
-}
-
 std::string csvLine(const std::vector<std::string>& cells) {
     std::string s;
     for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -93,9 +93,8 @@ private:
     int problemLine_ = 0;
 };
 
-// One cell as CSV: quoted when it holds a comma, a quote, a line end or a blank at either end.
-std::string csvCell(const std::string& cell);
-// The same appended to `out`, for a line built cell by cell.
+// One cell as CSV appended to `out`, for a line built cell by cell: quoted when it holds a
+// comma, a quote, a line end or a blank at either end.
 void appendCsvCell(std::string& out, std::string_view cell);
 // Cells joined by commas and ended by CR LF.
 std::string csvLine(const std::vector<std::string>& cells);

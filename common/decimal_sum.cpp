@@ -197,8 +197,6 @@ bool DecimalSum::add(std::string_view text) {
     return true;
 }
 
-bool DecimalSum::isZero() const { return compare(positive_, negative_) == 0; }
-
 void DecimalSum::digits(bool& negative, std::string& digits, int& exponent) const {
     const int order = compare(positive_, negative_);
     negative = order < 0;

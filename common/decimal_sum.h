@@ -17,7 +17,6 @@ public:
     // Any other text, or an exponent beyond the range of a 64-bit value, is not added: false.
     bool add(std::string_view text);
 
-    bool isZero() const;
     // The exact sum as its significant digits and the power of ten of the first (no digits for
     // zero).
     void digits(bool& negative, std::string& digits, int& exponent) const;

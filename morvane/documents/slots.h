@@ -48,7 +48,6 @@ public:
     // Save and Print have nothing to write or print: the window shows kNothingOpen, asks for no
     // file or printer, and keeps its caption.
     bool nothingOpen() const { return opennum_ == 0; }
-    int opennum() const { return opennum_; }
     // The slot shown in front, 0 when none is.
     int front() const { return front_; }
     const std::vector<std::string>& list() const { return list_; }

@@ -343,8 +343,6 @@ void frmmain::selectSection_Click() {
     dialog->open();
 }
 
-frmselect* frmmain::selectionDialog() const { return findChild<frmselect*>(QStringLiteral("frmselect")); }
-
 void frmmain::enterSection(const SectionSize& size) {
     for (std::size_t i = 0; i < size.dims.size(); ++i) {
         TextBox* box = fields[kSectionFields[i]];

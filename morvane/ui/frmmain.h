@@ -36,7 +36,6 @@ namespace morvane::ui {
 
 class Dialogs;
 class SectionPicture;
-class frmselect;
 class Windows;
 
 // A text field as this program's windows use it: Enter reaches the window's check (and goes
@@ -93,8 +92,6 @@ public:
     // fields as if typed and confirmed with Enter.
     void selectSection_Click();
     void enterSection(const SectionSize& size);
-    // The selection dialog while it is open, else null.
-    frmselect* selectionDialog() const;
 
     // The Enter check of a numeric field; other fields ignore Enter.
     void enterPressed(TextBox* field);

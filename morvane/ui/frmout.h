@@ -67,7 +67,6 @@ public:
     // Closes without showing the main window (the program is ending).
     void unloadQuietly();
 
-    const documents::DocumentSlots& documentSlots() const { return slots_; }
     QTextEdit* view(int slot) const { return slot >= 1 && slot <= 4 ? views_[slot - 1] : nullptr; }
 
     // Writes a slot's document as RTF (pictures included), as CR LF text, or as a PDF file laid

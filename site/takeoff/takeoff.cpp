@@ -294,11 +294,6 @@ const std::string& shownAt(const RowOutcome& row, const KindInfo& info, std::siz
 
 }  // namespace
 
-RowOutcome computeRow(Kind kind, const Cells& cells) {
-    const KindInfo& info = kindInfo(kind);
-    return info.compute(info, cells);
-}
-
 Totals::Totals(Kind kind) : info_(&kindInfo(kind)) {
     for (std::size_t position : resultPositions(*info_))
         columns_.push_back({info_->fields[position].control, position, {}, false, false});
@@ -325,12 +320,6 @@ Texts Totals::texts() const {
         out.emplace_back(c.control, total);
     }
     return out;
-}
-
-Texts totals(Kind kind, const std::vector<const RowOutcome*>& computed) {
-    Totals t(kind);
-    for (const RowOutcome* row : computed) t.add(*row);
-    return t.texts();
 }
 
 namespace {
@@ -554,21 +543,6 @@ void OutputWriter::end(const Texts& totals, int leftOut) {
     total.push_back(leftOutNote(leftOut));
     out_ << common::csvLine(total);
 }
-
-namespace {
-
-std::string written(const Takeoff& t, bool json) {
-    std::ostringstream out;
-    OutputWriter writer(t, json, out);
-    for (const TableRow& row : t.rows) writer.row(row);
-    writer.end(t.totals, t.leftOut);
-    return out.str();
-}
-
-}  // namespace
-
-std::string writeCsv(const Takeoff& t) { return written(t, false); }
-std::string writeJson(const Takeoff& t) { return written(t, true); }
 
 namespace {
 

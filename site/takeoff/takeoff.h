@@ -31,6 +31,9 @@ struct KindInfo {
     const char* name;     // the command's word for it
     site::Fields fields;
     int totalDecimals;    // the results' fixed decimals, -1 for the general rule
+    // One row as its window computes it: the texts and choices set as the user would set them,
+    // the window's handlers run, its boxes read back. A row the window refuses carries the
+    // window's message, or, where the window shows none, one that names the field.
     RowOutcome (*compute)(const KindInfo&, const Cells&);
 };
 
@@ -47,11 +50,6 @@ struct RowOutcome {
     bool outOfRange() const;            // a result shows "超出范围"
     std::string text(std::string_view control) const;
 };
-
-// One row as its window computes it: the texts and choices set as the user would set them,
-// the window's handlers run, its boxes read back. A row the window refuses carries the window's
-// message, or, where the window shows none, one that names the field.
-RowOutcome computeRow(Kind kind, const Cells& cells);
 
 // The results of computed rows added up as they are shown (exact decimal sums of the shown
 // digits, so that a total is what a hand adding the column gets at any row count), written by
@@ -74,8 +72,6 @@ private:
     const KindInfo* info_;
     std::vector<Column> columns_;
 };
-
-Texts totals(Kind kind, const std::vector<const RowOutcome*>& computed);
 
 struct TableRow {
     int line = 0;                     // of the file, for messages
@@ -157,9 +153,6 @@ private:
     std::string line_;
     bool anyRow_ = false;
 };
-
-std::string writeCsv(const Takeoff& t);
-std::string writeJson(const Takeoff& t);
 
 // Exit statuses: 0 every row computed; 1 a row was left out or a result is out of range (its
 // line is named on standard error, the others are still written); 2 a usage error, a table

@@ -144,10 +144,6 @@ frmMain::frmMain(common::ui::Boxes& boxes, const QString& programDir, QWidget* p
 
 QString frmMain::settingsPath() const { return QString::fromStdString(form_.settingsPath); }
 
-frmJS* frmMain::conversionWindow() const { return frmJS_; }
-
-frmJinzhi* frmMain::numberBaseWindow() const { return frmJinzhi_; }
-
 QString frmMain::helpPath() const { return QDir(programDir_).filePath(QStringLiteral("Unit.html")); }
 
 void frmMain::cmdUnit_Click(int index) {
@@ -174,6 +170,9 @@ void frmMain::cmdHelp_Click() {
 }
 
 // The window goes on while the viewer runs; what becomes of it arrives later, as signals.
+// A viewer may run as long as the browser it becomes. Its QProcess has no parent and is deleted
+// only when it ends: one still running when the window goes is left running (a QProcess
+// destroyed then would kill it, and the help with it).
 void frmMain::startHelpViewer(int index, const QString& path) {
     if (index >= helpViewers.size()) {
         cannotShowHelp(QStringLiteral("本机没有能显示帮助文件的程序（") + helpViewers.join(QStringLiteral("、")) +
@@ -190,21 +189,18 @@ void frmMain::startHelpViewer(int index, const QString& path) {
     const QString name = helpViewers[index];
     connect(viewer, &QProcess::errorOccurred, viewer, [=](QProcess::ProcessError error) {
         if (error != QProcess::FailedToStart) return;  // the other errors end in finished()
-        if (self) self->runningViewers_.erase(viewer);
         viewer->deleteLater();
         if (self) self->startHelpViewer(index + 1, path);
     });
     connect(viewer, &QProcess::finished, viewer, [=](int code, QProcess::ExitStatus status) {
         viewer->deleteLater();
         if (!self) return;
-        self->runningViewers_.erase(viewer);
         if (status == QProcess::NormalExit && code == 0) return;
         self->cannotShowHelp(status == QProcess::NormalExit
                                  ? QStringLiteral("%1 没有显示帮助文件（退出码 %2）").arg(name).arg(code)
                                  : QStringLiteral("%1 异常结束，没有显示帮助文件").arg(name),
                              path);
     });
-    runningViewers_.insert(viewer);
     viewer->start();
 }
 

@@ -11,9 +11,7 @@
 #include <QWidget>
 
 #include <array>
-#include <set>
 
-class QProcess;
 class QPushButton;
 class QRadioButton;
 
@@ -33,14 +31,9 @@ public:
     // path as its one argument. One that then ends with an error has not shown it.
     QStringList helpViewers{QStringLiteral("xdg-open"), QStringLiteral("sensible-browser"),
                             QStringLiteral("x-www-browser")};
-    // Help viewers this window started that have not ended yet.
-    int helpViewersRunning() const { return static_cast<int>(runningViewers_.size()); }
 
     QString settingsPath() const;
     QString helpPath() const;
-    // frmJS and frmJinzhi: loaded on first use, gone after their close box.
-    frmJS* conversionWindow() const;
-    frmJinzhi* numberBaseWindow() const;
 
     QRadioButton* optSta;
     QRadioButton* optSci;
@@ -64,13 +57,10 @@ private:
     QString programDir_;
     MainForm form_;
     common::ui::FormBinding binding_;
+    // frmJS and frmJinzhi: loaded on first use, gone after their close box.
     QPointer<frmJS> frmJS_;
     QPointer<frmJinzhi> frmJinzhi_;
     bool centred_ = false;
-    // A viewer may run as long as the browser it becomes. Its QProcess has no parent and is
-    // deleted only when it ends: one still running when the window goes is left running (a
-    // QProcess destroyed then would kill it, and the help with it).
-    std::set<QProcess*> runningViewers_;
 };
 
 }  // namespace unit::ui

@@ -22,6 +22,14 @@ struct Sequence {
     int refusedSaves = 0;
 };
 
+// How many documents are open, as the window's commands tell it: the Closes it takes until
+// Save and Print find nothing open.
+int openCount(DocumentSlots slots) {
+    int closes = 0;
+    for (; !slots.nothingOpen() && closes <= kSlotCount; ++closes) slots.close();
+    return closes;
+}
+
 class SlotSequences : public ::testing::TestWithParam<Sequence> {};
 
 TEST_P(SlotSequences, EndState) {
@@ -50,7 +58,7 @@ TEST_P(SlotSequences, EndState) {
             FAIL() << "unknown command " << command;
         }
     }
-    EXPECT_EQ(slots.opennum(), s.opennum);
+    EXPECT_EQ(openCount(slots), s.opennum);
     EXPECT_EQ(slots.target(), s.opennum == 0 ? 0 : s.front);
     EXPECT_EQ(slots.front(), s.front);
     EXPECT_EQ(slots.caption(), s.caption);

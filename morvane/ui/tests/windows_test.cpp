@@ -132,6 +132,19 @@ class WindowsTest : public QObject {
 
     QString path(const char* name) { return dir->filePath(QString::fromUtf8(name)); }
 
+    // How many documents the result window holds, found as a user finds it: the Closes it takes
+    // (each closes the latest) until no document is shown. Leaves none open.
+    int closeEveryDocument(frmout* out) {
+        auto anyShown = [&] {
+            for (const char* name : {"RichTextBox1", "RichTextBox2", "RichTextBox3", "RichTextBox4"})
+                if (control<QTextEdit>(name, out)->isVisible()) return true;
+            return false;
+        };
+        int closes = 0;
+        for (; anyShown() && closes <= 4; ++closes) control<QPushButton>("cmdclose", out)->click();
+        return closes;
+    }
+
     // The recent designs' menu as it drops down: each entry's text.
     QStringList recentEntries() {
         main->fillRecentMenu();
@@ -235,7 +248,7 @@ private slots:
         typeWarehouseDesign();
         const int drawingsBefore = main->Picture1->drawings();
         QTest::keyClick(box("text1"), Qt::Key_L, Qt::ControlModifier);
-        QPointer<morvane::ui::frmselect> dialog = main->selectionDialog();
+        QPointer<morvane::ui::frmselect> dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QVERIFY(dialog->isVisible());
         QTableWidget* table = dialog->tableSections;
@@ -277,7 +290,7 @@ private slots:
     void sectionSelectionShowsEveryFamilyAndSortsByAnyColumn() {
         typeWarehouseDesign();
         main->actselect->trigger();
-        frmselect* dialog = main->selectionDialog();
+        frmselect* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QTableWidget* table = dialog->tableSections;
         QCOMPARE(table->columnCount(), int(frmselect::columnCount));
@@ -328,7 +341,7 @@ private slots:
     // message and cannot be taken, by button, Enter or double click.
     void sectionSelectionCannotTakeAStoppedRow() {
         main->actselect->trigger();
-        frmselect* dialog = main->selectionDialog();
+        frmselect* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QTableWidget* table = dialog->tableSections;
         QVERIFY(table->rowCount() > 0);
@@ -350,7 +363,7 @@ private slots:
     void sectionSelectionOpensAnotherTable() {
         typeWarehouseDesign();
         main->actselect->trigger();
-        frmselect* dialog = main->selectionDialog();
+        frmselect* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         const int shippedRows = dialog->tableSections->rowCount();
         QCOMPARE(dialog->Labtables->buddy(), dialog->Combotables);
@@ -400,7 +413,7 @@ private slots:
     void sectionSelectionCancelledChangesNothing() {
         typeWarehouseDesign();
         main->actselect->trigger();
-        auto* dialog = main->selectionDialog();
+        auto* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QTest::mouseClick(dialog->cmdcancel, Qt::LeftButton);
         QCOMPARE(box("text4")->text(), QStringLiteral("140"));
@@ -413,12 +426,12 @@ private slots:
         main->actselect->trigger();  // cancelled: nothing shown
         QCOMPARE(boxes->shown.size(), std::size_t(1));
         QCOMPARE(boxes->shown[0].title, QStringLiteral("有效宽厚比输入"));
-        QVERIFY(!main->selectionDialog());
+        QVERIFY(!control<frmselect>("frmselect"));
 
         boxes->answers.push_back(QStringLiteral("150"));
         main->actselect->trigger();
         QCOMPARE(boxes->shown.size(), std::size_t(2));  // one prompt for every size
-        auto* dialog = main->selectionDialog();
+        auto* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QVERIFY(dialog->Labnote->text().contains(QStringLiteral("150")));
         for (const auto& row : dialog->selection().rows) QVERIFY2(row.ran(), row.stop.c_str());
@@ -429,7 +442,7 @@ private slots:
         main->Optcode3->setChecked(true);
         main->actselect->trigger();
         QCOMPARE(boxes->texts(), QStringList());
-        auto* dialog = main->selectionDialog();
+        auto* dialog = control<frmselect>("frmselect");
         QVERIFY(dialog);
         QVERIFY(!dialog->Labnote->text().contains(QStringLiteral("腹板")));
         for (const auto& row : dialog->selection().rows) {
@@ -704,9 +717,10 @@ private slots:
         QVERIFY(slot1->toPlainText().contains(QStringLiteral("Date：03-01-01 00:00:00〗")));
         QVERIFY(!slot1->toPlainText().contains(QStringLiteral("02-07-30")));
         QCOMPARE(imageCount(*slot1->document()), 0);
-        QCOMPARE(out->documentSlots().opennum(), 2);
         QCOMPARE(out->windowTitle(), kPrefix + "untitled2");
         QCOMPARE(out->pos(), moved);
+        // The report's slot and the one New opened.
+        QCOMPARE(closeEveryDocument(out), 2);
     }
 
     // After each run the report cannot be undone into what the window held before, and the
@@ -941,10 +955,11 @@ private slots:
         QCOMPARE(out->windowTitle(), kPrefix + kProject);
         QVERIFY(control<QTextEdit>("RichTextBox1", out)->isVisible());
         QVERIFY(!Combo1->isVisible());
-        QCOMPARE(out->documentSlots().opennum(), 3);
 
-        // Closing everything, then New re-opens slot 1 with its report and an empty entry.
-        for (int i = 0; i < 4; ++i) control<QPushButton>("cmdclose", out)->click();
+        // Three documents are open: three Closes close them all, and a fourth finds none to close.
+        // Then New re-opens slot 1 with its report and an empty entry.
+        QCOMPARE(closeEveryDocument(out), 3);
+        control<QPushButton>("cmdclose", out)->click();
         QCOMPARE(out->windowTitle(), QStringLiteral("檩条计算结果显示"));
         for (int k = 1; k <= 4; ++k) QVERIFY(!out->view(k)->isVisible());
         control<QPushButton>("Cmdnew", out)->click();

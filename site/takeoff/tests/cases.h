@@ -19,6 +19,12 @@ struct Case {
     std::string message;  // empty for a computed row
 };
 
+// A row computed as the command computes each row of a table: by its kind's own computation.
+inline RowOutcome computedRow(Kind kind, const Cells& cells) {
+    const KindInfo& info = kindInfo(kind);
+    return info.compute(info, cells);
+}
+
 inline bool matches(const std::string& expected, const std::string& actual) {
     const std::string ellipsis = "…";
     if (expected.ends_with(ellipsis)) {

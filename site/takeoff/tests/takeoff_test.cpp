@@ -18,6 +18,7 @@
 
 using takeoff::Kind;
 using takeoff::testing::Case;
+using takeoff::testing::computedRow;
 
 namespace {
 
@@ -39,7 +40,7 @@ void PrintTo(const Case& c, std::ostream* os) { printCells(c.cells, os); }
 
 TEST_P(HandWorked, RowShowsWhatWasWorkedOut) {
     const Case& c = GetParam();
-    takeoff::RowOutcome r = takeoff::computeRow(c.kind, c.cells);
+    takeoff::RowOutcome r = computedRow(c.kind, c.cells);
     for (const auto& [control, text] : c.shows)
         EXPECT_TRUE(takeoff::testing::matches(text, r.text(control))) << control << " shows " << r.text(control);
     if (c.message.empty()) {
@@ -72,7 +73,7 @@ void PrintTo(const Refusal& r, std::ostream* os) { printCells(r.cells, os); }
 class Refused : public testing::TestWithParam<Refusal> {};
 
 TEST_P(Refused, NamesEveryField) {
-    takeoff::RowOutcome r = takeoff::computeRow(GetParam().kind, GetParam().cells);
+    takeoff::RowOutcome r = computedRow(GetParam().kind, GetParam().cells);
     EXPECT_EQ(r.messages, GetParam().messages);
     for (const site::Field& f : takeoff::kindInfo(GetParam().kind).fields) {
         if (f.role == site::Role::result) {
@@ -116,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(HelixOverlap, AbsentColumnIsTheWindowsThirtyAnEmptyCellIsNone) {
     takeoff::Cells base = {{"TxtDH", "100"}, {"TxtXH", "20"}, {"TxtXR", "100"}, {"TxtDR", "200"}, {"OptMethod", ""}};
-    takeoff::RowOutcome absent = takeoff::computeRow(Kind::helix, base);
-    takeoff::RowOutcome empty = takeoff::computeRow(Kind::helix, with(base, {{"TxtOut3", ""}}));
+    takeoff::RowOutcome absent = computedRow(Kind::helix, base);
+    takeoff::RowOutcome empty = computedRow(Kind::helix, with(base, {{"TxtOut3", ""}}));
     EXPECT_TRUE(absent.text("TxtOut4").starts_with("3331.42834451")) << absent.text("TxtOut4");
     EXPECT_TRUE(empty.text("TxtOut4").starts_with("3301.42834451")) << empty.text("TxtOut4");
     EXPECT_EQ(empty.text("TxtOut3"), "");
@@ -137,6 +138,25 @@ const std::string kPitTable =
     "J-2,1.2,,5,4,一类土,机施坑上\n"
     "\"J-3, east\",2m,,10,8,三类土,人工施工\n";
 
+// What the command writes for it: the cells as read, the results, the message, and the totals.
+const std::string kPitCsv =
+    kBom +
+    "名称,挖土深度,湿土深度,坑底长度,坑底宽度,土壤类别,施工方法,土方体积,湿土体积,干土体积,说明\r\n"
+    "J-1,2,1,10,8,三类土,人工施工,184.922,86.085,98.836,\r\n"
+    "J-2,1.2,,5,4,一类土,机施坑上,24.000,,24.000,\r\n"
+    "\"J-3, east\",2m,,10,8,三类土,人工施工,,,,挖土深度不是有效的数字！\r\n"
+    "合计,,,,,,,208.922,86.085,122.836,未计算1行\r\n";
+
+// What the command writes for a table given on standard input.
+std::string written(Kind kind, const std::string& table, bool json = false) {
+    std::istringstream in(table);
+    std::ostringstream out, err;
+    std::vector<std::string> args = {takeoff::kindInfo(kind).name, "-"};
+    if (json) args.push_back("--json");
+    takeoff::runTakeoff(args, out, err, in);
+    return out.str();
+}
+
 }  // namespace
 
 TEST(Table, TotalsAddTheShownResultsOfTheComputedRows) {
@@ -148,13 +168,7 @@ TEST(Table, TotalsAddTheShownResultsOfTheComputedRows) {
     EXPECT_EQ(t.rows[2].item, "J-3, east");
     EXPECT_EQ(t.leftOut, 1);
     EXPECT_EQ(t.totals, (takeoff::Texts{{"Text9", "208.922"}, {"Text10", "86.085"}, {"Text11", "122.836"}}));
-    EXPECT_EQ(takeoff::writeCsv(t),
-              kBom +
-                  "名称,挖土深度,湿土深度,坑底长度,坑底宽度,土壤类别,施工方法,土方体积,湿土体积,干土体积,说明\r\n"
-                  "J-1,2,1,10,8,三类土,人工施工,184.922,86.085,98.836,\r\n"
-                  "J-2,1.2,,5,4,一类土,机施坑上,24.000,,24.000,\r\n"
-                  "\"J-3, east\",2m,,10,8,三类土,人工施工,,,,挖土深度不是有效的数字！\r\n"
-                  "合计,,,,,,,208.922,86.085,122.836,未计算1行\r\n");
+    EXPECT_EQ(written(Kind::pit, kPitTable), kPitCsv);
 }
 
 TEST(Table, TotalsOfShownValuesNotOfUnroundedOnes) {
@@ -192,16 +206,17 @@ TEST(Table, OutOfRangeSpreadsToItsTotalsOnly) {
 }
 
 TEST(Table, PipeTotalsByTheGeneralRule) {
-    takeoff::Takeoff t = takeoff::takeOff(Kind::pipe, "Text1,Text2,Text3\n100,50,10\n0,50,10\n");
+    const std::string table = "Text1,Text2,Text3\n100,50,10\n0,50,10\n";
+    takeoff::Takeoff t = takeoff::takeOff(Kind::pipe, table);
     ASSERT_EQ(t.error, "");
     // 3.1415916 + 0, 6.2831832 + 3.1415916, 0.23561937 + 0.07853979
     EXPECT_EQ(t.totals, (takeoff::Texts{{"Text4", "3.1415916"}, {"Text5", "9.4247748"}, {"Text6", "0.31415916"}}));
     EXPECT_TRUE(t.byControlNames);
-    EXPECT_EQ(takeoff::writeCsv(t), kBom +
-                                        "Text1,Text2,Text3,Text4,Text5,Text6,message\r\n"
-                                        "100,50,10,3.1415916,6.2831832,0.23561937,\r\n"
-                                        "0,50,10,0,3.1415916,0.07853979,\r\n"
-                                        "合计,,,3.1415916,9.4247748,0.31415916,未计算0行\r\n");
+    EXPECT_EQ(written(Kind::pipe, table), kBom +
+                                              "Text1,Text2,Text3,Text4,Text5,Text6,message\r\n"
+                                              "100,50,10,3.1415916,6.2831832,0.23561937,\r\n"
+                                              "0,50,10,0,3.1415916,0.07853979,\r\n"
+                                              "合计,,,3.1415916,9.4247748,0.31415916,未计算0行\r\n");
 }
 
 TEST(Table, HelixTotalsAndNoRowsAtAll) {
@@ -217,10 +232,11 @@ TEST(Table, HelixTotalsAndNoRowsAtAll) {
 }
 
 TEST(Table, JsonKeysEveryControlAndTheMessage) {
-    takeoff::Takeoff t = takeoff::takeOff(Kind::pipe, "item,Text1,Text2,Text3\n"
-                                                      "\"P \"\"1\"\"\",100,50,10\n"
-                                                      "P2,100,,10\n");
-    EXPECT_EQ(takeoff::writeJson(t),
+    EXPECT_EQ(written(Kind::pipe,
+                      "item,Text1,Text2,Text3\n"
+                      "\"P \"\"1\"\"\",100,50,10\n"
+                      "P2,100,,10\n",
+                      true),
               "{\n"
               "  \"kind\": \"pipe\",\n"
               "  \"rows\": [\n"
@@ -235,9 +251,9 @@ TEST(Table, JsonKeysEveryControlAndTheMessage) {
 }
 
 TEST(Table, PitJsonHoldsTheCoefficientsTheWindowFillsIn) {
-    takeoff::Takeoff t = takeoff::takeOff(Kind::pit, "Text1,Text3,Text4,Combo1,Combo2\n2,10,8,三类土,人工施工\n");
-    ASSERT_EQ(t.rows.size(), 1u);
-    std::string json = takeoff::writeJson(t);
+    const std::string table = "Text1,Text3,Text4,Combo1,Combo2\n2,10,8,三类土,人工施工\n";
+    ASSERT_EQ(takeoff::takeOff(Kind::pit, table).rows.size(), 1u);
+    std::string json = written(Kind::pit, table, true);
     for (const char* part : {"\"Combo1\": \"三类土\", \"Combo2\": \"人工施工\", \"Text5\": \"0.33\", \"Text6\": \"0.33\", "
                              "\"Text7\": \"0.33\", \"Text8\": \"0.33\", \"Text9\": \"184.922\", \"Text10\": \"\", "
                              "\"Text11\": \"184.922\"}"})
@@ -326,7 +342,7 @@ TEST_F(Command, RefusedRowIsNamedOnStandardErrorAndExitsOne) {
     std::string path = file("pits.csv", kPitTable);
     Outcome o = run({"pit", path});
     EXPECT_EQ(o.status, takeoff::kExitRowsLeftOut);
-    EXPECT_EQ(o.out, takeoff::writeCsv(takeoff::takeOff(Kind::pit, kPitTable)));
+    EXPECT_EQ(o.out, kPitCsv);
     EXPECT_EQ(o.err, path + ":5: 挖土深度不是有效的数字！\n" + path + ": 未计算1行\n");
     EXPECT_EQ(slurp(path), kPitTable);  // the table is left as it was
 }
@@ -410,7 +426,9 @@ TEST_F(Command, StandardInputAndATableThatBreaksOff) {
     std::istringstream whole(table);
     Outcome fromInput = run({"pipe", "-"}, whole);
     EXPECT_EQ(fromInput.status, takeoff::kExitOk);
-    EXPECT_EQ(fromInput.out, takeoff::writeCsv(takeoff::takeOff(Kind::pipe, table)));
+    EXPECT_EQ(fromInput.out, run({"pipe", file("whole.csv", table)}).out);
+    EXPECT_EQ(fromInput.out, kBom + "Text1,Text2,Text3,Text4,Text5,Text6,message\r\n100,50,10,3.1415916,6.2831832,0.23561937,\r\n"
+                                   "合计,,,3.1415916,6.2831832,0.23561937,未计算0行\r\n");
 
     const std::string broken = table + "0,50,10\n\"1,2,3\n";
     Outcome fromFile = run({"pipe", file("broken.csv", broken)});
@@ -446,8 +464,9 @@ TEST_F(Command, ProgramComputesEveryExample) {
         ASSERT_TRUE(WIFEXITED(raw));
         EXPECT_EQ(WEXITSTATUS(raw), 0) << kind << ": " << slurp(dir / "err");
         EXPECT_EQ(slurp(dir / "err"), "");
-        takeoff::Takeoff t = takeoff::takeOff(*takeoff::kindNamed(kind), slurp(example));
-        ASSERT_EQ(t.error, "");
-        EXPECT_EQ(slurp(dir / "out"), takeoff::writeCsv(t));
+        // the same as the command run in this process
+        Outcome inProcess = run({kind, example.string()});
+        ASSERT_EQ(inProcess.status, takeoff::kExitOk) << inProcess.err;
+        EXPECT_EQ(slurp(dir / "out"), inProcess.out);
     }
 }

@@ -123,7 +123,7 @@ private slots:
     void handWorkedRowsShowTheSameInTheWindow() {
         QFETCH(int, index);
         const takeoff::testing::Case& c = takeoff::testing::handWorkedCases()[index];
-        takeoff::RowOutcome row = takeoff::computeRow(c.kind, c.cells);
+        takeoff::RowOutcome row = takeoff::testing::computedRow(c.kind, c.cells);
         Shown window = typeIntoWindow(c.kind, c.cells);
         if (c.message.empty()) {
             compareComputed(row, window);

@@ -16,6 +16,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <signal.h>
+#include <sys/types.h>
+
 using unit::ui::frmJinzhi;
 using unit::ui::frmJS;
 using unit::ui::frmMain;
@@ -47,11 +51,25 @@ int selectedRow(const QListWidget* list) {
 
 const QString kAllOnes(32, QLatin1Char('1'));
 
+// The windows the main window opens, found by their names as long as they are loaded.
+frmJS* findConversion(const frmMain& w) { return w.findChild<frmJS*>(QStringLiteral("frmJS")); }
+frmJinzhi* findNumberBase(const frmMain& w) { return w.findChild<frmJinzhi*>(QStringLiteral("frmJinzhi")); }
+
+// The process id a viewer script wrote into `file`, 0 while it has written none.
+pid_t viewerPid(const QString& file) {
+    bool ok = false;
+    const qint64 pid = fileBytes(file).trimmed().toLongLong(&ok);
+    return ok ? static_cast<pid_t>(pid) : 0;
+}
+
+// Whether a process is still there: running, or ended and not yet waited for by its starter.
+bool processExists(pid_t pid) { return pid > 0 && (::kill(pid, 0) == 0 || errno == EPERM); }
+
 // The number-base window opened from the main window with these input and output options.
 frmJinzhi* openNumberBase(frmMain& w, int inOption, int outOption) {
     w.show();
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    frmJinzhi* jz = w.numberBaseWindow();
+    frmJinzhi* jz = findNumberBase(w);
     if (!jz) return nullptr;
     QTest::mouseClick(jz->optInput[inOption], Qt::LeftButton);
     QTest::mouseClick(jz->optOutput[outOption], Qt::LeftButton);
@@ -154,7 +172,7 @@ void UnitWindows::typingAndListClicksConvert() {
     frmMain w(boxes, dir.path());
     w.show();
     QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
-    frmJS* js = w.conversionWindow();
+    frmJS* js = findConversion(w);
     QVERIFY(js && js->isVisible());
     QCOMPARE(js->windowTitle(), QStringLiteral("单位换算：长度"));
     QCOMPARE(js->lstInput->count(), 16);
@@ -201,7 +219,7 @@ void UnitWindows::typingAndListClicksConvert() {
     // 退出 hides and keeps everything
     QTest::mouseClick(js->cmdExit, Qt::LeftButton);
     QVERIFY(!js->isVisible());
-    QCOMPARE(w.conversionWindow(), js);
+    QCOMPARE(findConversion(w), js);
     QCOMPARE(js->txtOutput->text(), QStringLiteral("365"));
     QCOMPARE(js->baseValue(), 8760.0);
 }
@@ -211,7 +229,7 @@ void UnitWindows::closeBoxUnloadsTheConversionWindow() {
     frmMain w(boxes, dir.path());
     w.show();
     QTest::mouseClick(w.cmdUnit[31], Qt::LeftButton);
-    QPointer<frmJS> js = w.conversionWindow();
+    QPointer<frmJS> js = findConversion(w);
     QTest::keyClicks(js->txtInput, "100");
     clickRow(js->lstInput, 1);  // 千米每时(km/h)
     QCOMPARE(js->txtOutput->text(), QStringLiteral("27.7777777777778"));
@@ -219,9 +237,9 @@ void UnitWindows::closeBoxUnloadsTheConversionWindow() {
     js->close();
     QTRY_VERIFY(js.isNull());
     QTest::mouseClick(w.cmdUnit[31], Qt::LeftButton);
-    QVERIFY(w.conversionWindow());
-    QCOMPARE(w.conversionWindow()->baseValue(), 0.0);
-    QCOMPARE(w.conversionWindow()->lstInput->count(), 3);
+    QVERIFY(findConversion(w));
+    QCOMPARE(findConversion(w)->baseValue(), 0.0);
+    QCOMPARE(findConversion(w)->lstInput->count(), 3);
 }
 
 void UnitWindows::numberBaseWindow() {
@@ -229,7 +247,7 @@ void UnitWindows::numberBaseWindow() {
     frmMain w(boxes, dir.path());
     w.show();
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    frmJinzhi* jz = w.numberBaseWindow();
+    frmJinzhi* jz = findNumberBase(w);
     QVERIFY(jz && jz->isVisible());
     QCOMPARE(jz->windowTitle(), QStringLiteral("进制转换"));
     QVERIFY(jz->optInput[0]->isChecked() && jz->optOutput[0]->isChecked());
@@ -275,16 +293,16 @@ void UnitWindows::numberBaseWindow() {
     QTest::mouseClick(jz->cmdClose, Qt::LeftButton);
     QVERIFY(!jz->isVisible());
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    QCOMPARE(w.numberBaseWindow(), jz);
+    QCOMPARE(findNumberBase(w), jz);
     QCOMPARE(jz->state().outBase, 2);
     QPointer<frmJinzhi> old = jz;
     jz->close();
     QTRY_VERIFY(old.isNull());
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    QVERIFY(w.numberBaseWindow());
-    QCOMPARE(w.numberBaseWindow()->state().inBase, 10);
-    QCOMPARE(w.numberBaseWindow()->state().outBase, 10);
-    QCOMPARE(w.numberBaseWindow()->txtInput->text(), QString());
+    QVERIFY(findNumberBase(w));
+    QCOMPARE(findNumberBase(w)->state().inBase, 10);
+    QCOMPARE(findNumberBase(w)->state().outBase, 10);
+    QCOMPARE(findNumberBase(w)->txtInput->text(), QString());
 }
 
 void UnitWindows::numberBaseWindowReadsTheTextAsAWhole_data() {
@@ -369,11 +387,19 @@ void UnitWindows::helpStartsAViewerOrSaysWhyNot() {
     QVERIFY(rec.shown[1].text.contains(QStringLiteral("无法打开帮助")));
     QCOMPARE(rec.shown[1].icon, common::ui::BoxIcon::exclamation);
 
-    // a viewer that starts and succeeds: no box
-    w.helpViewers = {dir.filePath("no-such-viewer"), QStringLiteral("true")};
+    // a viewer that starts and succeeds: no box. Once its process is gone, a viewer started
+    // after it that fails is the next box.
+    const QString shows = dir.filePath("shows");
+    putBytes(shows, "#!/bin/sh\necho $$ > \"$(dirname \"$0\")/shows.pid\"\nexit 0\n");
+    QVERIFY(QFile::setPermissions(shows, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    w.helpViewers = {dir.filePath("no-such-viewer"), shows};
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
-    QTRY_COMPARE(w.helpViewersRunning(), 0);
-    QCOMPARE(rec.shown.size(), size_t(2));
+    QTRY_VERIFY(viewerPid(dir.filePath("shows.pid")) != 0);
+    QTRY_VERIFY(!processExists(viewerPid(dir.filePath("shows.pid"))));
+    w.helpViewers = {QStringLiteral("false")};
+    QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
+    QTRY_COMPARE(rec.shown.size(), size_t(3));
+    QVERIFY2(rec.shown[2].text.contains(QStringLiteral("false 没有显示帮助文件（退出码 1）")), qPrintable(rec.shown[2].text));
 }
 
 void UnitWindows::helpViewerThatFailsIsReportedWithoutBlocking() {
@@ -384,10 +410,11 @@ void UnitWindows::helpViewerThatFailsIsReportedWithoutBlocking() {
     QVERIFY(QDir().mkpath(programDir));
     frmMain w(rec, programDir);
     putBytes(w.helpPath(), "<html></html>");
-    // a launcher that records its arguments, waits to be let go (30 s at most, should the test
-    // stop first), then fails as a browser launcher does when it finds no browser
+    // a launcher that records its process and its arguments, waits to be let go (30 s at most,
+    // should the test stop first), then fails as a browser launcher does when it finds no browser
     const QString launcher = dir.filePath("launcher");
     putBytes(launcher, "#!/bin/sh\n"
+                       "echo $$ > \"$(dirname \"$0\")/pid\"\n"
                        "printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/args\"\n"
                        "i=0\n"
                        "while [ ! -e \"$(dirname \"$0\")/go\" ] && [ $i -lt 3000 ]; do sleep 0.01; i=$((i+1)); done\n"
@@ -399,7 +426,8 @@ void UnitWindows::helpViewerThatFailsIsReportedWithoutBlocking() {
     QTest::mouseClick(w.cmdHelp, Qt::LeftButton);
     // the click has returned while the launcher still runs
     QTRY_VERIFY(QFile::exists(dir.filePath("args")));
-    QCOMPARE(w.helpViewersRunning(), 1);
+    const pid_t launcherPid = viewerPid(dir.filePath("pid"));
+    QVERIFY(processExists(launcherPid));
     QVERIFY(rec.shown.empty());
     QTRY_COMPARE(fileBytes(dir.filePath("args")), QDir::toNativeSeparators(w.helpPath()).toUtf8() + "\n");
 
@@ -409,7 +437,7 @@ void UnitWindows::helpViewerThatFailsIsReportedWithoutBlocking() {
     QCOMPARE(rec.shown[0].icon, common::ui::BoxIcon::exclamation);
     QVERIFY(rec.shown[0].text.contains(QStringLiteral("退出码 3")));
     QVERIFY(rec.shown[0].text.endsWith(QDir::toNativeSeparators(w.helpPath())));
-    QCOMPARE(w.helpViewersRunning(), 0);
+    QVERIFY(!processExists(launcherPid));
 }
 
 void UnitWindows::exitClosesEveryWindow() {
@@ -418,8 +446,8 @@ void UnitWindows::exitClosesEveryWindow() {
     w.show();
     QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
     QTest::mouseClick(w.cmdSys, Qt::LeftButton);
-    QPointer<frmJS> js = w.conversionWindow();
-    QPointer<frmJinzhi> jz = w.numberBaseWindow();
+    QPointer<frmJS> js = findConversion(w);
+    QPointer<frmJinzhi> jz = findNumberBase(w);
     QTest::mouseClick(w.cmdExit, Qt::LeftButton);
     QVERIFY(!w.isVisible());
     QTRY_VERIFY(js.isNull() && jz.isNull());
