@@ -3,6 +3,7 @@
 #include "morvane/cecs_gbj/engine.h"
 
 #include "common/numtext.h"
+#include "morvane/core/lateral_restraint.h"
 
 #include <cmath>
 
@@ -12,23 +13,30 @@ using common::floor2;
 
 namespace {
 
-struct DeflectionLimit {
-    int denominator;
-    const char* satisfied;
-    const char* failed;
-};
-
-constexpr DeflectionLimit kLimits[3] = {
-    {150, "<=1/150,挠度满足要求!", ">1/150,挠度不满足要求!(*************)"},
-    {240, "<=1/240,挠度满足要求!", ">1/240,挠度不满足要求!(*************)"},
-    {360, "<=1/360,挠度满足要求!", ">1/360,挠度不满足要求!(*************)"},
-};
-
 constexpr int kSlendernessLimit = 220;
 constexpr CheckSpec kSlendernessX{"slenderness_x", "长细比λx", kSlendernessRatio};
 constexpr CheckSpec kSlendernessY{"slenderness_y", "长细比λy", kSlendernessRatio};
+constexpr const char* kFailMark = "(*************)";
 
-const char* slendernessVerdict(Verdict v) { return v.pick("<=[220],满足要求!", ">[220],不满足要求!(*************)"); }
+// The verdict after a value compared with its limit: "<=" or ">", the limit as printed, then
+// "满足要求!" or "不满足要求!(*************)".
+std::string verdictAgainst(Verdict v, const char* before, const std::string& limit, const char* after) {
+    std::string out = v.pick("<=", ">");
+    out += before;
+    out += limit;
+    out += after;
+    out += v.pick("满足要求!", "不满足要求!");
+    if (!v.passes()) out += kFailMark;
+    return out;
+}
+
+// "<=[220],满足要求!" or ">[220],不满足要求!(*************)".
+std::string slendernessVerdict(Verdict v) { return verdictAgainst(v, "[", common::toText(kSlendernessLimit), "],"); }
+
+// "<=1/150,挠度满足要求!" or ">1/150,挠度不满足要求!(*************)".
+std::string deflectionVerdict(Verdict v, int denominator) {
+    return verdictAgainst(v, "1/", common::toText(denominator), ",挠度");
+}
 
 }  // namespace
 
@@ -37,7 +45,7 @@ void DesignEngine::slenderness_deflection() {
     const std::int16_t n = in.latiaonum;
 
     line(3, "<一>长细比计算");
-    in.mub = lateralLengthFactor(n);
+    in.mub = lateralRestraint(n).mub;
     const float Lx = static_cast<float>(static_cast<double>(L) * 1000);
     const float Ly = static_cast<float>(static_cast<double>(L) * in.mub * 1000);
     if (!(in.area > 0) || !(in.ix > 0) || !(in.iy > 0)) {
@@ -54,11 +62,9 @@ void DesignEngine::slenderness_deflection() {
     line(6, "檩条弯矩作用平面外的长细比λy=Ly/Sqr(Iy/A)=", Ly, "/Sqr(", in.iy, "/", in.area, ")=", lambdaY,
          slendernessVerdict(outOfPlane));
 
-    const int choice = window_.Combo2;
-    if (choice < 0 || choice > 2) {
-        fail("请输入挠度限值!");
-    }
-    const DeflectionLimit& limit = kLimits[choice];
+    const int choice = chosen(kDeflectionList, window_);
+    if (choice < 0) fail(kDeflectionList.missing);
+    const int denominator = kDeflectionLimits[static_cast<std::size_t>(choice)].denominator;
     const double a = in.Morvanebay;
     const double cosAlpha = std::cos(alpha3_);
     const double L4 = std::pow(static_cast<double>(L), 4);
@@ -66,23 +72,23 @@ void DesignEngine::slenderness_deflection() {
     // Deflection f in mm and its lines.
     auto deflection = [&](double qk, const char* id, const std::string& name) {
         const CheckSpec described{id, name, kSpanOverDeflection};
-        const double f = ((5 * qk) * L4) / (79104000 * in.ix) * 1e12;
+        const double f = ((5 * qk) * L4) / ((384 * kElasticModulus) * in.ix) * 1e12;
         line(9, "f=5*qk*L^4/(384*E*Ix)=5*", qk * 1000, "*", Lx, "^4/(384*", kElasticModulus, "*", in.ix, ")=",
              floor2(f), "mm");
         if (f == 0 || !std::isfinite(10 * Lx / f)) {
             // No deflection (or one too small for its ratio to have a value) satisfies any
             // limit; there is no finite ratio to print.
-            const Verdict v = check(described, std::nullopt, limit.denominator, "挠度为零");
+            const Verdict v = check(described, std::nullopt, denominator, "挠度为零");
             checks_.checks.back().deflection = floor2(f);
-            line(9, "f/L=0/", Lx, "=0", v.pick(limit.satisfied, limit.failed));
+            line(9, "f/L=0/", Lx, "=0", deflectionVerdict(v, denominator));
             return;
         }
         // An upward deflection is judged by its size, a downward one as the gravity case is.
         const double r = f < 0 ? -std::floor(10 * Lx / f) / 10 : std::floor(10 * Lx / f) / 10;
         // A deflection of more than ten spans prints its ratio as 1/0.
-        const Verdict v = check(described, r, limit.denominator, r > 0 ? "" : "挠度超过跨度的十倍,利用率没有有限值");
+        const Verdict v = check(described, r, denominator, r > 0 ? "" : "挠度超过跨度的十倍,利用率没有有限值");
         checks_.checks.back().deflection = floor2(f);
-        line(9, "f/L=", floor2(f), "/", Lx, "=1/", r, v.pick(limit.satisfied, limit.failed));
+        line(9, "f/L=", floor2(f), "/", Lx, "=1/", r, deflectionVerdict(v, denominator));
     };
 
     // Dead, live and the larger of snow and dust.

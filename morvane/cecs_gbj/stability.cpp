@@ -4,6 +4,7 @@
 #include "morvane/cecs_gbj/engine.h"
 
 #include "common/numtext.h"
+#include "morvane/core/lateral_restraint.h"
 
 #include <cmath>
 
@@ -17,31 +18,18 @@ double floorTo3(double v) { return std::floor(v * 1000) / 1000; }
 
 constexpr CheckSpec kStability{"stability", "檁条稳定", kStabilityStress};
 
-struct Coefficients {
-    double zeta1;
-    double zeta2;
-    float zeta3;
-    const char* text;
+// The headings of the coefficients, by the number of sag rods.
+const char* const kRestraintHeadings[3] = {
+    "檩条跨间无侧向支撑点的稳定计算参数为:",
+    "檩条跨间中点有一侧向支撑点的稳定计算参数为:",
+    "檩条跨间有不少于两个等距离侧向支撑点的稳定计算参数为:",
 };
 
-struct RestraintRow {
-    const char* heading;
-    Coefficients withoutLoad;  // Q = 0
-    Coefficients withLoad;     // a midspan concentrated load
-};
-
-// Indexed by the number of sag rods.
-const RestraintRow kRows[3] = {
-    {"檩条跨间无侧向支撑点的稳定计算参数为:",
-     {1.13, 0.46, 0.53f, "ζ1=1.13; ζ2=0.46; ζ3=0.53"},
-     {1.37, 0.55, 0.41f, "ζ1=1.37; ζ2=0.55; ζ3=0.41"}},
-    {"檩条跨间中点有一侧向支撑点的稳定计算参数为:",
-     {1.35, 0.14, 0.83f, "ζ1=1.35; ζ2=0.14; ζ3=0.83"},
-     {1.83, 0, 0.94f, "ζ1=1.83; ζ2=0.00; ζ3=0.94"}},
-    {"檩条跨间有不少于两个等距离侧向支撑点的稳定计算参数为:",
-     {1.37, 0.06, 0.88f, "ζ1=1.37; ζ2=0.06; ζ3=0.88"},
-     {1.68, 0.08, 0.80f, "ζ1=1.68; ζ2=0.08; ζ3=0.80"}},
-};
+// "ζ1=1.13; ζ2=0.46; ζ3=0.53", each to two decimals.
+std::string coefficientsText(const StabilityCoefficients& c) {
+    return "ζ1=" + common::fixedText(c.xi1, 2) + "; ζ2=" + common::fixedText(c.xi2, 2) +
+           "; ζ3=" + common::fixedText(static_cast<double>(c.xi3), 2);
+}
 
 }  // namespace
 
@@ -49,14 +37,14 @@ void DesignEngine::stability_code2(float qx, float qy, float Q, std::int16_t lat
     if (latiaonum < 0 || latiaonum > 2) {
         fail("拉条数量只能为0、1或2,无法选取稳定计算参数。请重新选择拉条数量!");
     }
-    const RestraintRow& row = kRows[latiaonum];
-    const Coefficients& c = Q == 0 ? row.withoutLoad : row.withLoad;
-    in.mub = lateralLengthFactor(latiaonum);
-    in.zeta1 = c.zeta1;
-    in.zeta2 = c.zeta2;
-    in.zeta3 = c.zeta3;
-    line(6, row.heading);
-    line(8, c.text);
+    const LateralRestraint& restraint = lateralRestraint(latiaonum);
+    const StabilityCoefficients& c = Q == 0 ? restraint.uniform : restraint.pointLoad;
+    in.mub = restraint.mub;
+    in.zeta1 = c.xi1;
+    in.zeta2 = c.xi2;
+    in.zeta3 = c.xi3;
+    line(6, kRestraintHeadings[latiaonum]);
+    line(8, coefficientsText(c));
 
     // Moments of the combination, kN·m, the same as those of the strength check.
     const double L = in.Morvanelength;

@@ -52,15 +52,7 @@ struct DesignRecord : InputValues {
     double legendD = 0;
 };
 
-// The list texts, in list order.
-inline constexpr std::array<const char*, 2> kSteelGrades{"Q235", "Q345"};
-inline constexpr std::array<const char*, 3> kDeflectionLimits{"1/150", "1/240", "1/360"};
-inline constexpr std::array<const char*, 3> kSagRods{"0", "1", "2"};
-
-// μb, the lateral effective length factor, for the number of sag rods (more than two count as two).
-constexpr double lateralLengthFactor(int sagRods) { return sagRods == 0 ? 1.0 : sagRods == 1 ? 0.5 : 0.33; }
-
-// The elastic modulus, MPa (not a field).
+// The elastic modulus of steel, MPa, under every code (not a field).
 inline constexpr int kElasticModulus = 206000;
 
 }  // namespace morvane

@@ -147,3 +147,17 @@ EnterVerdict enterCheck(const InputField& field, std::string_view text) {
 }
 
 }  // namespace morvane
+
+namespace morvane {
+
+const char* ListField::shown(int k) const {
+    if (this == &kSteelList) return kSteelGrades[static_cast<std::size_t>(k)].shown;
+    if (this == &kDeflectionList) return kDeflectionLimits[static_cast<std::size_t>(k)].shown;
+    return kSagRods[static_cast<std::size_t>(k)];
+}
+
+const char* ListField::fileText(int k) const {
+    return this == &kSteelList ? kSteelGrades[static_cast<std::size_t>(k)].fileText : shown(k);
+}
+
+}  // namespace morvane

@@ -11,6 +11,7 @@
 #include "morvane/core/design_input.h"
 
 #include <array>
+#include <cstdint>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -219,6 +220,80 @@ struct FormInputs {
     // without a choice, the first code (CECS102:98) chosen, Check1 cleared.
     static FormInputs defaults(std::string now);
 };
+
+// ---- the lists, the code options and the check box ----
+
+// The steel list: what the window shows, what the design file writes, and the design strengths
+// (MPa) the two older codes judge by; GB/T 50018-2025 takes its own from the grade.
+struct SteelGrade {
+    const char* shown;
+    const char* fileText;
+    std::int16_t f;
+    float fv;
+};
+inline constexpr std::array<SteelGrade, 2> kSteelGrades{{{"Q235", "A3", 215, 125}, {"Q345", "16Mn", 315, 185}}};
+
+// The deflection-limit list: the limit L/denominator, written as shown.
+struct DeflectionLimit {
+    const char* shown;
+    int denominator;
+};
+inline constexpr std::array<DeflectionLimit, 3> kDeflectionLimits{{{"1/150", 150}, {"1/240", 240}, {"1/360", 360}}};
+
+// The sag-rod list: the number of rods is the entry's place; written as shown.
+inline constexpr std::array<const char*, 3> kSagRods{"0", "1", "2"};
+
+// A list of the window, one row each in the window's order: its control and caption, where it
+// stands, the message when nothing is chosen, its key among the JSON inputs, its place among the
+// codes of the design file's third line, and the window's choice in the snapshot.
+struct ListField {
+    const char* control;
+    FieldPlace place;  // in the window's twips; the caption at the list's height
+    const char* missing;
+    const char* jsonKey;
+    int codePosition;
+    int FormInputs::*choice;
+    std::size_t count;  // entries
+    // The entry's text as the list shows it and as the design file writes it.
+    const char* shown(int k) const;
+    const char* fileText(int k) const;
+};
+
+// The design code's options and the check box among the design file's codes and the JSON inputs.
+inline constexpr int kCodeCodePosition = 3;
+inline constexpr const char* kCodeJsonKey = "code";
+struct CheckField {
+    const char* control;
+    const char* caption;
+    int x, y, width, height;  // in the window, twips
+    const char* jsonKey;
+    int codePosition;
+    const char* checkedText;    // in the design file
+    const char* uncheckedText;
+};
+inline constexpr CheckField kRoofRestraint{"Check1", "屋面板能阻止檩条侧向失稳", 8040, 1320, 2895, 255,
+                                           "roof_restrains_purlin", 4, "屋面板能阻止檩条的侧向失稳",
+                                           "屋面板不能阻止檩条的侧向失稳"};
+
+inline constexpr std::array<ListField, 3> kListFields{{
+    // clang-format off
+    {"Combo1", {"Frame4", 2040, 345, 975, 360, "Label16", "钢材型号:", 120, 397, 1860, 255}, "请输入钢材型号!", "steel", 0,
+     &FormInputs::Combo1, kSteelGrades.size()},
+    {"Combo2", {"Frame4", 2040, 840, 975, 360, "Label17", "挠度限值:", 120, 892, 1860, 255}, "请输入挠度限值!", "deflection_limit", 1,
+     &FormInputs::Combo2, kDeflectionLimits.size()},
+    {"Combo3", {"Frame4", 2040, 1320, 975, 360, "Label22", "拉条数量", 120, 1372, 1860, 255}, "请输入拉条数量!", "sag_rods", 2,
+     &FormInputs::Combo3, kSagRods.size()},
+    // clang-format on
+}};
+inline constexpr const ListField& kSteelList = kListFields[0];
+inline constexpr const ListField& kDeflectionList = kListFields[1];
+inline constexpr const ListField& kSagRodList = kListFields[2];
+
+// The list's choice in the snapshot, or -1 when there is none it offers.
+inline int chosen(const ListField& list, const FormInputs& form) {
+    const int k = form.*list.choice;
+    return k >= 0 && k < static_cast<int>(list.count) ? k : -1;
+}
 
 // The section's texts h, b, a and t, as the drawings read them.
 std::array<std::string, 4> sectionTexts(const FormInputs& form);

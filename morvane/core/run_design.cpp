@@ -20,21 +20,14 @@ std::string readInputs(DesignRecord& record, const FormInputs& f) {
         unreadable += field.label;
     }
 
-    if (f.Combo1 == 0) {
-        record.steelfy = 215;
-        record.steelfv = 125;
-    } else if (f.Combo1 == 1) {
-        record.steelfy = 315;
-        record.steelfv = 185;
-    } else {
-        record.errstr = "请输入钢材型号!";
+    // Each list without a choice names itself; the last one's message stands.
+    for (const ListField& list : kListFields)
+        if (chosen(list, f) < 0) record.errstr = list.missing;
+    if (const int steel = chosen(kSteelList, f); steel >= 0) {
+        record.steelfy = kSteelGrades[static_cast<std::size_t>(steel)].f;
+        record.steelfv = kSteelGrades[static_cast<std::size_t>(steel)].fv;
     }
-    if (f.Combo2 < 0 || f.Combo2 > 2) record.errstr = "请输入挠度限值!";
-    if (f.Combo3 >= 0 && f.Combo3 <= 2) {
-        record.latiaonum = static_cast<std::int16_t>(f.Combo3);
-    } else {
-        record.errstr = "请输入拉条数量!";
-    }
+    if (const int rods = chosen(kSagRodList, f); rods >= 0) record.latiaonum = static_cast<std::int16_t>(rods);
     return unreadable;
 }
 

@@ -97,19 +97,16 @@ std::vector<Field> basicFields(std::string_view s) {
 std::string prepareSave(DesignRecord& r, const FormInputs& f, DesignFile& out) {
     for (const InputField& field : kInputFields) copyField(field, f, r);
 
-    // The first list without a choice stops the save; errstr only carries the message to the box.
-    if (f.Combo1 < 0 || f.Combo1 > 1) r.errstr = "请输入钢材型号!";
-    else if (f.Combo2 < 0 || f.Combo2 > 2) r.errstr = "请输入挠度限值!";
-    else if (f.Combo3 < 0 || f.Combo3 > 2) r.errstr = "请输入拉条数量!";
-    if (!r.errstr.empty()) {
-        std::string message = r.errstr;
-        r.errstr.clear();
-        return message;
-    }
+    // The first list without a choice stops the save.
+    for (const ListField& list : kListFields)
+        if (chosen(list, f) < 0) return list.missing;
 
     out.values = r;
-    out.codes = {kSteelCodes[f.Combo1], kDeflectionLimits[f.Combo2], kSagRods[f.Combo3],
-                 designCode(f.code).fileText, f.Check1 ? kRestrained : kNotRestrained};
+    for (const ListField& list : kListFields)
+        out.codes[static_cast<std::size_t>(list.codePosition)] = list.fileText(chosen(list, f));
+    out.codes[kCodeCodePosition] = designCode(f.code).fileText;
+    out.codes[static_cast<std::size_t>(kRoofRestraint.codePosition)] =
+        f.Check1 ? kRoofRestraint.checkedText : kRoofRestraint.uncheckedText;
     return {};
 }
 
@@ -231,13 +228,16 @@ void applyDesignFile(const DesignFile& d, DesignRecord& r, FormInputs& form) {
     static_cast<InputValues&>(r) = d.values;
     for (const InputField& field : kInputFields) form.text(field) = field.shown(r);
 
-    form.Combo1 = d.codes[0] == kSteelCodes[0] ? 0 : 1;
-    for (int k = 0; k < 3; ++k)
-        if (d.codes[1] == kDeflectionLimits[k]) form.Combo2 = k;
-    for (int k = 0; k < 3; ++k)
-        if (d.codes[2] == kSagRods[k]) form.Combo3 = k;
-    if (const DesignCodeRow* code = designCodeOfFile(d.codes[3])) form.code = code->code;
-    form.Check1 = d.codes[4] == kRestrained;
+    // A list takes the entry its code names; a code no entry has leaves the choice as it was,
+    // but for the steel, where anything but the first grade's code is the second grade.
+    for (const ListField& list : kListFields) {
+        const std::string& code = d.codes[static_cast<std::size_t>(list.codePosition)];
+        if (&list == &kSteelList) form.*list.choice = code == list.fileText(0) ? 0 : 1;
+        for (int k = 0; k < static_cast<int>(list.count); ++k)
+            if (code == list.fileText(k)) form.*list.choice = k;
+    }
+    if (const DesignCodeRow* code = designCodeOfFile(d.codes[kCodeCodePosition])) form.code = code->code;
+    form.Check1 = d.codes[static_cast<std::size_t>(kRoofRestraint.codePosition)] == kRoofRestraint.checkedText;
 }
 
 }  // namespace morvane

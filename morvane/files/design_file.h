@@ -17,13 +17,8 @@ namespace morvane {
 // Title of the boxes of saving and opening (the program's title; OK button, no icon).
 inline constexpr const char* kAppTitle = "Morvane";
 
-// Line-3 codes.
-inline constexpr std::array<const char*, 2> kSteelCodes{"A3", "16Mn"};
-// The design code's text is its fileText in kDesignCodes (design_code.h).
-inline constexpr const char* kRestrained = "屋面板能阻止檩条的侧向失稳";
-inline constexpr const char* kNotRestrained = "屋面板不能阻止檩条的侧向失稳";
-
-// What a design file holds: the input fields and the five codes.
+// What a design file holds: the input fields and the five codes of the lists, the design code
+// and the check box, each at its codePosition (input_fields.h, design_code.h).
 struct DesignFile {
     InputValues values;
     std::array<std::string, 5> codes;  // steel, deflection, sag rods, design code, restraint

@@ -1,5 +1,7 @@
 #include "morvane/files/section_table.h"
 
+#include "morvane/core/section_shape.h"
+
 #include "common/csv.h"
 #include "common/numtext.h"
 #include "morvane/core/input_fields.h"
@@ -49,15 +51,17 @@ std::vector<std::string> shippedSectionTables(const std::string& programDir) {
 }
 
 std::string impossibleSection(double h, double b, double a, double t) {
-    // The plates meet in corners of inner radius 2t (outer 3t), as the section properties take them.
     const auto label = [](FieldRole role) { return std::string(kInputFields[fieldIndex(role)].label); };
     const std::string H = label(FieldRole::h), B = label(FieldRole::b), A = label(FieldRole::a), T = label(FieldRole::t);
-    if (t >= b / 2) return T + "不小于" + B + "的一半，截面不能成立 (t >= b/2)";
-    if (t >= a) return T + "不小于" + A + "，截面不能成立 (t >= a)";
-    if (a >= h / 2) return A + "不小于" + H + "的一半，截面不能成立 (a >= h/2)";
-    if (h - 6 * t <= 0) return "腹板扣除两个弯角(内半径2t)后没有平直段 (web flat width h-6t <= 0)";
-    if (b - 6 * t <= 0) return "翼缘扣除两个弯角(内半径2t)后没有平直段 (flange flat width b-6t <= 0)";
-    if (a - 3 * t <= 0) return "卷边扣除弯角(内半径2t)后没有平直段 (lip flat width a-3t <= 0)";
+    switch (shapeFault(h, b, a, t)) {
+    case ShapeFault::none: return {};
+    case ShapeFault::thickerThanHalfFlange: return T + "不小于" + B + "的一半，截面不能成立 (t >= b/2)";
+    case ShapeFault::thickerThanLip: return T + "不小于" + A + "，截面不能成立 (t >= a)";
+    case ShapeFault::lipsMeet: return A + "不小于" + H + "的一半，截面不能成立 (a >= h/2)";
+    case ShapeFault::noWebFlat: return "腹板扣除两个弯角(内半径2t)后没有平直段 (web flat width h-6t <= 0)";
+    case ShapeFault::noFlangeFlat: return "翼缘扣除两个弯角(内半径2t)后没有平直段 (flange flat width b-6t <= 0)";
+    case ShapeFault::noLipFlat: return "卷边扣除弯角(内半径2t)后没有平直段 (lip flat width a-3t <= 0)";
+    }
     return {};
 }
 

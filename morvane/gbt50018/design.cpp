@@ -5,6 +5,8 @@
 // (3.2.3) and deflection (9.1.10).
 #include "morvane/gbt50018/design.h"
 
+#include "morvane/core/section_shape.h"
+
 #include "common/numtext.h"
 
 #include <algorithm>
@@ -221,7 +223,7 @@ Design computeDesign(const Input& input) {
     d.steel = *steel;
     d.dims = {input.h, input.b, input.a, input.t};
     const Dimensions& dm = d.dims;
-    require(dm.h > 6 * dm.t && dm.b > 6 * dm.t && dm.a > 3 * dm.t && 2 * dm.a < dm.h,
+    require(shapeFault(dm.h, dm.b, dm.a, dm.t) == ShapeFault::none,
             "截面尺寸不能构成卷边槽形截面(转角内半径取2t,须h>6t、b>6t、a>3t,且两卷边不相接2a<h)。请核对截面尺寸!");
 
     // Table 3.2.2 and 5.6.7: the web, the lips, and the flanges as their lips make them.

@@ -82,8 +82,9 @@ Input inputFromRecord(const InputValues& record, int steelChoice, int deflection
     in.windPressure = record.kwindload;
     in.heightFactor = shown(record.windhigh);
     in.shapeFactor = record.windstyle;
-    static constexpr int kDenominators[3] = {150, 240, 360};
-    in.deflectionLimit = deflectionChoice >= 0 && deflectionChoice < 3 ? kDenominators[deflectionChoice] : 0;
+    in.deflectionLimit = deflectionChoice >= 0 && deflectionChoice < static_cast<int>(kDeflectionLimits.size())
+                             ? kDeflectionLimits[static_cast<std::size_t>(deflectionChoice)].denominator
+                             : 0;
     in.sheetingRestrains = sheetingRestrains;
     return in;
 }

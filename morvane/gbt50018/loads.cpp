@@ -1,5 +1,7 @@
 #include "morvane/gbt50018/loads.h"
 
+#include "common/numtext.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -27,10 +29,13 @@ std::optional<Material> material(Steel steel, double t) {
 
 namespace {
 
-Term term(const char* name, const char* symbol, const char* factorText, double factor, double characteristic,
+Term term(const char* name, const char* symbol, std::string factorText, double factor, double characteristic,
           double spacing) {
-    return {name, symbol, factorText, factor, characteristic, factor * characteristic * spacing};
+    return {name, symbol, std::move(factorText), factor, characteristic, factor * characteristic * spacing};
 }
+
+// A partial factor as the report prints it, to one decimal ("1.0", "1.5").
+std::string shown(double factor) { return common::fixedText(factor, 1); }
 
 }  // namespace
 
@@ -53,11 +58,15 @@ Loads buildLoads(const Input& in) {
     const double psiDustQ = kPsiDust * kGammaQ;
     const double psiRoofQ = kPsiRoof * kGammaQ;
     const double psiWindQ = kPsiWind * kGammaQ;
+    // The factors as printed: the leading load's γ, an accompanying one's ψc*γ.
+    const std::string G = shown(kGammaG), G0 = shown(kGammaGFavourable), Q = shown(kGammaQ);
+    const std::string dustQ = shown(kPsiDust) + "*" + Q, roofQ = shown(kPsiRoof) + "*" + Q,
+                      windQ = shown(kPsiWind) + "*" + Q;
 
-    auto dead = [&](double gamma, const char* text) { return term("恒载", "qD", text, gamma, in.dead, a); };
-    auto roof = [&](double factor, const char* text) { return term(roofName, roofSymbol, text, factor, L.roof, a); };
-    auto dust = [&](double factor, const char* text) { return term("积灰荷载", "qA", text, factor, in.dust, a); };
-    auto wind = [&](double factor, const char* text) { return term("风荷载", "wk", text, factor, L.wk, a); };
+    auto dead = [&](double gamma, const std::string& text) { return term("恒载", "qD", text, gamma, in.dead, a); };
+    auto roof = [&](double factor, const std::string& text) { return term(roofName, roofSymbol, text, factor, L.roof, a); };
+    auto dust = [&](double factor, const std::string& text) { return term("积灰荷载", "qA", text, factor, in.dust, a); };
+    auto wind = [&](double factor, const std::string& text) { return term("风荷载", "wk", text, factor, L.wk, a); };
 
     for (int i = 0; i < 6; ++i) {
         Combination& c = L.combinations[i];
@@ -72,38 +81,38 @@ Loads buildLoads(const Input& in) {
     const std::string r = roofShort;
 
     Combination& c1 = L.combinations[0];
-    c1.title = "<1.3恒+1.5" + r + "+0.9*1.5积灰>";
-    set(c1, {dead(kGammaG, "1.3"), roof(kGammaQ, "1.5"), dust(psiDustQ, "0.9*1.5")});
+    c1.title = "<" + G + "恒+" + Q + r + "+" + dustQ + "积灰>";
+    set(c1, {dead(kGammaG, G), roof(kGammaQ, Q), dust(psiDustQ, dustQ)});
 
     Combination& c2 = L.combinations[1];
-    c2.title = "<1.3恒+1.5积灰+0.7*1.5" + r + ">";
-    set(c2, {dead(kGammaG, "1.3"), dust(kGammaQ, "1.5"), roof(psiRoofQ, "0.7*1.5")});
+    c2.title = "<" + G + "恒+" + Q + "积灰+" + roofQ + r + ">";
+    set(c2, {dead(kGammaG, G), dust(kGammaQ, Q), roof(psiRoofQ, roofQ)});
 
     Combination& c3 = L.combinations[2];
     if (suction) {
         c3.gammaG = kGammaGFavourable;
-        c3.title = "<1.0恒+1.5风(吸力)>";
-        set(c3, {dead(kGammaGFavourable, "1.0")});
+        c3.title = "<" + G0 + "恒+" + Q + "风(吸力)>";
+        set(c3, {dead(kGammaGFavourable, G0)});
         c3.windSuction = true;
     } else {
-        c3.title = "<1.3恒+1.5风>";
-        set(c3, {dead(kGammaG, "1.3")});
+        c3.title = "<" + G + "恒+" + Q + "风>";
+        set(c3, {dead(kGammaG, G)});
     }
-    c3.wind = wind(kGammaQ, "1.5");
+    c3.wind = wind(kGammaQ, Q);
 
     Combination& c4 = L.combinations[3];
-    c4.title = "<1.3恒+1.5" + r + "+0.9*1.5积灰+0.6*1.5风>";
-    set(c4, {dead(kGammaG, "1.3"), roof(kGammaQ, "1.5"), dust(psiDustQ, "0.9*1.5")});
-    c4.wind = wind(psiWindQ, "0.6*1.5");
+    c4.title = "<" + G + "恒+" + Q + r + "+" + dustQ + "积灰+" + windQ + "风>";
+    set(c4, {dead(kGammaG, G), roof(kGammaQ, Q), dust(psiDustQ, dustQ)});
+    c4.wind = wind(psiWindQ, windQ);
 
     Combination& c5 = L.combinations[4];
-    c5.title = "<1.3恒+1.5风+0.7*1.5" + r + "+0.9*1.5积灰>";
-    set(c5, {dead(kGammaG, "1.3"), roof(psiRoofQ, "0.7*1.5"), dust(psiDustQ, "0.9*1.5")});
-    c5.wind = wind(kGammaQ, "1.5");
+    c5.title = "<" + G + "恒+" + Q + "风+" + roofQ + r + "+" + dustQ + "积灰>";
+    set(c5, {dead(kGammaG, G), roof(psiRoofQ, roofQ), dust(psiDustQ, dustQ)});
+    c5.wind = wind(kGammaQ, Q);
 
     Combination& c6 = L.combinations[5];
-    c6.title = "<1.3恒+1.5施工检修集中荷载>";
-    set(c6, {dead(kGammaG, "1.3")});
+    c6.title = "<" + G + "恒+" + Q + "施工检修集中荷载>";
+    set(c6, {dead(kGammaG, G)});
     c6.pointLoad = kGammaQ * L.construction;
 
     if (noWind) {

@@ -21,13 +21,12 @@ inline constexpr double kPsiRoof = 0.7;         // roof live load or snow accomp
 inline constexpr double kPsiDust = 0.9;         // dust accompanying
 inline constexpr double kPsiWind = 0.6;         // wind accompanying
 inline constexpr double kBetaPurlin = 1.5;      // GB 51022-2015 4.2.1, purlins
-inline constexpr double kElasticModulus = 206000;  // MPa, Table 4.2.8
 
 // One line load of a combination: factor × characteristic value × spacing, kN/m.
 struct Term {
     const char* name = "";    // "恒载" ...
     const char* symbol = "";  // "qD" ...
-    const char* factorText = "";
+    std::string factorText;   // the factor as printed, from the constants it is made of ("0.9*1.5")
     double factor = 0;
     double characteristic = 0;  // kN/m² (the wind: wk)
     double value = 0;           // kN/m

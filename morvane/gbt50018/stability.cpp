@@ -1,16 +1,15 @@
 #include "morvane/gbt50018/stability.h"
 
+#include "morvane/core/lateral_restraint.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace morvane::gbt50018 {
 
 RestraintRow restraintRow(int sagRods) {
-    switch (std::clamp(sagRods, 0, 2)) {
-    case 0: return {1.00, 1.13, 0.46};
-    case 1: return {0.50, 1.35, 0.14};
-    default: return {0.33, 1.37, 0.06};
-    }
+    const LateralRestraint& r = lateralRestraint(sagRods);
+    return {r.mub, r.uniform.xi1, r.uniform.xi2};
 }
 
 PhiB phiBx(double area, double h, double wx, double iy, double it, double iw, double radiusY, double spanMm,

@@ -151,17 +151,19 @@ std::string inputsJson(const DesignRecord& record, const FormInputs& form, const
     for (const InputField& field : kInputFields)
         out += std::string(&field == &kInputFields[0] ? "\n" : ",\n") + "    " + jsonString(field.jsonKey) +
                ": " + fieldJson(field, record);
-    auto choice = [](int index, const auto& texts) {
-        return index >= 0 && index < static_cast<int>(texts.size()) ? jsonString(texts[index]) : std::string("null");
+    auto member = [&out](const char* key, const std::string& value) { out += ",\n    " + jsonString(key) + ": " + value; };
+    auto choice = [&form](const ListField& list) {
+        const int k = chosen(list, form);
+        return k >= 0 ? jsonString(list.shown(k)) : std::string("null");
     };
-    out += ",\n    \"steel\": " + choice(form.Combo1, kSteelGrades);
+    member(kSteelList.jsonKey, choice(kSteelList));
     out += ",\n    \"fy\": " + jsonNumber(static_cast<double>(record.steelfy));
     out += ",\n    \"fv\": " + jsonNumber(record.steelfv);
     out += membersJson(added, "    ");
-    out += ",\n    \"deflection_limit\": " + choice(form.Combo2, kDeflectionLimits);
-    out += ",\n    \"sag_rods\": " + jsonNumber(static_cast<double>(record.latiaonum));
-    out += std::string(",\n    \"code\": ") + jsonString(designCode(form.code).jsonCode);
-    out += std::string(",\n    \"roof_restrains_purlin\": ") + (form.Check1 ? "true" : "false");
+    member(kDeflectionList.jsonKey, choice(kDeflectionList));
+    member(kSagRodList.jsonKey, jsonNumber(static_cast<double>(record.latiaonum)));
+    member(kCodeJsonKey, jsonString(designCode(form.code).jsonCode));
+    member(kRoofRestraint.jsonKey, form.Check1 ? "true" : "false");
     return out + "\n  }";
 }
 

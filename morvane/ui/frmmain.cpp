@@ -55,16 +55,6 @@ constexpr int kWindowWidth = kCodeFrameLeft + kCodeFrameWidth + 195;
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& q) { return q.toStdString(); }
 
-// A label to the left of its field, at the field's height.
-QLabel* labelFor(QWidget* parent, const char* name, const QString& text, QWidget* field, int left, int fieldLeft,
-                 int fieldTop, int fieldHeight) {
-    const int height = 255;
-    QLabel* l = makeControl<QLabel>(parent, name, left, fieldTop + (fieldHeight - height) / 2, fieldLeft - left - 60,
-                                    height, text);
-    l->setBuddy(field);
-    return l;
-}
-
 }  // namespace
 
 // ---- TextBox ----
@@ -131,7 +121,8 @@ void frmmain::buildControls() {
     cmdshow = makeControl<QPushButton>(this, "cmdshow", 9240, 840, 1095, 375, QStringLiteral("显示(&C)"));
     cmdexit = makeControl<QPushButton>(this, "cmdexit", 10440, 240, 1095, 375, QStringLiteral("关闭(&X)"));
     cmdquickshow = makeControl<QPushButton>(this, "cmdquickshow", 10440, 840, 1095, 375, QStringLiteral("快速显示"));
-    Check1 = makeControl<QCheckBox>(this, "Check1", 8040, 1320, 2895, 255, QStringLiteral("屋面板能阻止檩条侧向失稳"));
+    Check1 = makeControl<QCheckBox>(this, kRoofRestraint.control, kRoofRestraint.x, kRoofRestraint.y, kRoofRestraint.width,
+                                    kRoofRestraint.height, QString::fromUtf8(kRoofRestraint.caption));
 
     cmdtu = makeControl<QPushButton>(this, "cmdtu", 120, 1680, 975, 375, QStringLiteral("图例(&T)"));
     Picture1 = new SectionPicture(3615, 2655, this);
@@ -176,12 +167,23 @@ void frmmain::buildControls() {
     Frame3 = makeControl<QGroupBox>(this, "Frame3", 7920, 2640, 3615, 1935, QStringLiteral("风荷载(单位:KN/m2)"));
 
     Frame4 = makeControl<QGroupBox>(this, "Frame4", 240, 4800, 3615, 3375, QStringLiteral("计算几何参数(单位:m)"));
-    Combo1 = makeControl<QComboBox>(Frame4, "Combo1", 2040, 345, 975, 360);
-    Combo2 = makeControl<QComboBox>(Frame4, "Combo2", 2040, 840, 975, 360);
-    Combo3 = makeControl<QComboBox>(Frame4, "Combo3", 2040, 1320, 975, 360);
-    Label16 = labelFor(Frame4, "Label16", QStringLiteral("钢材型号:"), Combo1, 120, 2040, 345, 360);
-    Label17 = labelFor(Frame4, "Label17", QStringLiteral("挠度限值:"), Combo2, 120, 2040, 840, 360);
-    Label22 = labelFor(Frame4, "Label22", QStringLiteral("拉条数量"), Combo3, 120, 2040, 1320, 360);
+    QComboBox** lists[] = {&Combo1, &Combo2, &Combo3};
+    QLabel** listCaptions[] = {&Label16, &Label17, &Label22};
+    static_assert(std::size(lists) == kListFields.size());
+    // The lists first, then their captions, as the window has always made them.
+    for (std::size_t i = 0; i < kListFields.size(); ++i) {
+        const ListField& list = kListFields[i];
+        const FieldPlace& at = list.place;
+        *lists[i] = makeControl<QComboBox>(Frame4, list.control, at.x, at.y, at.width, at.height);
+        // The lists offer their entries only; nothing can be typed into them.
+        for (int k = 0; k < static_cast<int>(list.count); ++k) (*lists[i])->addItem(QString::fromUtf8(list.shown(k)));
+    }
+    for (std::size_t i = 0; i < kListFields.size(); ++i) {
+        const FieldPlace& at = kListFields[i].place;
+        *listCaptions[i] = makeControl<QLabel>(Frame4, at.captionName, at.captionX, at.captionY, at.captionWidth,
+                                               at.captionHeight, QString::fromUtf8(at.caption));
+        (*listCaptions[i])->setBuddy(*lists[i]);
+    }
 
     Frame1 = makeControl<QGroupBox>(this, "Frame1", 4080, 4800, 3615, 3375,
                                     QStringLiteral("屋面荷载标准值(单位：KN/m2,KN)"));
@@ -194,11 +196,6 @@ void frmmain::buildControls() {
     // line; that needs half-width blanks.
     Labout->setFont(fixedPitchSongti());
     Labout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    // The lists offer their entries only; nothing can be typed into them.
-    for (const char* grade : kSteelGrades) Combo1->addItem(QString::fromUtf8(grade));
-    for (const char* limit : kDeflectionLimits) Combo2->addItem(QString::fromUtf8(limit));
-    for (const char* rods : kSagRods) Combo3->addItem(QString::fromUtf8(rods));
 
     // Tab goes through the fields in the order they are read, the lists just ahead of the geometry
     // fields below them in Frame4, then the commands.
