@@ -217,6 +217,15 @@ std::string DecimalSum::text() const {
     return decimalText(negative, d, exponent, 15);
 }
 
+std::string DecimalSum::exactText() const {
+    bool negative = false;
+    std::string d;
+    int exponent = 0;
+    digits(negative, d, exponent);
+    if (beyond64Bits(d, exponent)) return kOutOfRange;
+    return decimalText(negative, d, exponent, std::max(15, static_cast<int>(d.size())));
+}
+
 std::string DecimalSum::fixed(int decimals) const {
     bool negative = false;
     std::string d;

@@ -25,6 +25,10 @@ public:
     // kOutOfRange when it lies beyond the 64-bit range, as a 64-bit sum would.
     std::string text() const;
     std::string fixed(int decimals) const;
+    // The exact sum with every one of its digits, laid out as text() lays out a number of that
+    // many significant digits (never fewer than 15, so that a sum text() shows whole is shown the
+    // same): for a total no window shows, which must add up by hand to the last digit.
+    std::string exactText() const;
 
 private:
     // The sum is (positive_ - negative_) * 10^exponent_; magnitudes in base 10^9, least

@@ -45,6 +45,30 @@ TEST(DecimalSum, AddsTheShownDigitsExactlyAndRoundsOnlyTheTotal) {
     for (const Case& c : cases) EXPECT_EQ(sumOf(c.column).text(), c.total) << c.total;
 }
 
+// A total no window shows keeps every digit of the exact sum; up to 15 it reads as text() does.
+TEST(DecimalSum, ExactTextKeepsEveryDigit) {
+    struct Case {
+        std::initializer_list<const char*> column;
+        const char* total;
+    };
+    const Case cases[] = {
+        {{"2358.95054844102", "2358.95054844103", "2356216.60878971"}, "2360934.50988659205"},
+        {{"942.477796076937", "942.477796076937", "9424.77796076937"}, "11309.733552923244"},
+        {{"0.123456789012345", "0.0000000000000005"}, "0.1234567890123455"},
+        {{"-0.123456789012345", "-0.0000000000000005"}, "-0.1234567890123455"},
+        {{"3.1415916", "25.1123124546", "624.3913305"}, "652.6452345546"},
+        {{"999999999999999", "1"}, "1E+15"},
+        {{"999999999999999", "2.5"}, "1000000000000001.5"},
+        {{"1E+300", "1E-300", "-1E+300"}, "1E-300"},
+        {{"1E+20", "3"}, "100000000000000000003"},
+        {{"1.5E-05", "1E-20"}, "1.500000000000001E-05"},
+        {{"1.7E+308", "1.7E+308"}, common::kOutOfRange},
+        {{"2.5", "-2.5"}, "0"},
+        {{}, "0"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sumOf(c.column).exactText(), c.total) << c.total;
+}
+
 TEST(DecimalSum, FixedDecimalsAsTheWindowsWriteThem) {
     EXPECT_EQ(sumOf({"0.333", "0.333", "0.333"}).fixed(3), "0.999");
     EXPECT_EQ(sumOf({"184.922", "24.000", "219.394", "106.920"}).fixed(3), "535.236");
