@@ -8,10 +8,10 @@
 #include "site/cotterm/cotterm_form.h"
 #include "site/dexling/dexling_form.h"
 #include "site/halvek/halvek_form.h"
+#include "site/takeoff/descriptor_input.h"
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 namespace takeoff {
@@ -316,7 +316,7 @@ Texts Totals::texts() const {
         if (c.outOfRange)
             total = common::kOutOfRange;
         else if (c.any)
-            total = info_->totalDecimals < 0 ? c.sum.text() : c.sum.fixed(info_->totalDecimals);
+            total = info_->totalDecimals < 0 ? c.sum.exactText() : c.sum.fixed(info_->totalDecimals);
         out.emplace_back(c.control, total);
     }
     return out;
@@ -332,6 +332,15 @@ std::string readProblem(const common::CsvReader& reader) {
     case Problem::encoding: return reader.problemText();
     default: return reader.message();
     }
+}
+
+// Why the table cannot be read on, "" when it can: a read error of the input where it tells one
+// (a terminal hung up, a folder or a closed descriptor given as standard input), before what the
+// reader made of the bytes up to it; else the reader's problem.
+std::string stopReason(const common::CsvReader& reader, const std::istream& table) {
+    const auto* input = dynamic_cast<const DescriptorInput*>(table.rdbuf());
+    if (input && input->error() != 0) return "无法读取：" + readErrorText(input->error());
+    return reader.problem() == common::CsvReader::Problem::none ? std::string() : readProblem(reader);
 }
 
 // Which control each column of the header gives ("" for the item column and unnamed ones);
@@ -400,11 +409,13 @@ bool blank(const std::vector<std::string>& cells) {
 }  // namespace
 
 TableStream::TableStream(Kind kind, std::istream& table, common::CsvOptions limits)
-    : info_(kindInfo(kind)), reader_(table, limits), totals_(kind) {
+    : info_(kindInfo(kind)), table_(table), reader_(table, limits), totals_(kind) {
     shape_.kind = kind;
     common::CsvRecord rec;
     if (!reader_.next(rec)) {
-        error_ = reader_.problem() == common::CsvReader::Problem::none ? "表格是空的：第一行应是列名" : readProblem(reader_);
+        // Only an input that ends before its first line is an empty table.
+        error_ = stopReason(reader_, table_);
+        if (error_.empty()) error_ = "表格是空的：第一行应是列名";
         return;
     }
     shape_.header = std::move(rec.cells);
@@ -414,7 +425,7 @@ TableStream::TableStream(Kind kind, std::istream& table, common::CsvOptions limi
         // A table that cannot be read is named as such before what its header lacks.
         while (reader_.next(rec)) {
         }
-        if (reader_.problem() != common::CsvReader::Problem::none) error_ = readProblem(reader_);
+        if (std::string stop = stopReason(reader_, table_); !stop.empty()) error_ = std::move(stop);
     }
 }
 
@@ -422,7 +433,7 @@ bool TableStream::read(common::CsvRecord& rec) {
     if (!error_.empty()) return false;
     while (reader_.next(rec))
         if (!blank(rec.cells)) return true;
-    if (reader_.problem() != common::CsvReader::Problem::none) error_ = readProblem(reader_);
+    error_ = stopReason(reader_, table_);
     return false;
 }
 
@@ -552,10 +563,12 @@ const char* const kUsage =
     "  helix  圆台螺旋筋长度（螺旋线高度、螺旋线间距、上顶面直径、下底面直径，可选 方法、重叠段长度）\n"
     "  pipe   刷油面积与保温量（管道外径（MM）、保温厚度（MM）、管道长度（M））\n"
     "  第一行是列名（窗口上的标签或控件名，可加一列 名称）。表格为 - 时读标准输入。\n"
-    "  结果逐行写到标准输出：带 BOM 的 UTF-8 CSV，或 --json。\n"
+    "  结果逐行写到标准输出：带 BOM 的 UTF-8 CSV，或 --json。合计是各行所示结果的精确和，\n"
+    "  基坑土方保留三位小数，螺旋筋和管道写出和的全部数字。\n"
+    "  标准输入读取出错（如终端断开）时，已算的行照常写出，不写合计行，退出状态为 2。\n"
     "  site-takeoff --version  显示版本。\n"
     "退出状态：0 每一行都已计算；1 有行未计算（标准错误上写明行号和原因）或有结果超出范围；\n"
-    "          2 用法错误，表格无法读取（不存在、不是 UTF-8 或 GBK、引号未闭合、缺少或不认识的列），\n"
+    "          2 用法错误，表格无法读取（不存在、读取出错、不是 UTF-8 或 GBK、引号未闭合、缺少或不认识的列），\n"
     "            或结果无法写到标准输出。\n";
 
 }  // namespace
@@ -609,8 +622,10 @@ int runTakeoff(const std::vector<std::string>& args, std::ostream& out, std::ost
         say(name + "：是文件夹，不是表格");
         return kExitUsage;
     }
-    std::ifstream file;
-    if (path != "-") file.open(path, std::ios::binary);
+    // A file is read through the descriptor too, so that what stops its reading is named.
+    std::optional<DescriptorInput> fileInput;
+    if (path != "-") fileInput.emplace(path);
+    std::istream file(fileInput ? &*fileInput : nullptr);
     std::istream& in = path == "-" ? standardInput : file;
 
     // A file is first read through without computing, so that a table that breaks off somewhere

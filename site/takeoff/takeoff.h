@@ -30,7 +30,7 @@ struct KindInfo {
     Kind kind;
     const char* name;     // the command's word for it
     site::Fields fields;
-    int totalDecimals;    // the results' fixed decimals, -1 for the general rule
+    int totalDecimals;    // the results' fixed decimals, -1 for the general rule (totals: every digit)
     // One row as its window computes it: the texts and choices set as the user would set them,
     // the window's handlers run, its boxes read back. A row the window refuses carries the
     // window's message, or, where the window shows none, one that names the field.
@@ -52,9 +52,10 @@ struct RowOutcome {
 };
 
 // The results of computed rows added up as they are shown (exact decimal sums of the shown
-// digits, so that a total is what a hand adding the column gets at any row count), written by
-// the rule the window writes them by; "超出范围" spreads to the total, a column no row fills
-// stays empty. Kept as the rows come: its size does not grow with their number.
+// digits, so that a total is what a hand adding the column gets at any row count): a column of
+// fixed decimals with those decimals, any other with every digit of its sum (no window shows a
+// total, so the windows' 15 significant digits do not cut it); "超出范围" spreads to the total, a
+// column no row fills stays empty. Kept as the rows come: its size does not grow with their number.
 class Totals {
 public:
     explicit Totals(Kind kind);
@@ -102,7 +103,7 @@ public:
     const TableShape& shape() const { return shape_; }
 
     // The next row that is not blank, computed; false at the end or where the table cannot be
-    // read on (error() then says why).
+    // read on (error() then says why: a read error of a DescriptorInput's, named first, is one).
     bool next(TableRow& row);
     // The same without computing it: only whether the table reads to its end.
     bool skip();
@@ -114,6 +115,7 @@ private:
     bool read(common::CsvRecord& record);
 
     const KindInfo& info_;
+    const std::istream& table_;
     common::CsvReader reader_;
     common::CsvRecord record_;
     TableShape shape_;
@@ -156,8 +158,9 @@ private:
 
 // Exit statuses: 0 every row computed; 1 a row was left out or a result is out of range (its
 // line is named on standard error, the others are still written); 2 a usage error, a table
-// that cannot be read (no file, not UTF-8 or GBK, an open quote, a line or cell beyond the
-// reader's limits, a NUL byte, a header naming no column), or output that cannot be written.
+// that cannot be read (no file, a read error, not UTF-8 or GBK, an open quote, a line or cell
+// beyond the reader's limits, a NUL byte, a header naming no column), or output that cannot be
+// written.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitRowsLeftOut = 1;
 inline constexpr int kExitUsage = 2;
@@ -166,7 +169,8 @@ inline constexpr int kExitUsage = 2;
 // by row as it is computed; messages to `err`. A table in a file is read through once before
 // anything is written, so that one that cannot be read to its end writes nothing; standard
 // input is read once, and where it breaks off the rows before are already written (without
-// the totals row).
+// the totals row). A file is read, and `standardInput` is best given, through a DescriptorInput,
+// whose read errors are named as such rather than taken for the end.
 int runTakeoff(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                std::istream& standardInput = std::cin);
 

@@ -13,7 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 using takeoff::Kind;
@@ -196,6 +200,19 @@ TEST(Table, TotalsAreTheExactSumOfTheShownResultsAtAnyRowCount) {
     EXPECT_EQ(stream.totals(), (takeoff::Texts{{"Text4", "314159.16"}, {"Text5", "628318.32"}, {"Text6", "23561.937"}}));
 }
 
+// No window shows a total, so the windows' 15 significant digits do not cut one: every digit of
+// the exact sum is written, and the column adds up by hand to the last.
+TEST(Table, TotalsKeepEveryDigitOfTheExactSum) {
+    EXPECT_EQ(written(Kind::pipe, "Text1,Text2,Text3\n219,80,3650000\n219,80,36.5\n100,50,10\n"),
+              kBom +
+                  "Text1,Text2,Text3,Text4,Text5,Text6,message\r\n"
+                  "219,80,3650000,2511231.24546,4345920.73986,274286.0794128,\r\n"
+                  "219,80,36.5,25.1123124546,43.4592073986,2.742860794128,\r\n"
+                  "100,50,10,3.1415916,6.2831832,0.23561937,\r\n"
+                  // 15 digits would give 2511259.49936405, 4345970.4822506 and 274289.057892964
+                  "合计,,,2511259.4993640546,4345970.4822505986,274289.057892964128,未计算0行\r\n");
+}
+
 TEST(Table, OutOfRangeSpreadsToItsTotalsOnly) {
     takeoff::Takeoff t = takeoff::takeOff(Kind::pit, "Text1,Text2,Text3,Text4,Combo1,Combo2\n"
                                                       "2,1,10,8,三类土,人工施工\n"
@@ -223,7 +240,7 @@ TEST(Table, HelixTotalsAndNoRowsAtAll) {
     takeoff::Takeoff t = takeoff::takeOff(Kind::helix, "螺旋线高度,螺旋线间距,上顶面直径,下底面直径,重叠段长度\n"
                                                         "100,20,100,200,30\n100,20,100,200,30\n");
     ASSERT_EQ(t.error, "");
-    EXPECT_EQ(t.totals[1], (std::pair<std::string, std::string>{"TxtOut2", "1884.95559215387"}));  // 2 · 942.477796076937
+    EXPECT_EQ(t.totals[1], (std::pair<std::string, std::string>{"TxtOut2", "1884.955592153874"}));  // 2 · 942.477796076937
     EXPECT_TRUE(t.totals[2].second.starts_with("6662.856689")) << t.totals[2].second;      // 2 · 3331.428344518
 
     takeoff::Takeoff none = takeoff::takeOff(Kind::helix, "TxtDH,TxtXH,TxtXR,TxtDR\n");
@@ -468,5 +485,136 @@ TEST_F(Command, ProgramComputesEveryExample) {
         Outcome inProcess = run({kind, example.string()});
         ASSERT_EQ(inProcess.status, takeoff::kExitOk) << inProcess.err;
         EXPECT_EQ(slurp(dir / "out"), inProcess.out);
+        // the README's spiral bars, totalled to the last digit of the exact sums
+        if (std::string(kind) == "helix") {
+            EXPECT_NE(slurp(dir / "out").find("\r\n合计,,,,,,,2360934.50988659205,11309.733552923244,2372339.24343951593,未计算0行\r\n"),
+                      std::string::npos)
+                << slurp(dir / "out");
+        }
     }
+}
+
+// ---- standard input that fails -----------------------------------------------------------------
+
+namespace {
+
+// The program run with `input` as its standard input (-1: closed), its output and messages kept.
+class StandardInputFails : public Command {
+protected:
+    pid_t start(const std::vector<std::string>& args, int input) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            if (input < 0) ::close(STDIN_FILENO);
+            else ::dup2(input, STDIN_FILENO);
+            const int out = ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int err = ::open((dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            ::dup2(out, STDOUT_FILENO);
+            ::dup2(err, STDERR_FILENO);
+            std::vector<char*> argv = {const_cast<char*>(SITE_TAKEOFF)};
+            for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+            argv.push_back(nullptr);
+            ::execv(SITE_TAKEOFF, argv.data());
+            ::_exit(127);
+        }
+        return pid;
+    }
+    Outcome finish(pid_t pid) {
+        int raw = 0;
+        ::waitpid(pid, &raw, 0);
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(dir / "out"), slurp(dir / "err")};
+    }
+    Outcome run(const std::vector<std::string>& args, int input) { return finish(start(args, input)); }
+};
+
+// Whether `pid` waits in a read of its standard input: /proc says which call it is in; where it
+// will not, that it sleeps (it has read what there was, and sleeps in nothing else).
+bool waitsInRead(pid_t pid) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    std::ifstream syscall(proc + "/syscall");
+    std::string number, fd;
+    if (syscall >> number >> fd) return number == std::to_string(SYS_read) && fd == "0x0";
+    std::ifstream stat(proc + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const std::size_t paren = line.rfind(')');
+    return paren != std::string::npos && line.compare(paren, 4, ") S ") == 0;
+}
+
+const std::string kThreePipes = "Text1,Text2,Text3\n100,50,10\n0,50,10\n100,50,10\n";
+const std::string kTwoPipesWritten = kBom +
+                                     "Text1,Text2,Text3,Text4,Text5,Text6,message\r\n"
+                                     "100,50,10,3.1415916,6.2831832,0.23561937,\r\n"
+                                     "0,50,10,0,3.1415916,0.07853979,\r\n";
+
+}  // namespace
+
+// A terminal hung up after two of the three rows: the program waiting for the third gets EIO.
+// The two rows are written as they came, then the error, and no totals row; in raw mode, where
+// the terminal hands on a line before its end, the part of the third row that came is no row.
+TEST_F(StandardInputFails, TerminalHungUpMidTableIsNamedWithoutTotals) {
+    for (const bool raw : {false, true}) {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        ASSERT_GE(master, 0);
+        ::fcntl(master, F_SETFD, FD_CLOEXEC);
+        ASSERT_EQ(::grantpt(master), 0);
+        ASSERT_EQ(::unlockpt(master), 0);
+        const int slave = ::open(::ptsname(master), O_RDWR | O_NOCTTY | O_CLOEXEC);
+        ASSERT_GE(slave, 0);
+        termios mode{};
+        ASSERT_EQ(::tcgetattr(slave, &mode), 0);
+        if (raw) ::cfmakeraw(&mode);
+        mode.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ASSERT_EQ(::tcsetattr(slave, TCSANOW, &mode), 0);
+
+        const pid_t pid = start({"pipe", "-"}, slave);
+        // The header, two rows, and in raw mode "100,50,1" of the third: no line end after it.
+        const std::string given = kThreePipes.substr(0, kThreePipes.size() - (raw ? 2 : 10));
+        ASSERT_EQ(::write(master, given.data(), given.size()), static_cast<ssize_t>(given.size()));
+        // Hung up only once the program has read all of it and waits for more.
+        int unread = 1;
+        bool waiting = false;
+        for (int i = 0; i < 1000 && !(unread == 0 && waiting); ++i) {
+            ::usleep(10000);
+            ASSERT_EQ(::ioctl(slave, TIOCINQ, &unread), 0);
+            waiting = unread == 0 && waitsInRead(pid);
+        }
+        EXPECT_TRUE(waiting) << unread << " bytes unread";
+        ::close(slave);
+        ::close(master);
+        const Outcome o = finish(pid);
+        EXPECT_EQ(o.status, takeoff::kExitUsage) << "raw " << raw;
+        EXPECT_EQ(o.out, kTwoPipesWritten) << "raw " << raw;
+        EXPECT_EQ(o.err, "(标准输入)：无法读取：输入/输出错误（终端已断开，或设备出错）\n") << "raw " << raw;
+    }
+}
+
+// A folder or a closed descriptor as standard input cannot be read: named, never "表格是空的",
+// which only an input that ends before its first line is.
+TEST_F(StandardInputFails, FolderOrClosedInputIsNoEmptyTable) {
+    const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(empty, 0);
+    const int writeOnly = ::open((dir / "w").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    ASSERT_GE(writeOnly, 0);
+    const struct {
+        int input;
+        std::string err;
+    } cases[] = {
+        {folder, "(标准输入)：无法读取：是文件夹，不是表格\n"},
+        {-1, "(标准输入)：无法读取：输入已关闭，或不是为读取而打开的\n"},
+        {writeOnly, "(标准输入)：无法读取：输入已关闭，或不是为读取而打开的\n"},
+        {empty, "(标准输入)：表格是空的：第一行应是列名\n"},
+    };
+    for (const auto& c : cases) {
+        for (const char* kind : {"pit", "pipe"}) {
+            const Outcome o = run({kind, "-"}, c.input);
+            EXPECT_EQ(o.status, takeoff::kExitUsage) << c.err;
+            EXPECT_EQ(o.out, "") << c.err;
+            EXPECT_EQ(o.err, c.err);
+        }
+    }
+    ::close(folder);
+    ::close(empty);
+    ::close(writeOnly);
 }
