@@ -24,8 +24,11 @@ const char* const kUsage =
     "      两个物理量共有的单位前写物理量，如 \"电流:A\"。\n"
     "物理量：名称（如 长度）或序号 0–31。进制：10、8、16、2。\n"
     "以 \"-\" 开头的数值或文本写在 \"--\" 之后。\n"
+    "数值像窗口一样按开头的数计算（\"12abc\" 按 12，\"abc\" 按 0）；不是完整的数时仍输出结果，\n"
+    "并在标准错误上说明按什么计算，退出状态为 1。\n"
     "  unit-convert --version   显示版本。\n"
-    "退出状态：0 完成；1 结果超出范围，或进制文本不是该进制的 32 位整数（按 0 处理，仍输出结果）；\n"
+    "退出状态：0 完成；1 结果超出范围，数值不是完整的数（按开头的数计算，仍输出结果），\n"
+    "          或进制文本不是该进制的 32 位整数（按 0 处理，仍输出结果）；\n"
     "          2 用法错误，单位不认识、不唯一或不属于同一物理量（说明中列出可选的单位），\n"
     "            或结果无法写到标准输出。\n";
 
@@ -203,6 +206,15 @@ int convertUnits(const std::string& value, const UnitName& from, const UnitName&
     double baseValue = 0;
     std::string text = recompute(converter, value, m.from.front(), m.to.front(), baseValue);
     out << text << "\n";
+    // The window computes from the number a text starts with ("abc" is 0, "12abc" 12, "1,5" 1)
+    // and shows no doubt; a script is told when that is not the whole text.
+    if (!common::readFieldNumber(value).ok()) {
+        const common::NumberReading leading = common::readLeadingNumber(value);
+        if (!leading.overflow) {
+            err << "unit-convert：" << quoted(value) << " 不是完整的数，按 " << common::toText(leading.value) << " 计算。\n";
+            return kExitNoNumber;
+        }
+    }
     return text == common::kOutOfRange ? kExitNoNumber : kExitOk;
 }
 

@@ -5,7 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sstream>
+#include <sys/wait.h>
 
 namespace {
 
@@ -21,6 +26,11 @@ void PrintTo(const Row& r, std::ostream* os) {
 }
 
 class UnitConvert : public testing::TestWithParam<Row> {};
+
+std::string slurp(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 }  // namespace
 
@@ -46,7 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
         Row{{"1", "a", "d"}, 0, "365\n", {}},
         Row{{"1", "bar", "Pa"}, 0, "100000\n", {}},
         Row{{"--", "-2.5", "ft", "in"}, 0, "-30\n", {}},
-        Row{{"12abc", "m", "m"}, 0, "12\n", {}},
+        // the window's reading of a typed text, and on standard error how it was read
+        Row{{"12abc", "m", "m"}, 1, "12\n", {"\"12abc\" 不是完整的数，按 12 计算"}},
+        Row{{"1,500", "ft", "in"}, 1, "12\n", {"\"1,500\" 不是完整的数，按 1 计算"}},
+        Row{{" 2 ", "ft", "in"}, 0, "24\n", {}},
+        Row{{"&H10", "ft", "in"}, 0, "192\n", {}},
+        Row{{"1e400x", "m", "km"}, 1, "超出范围\n", {}},
         Row{{"1e400", "m", "km"}, 1, "超出范围\n", {}},
         // unit errors: exit 2, the candidates named
         Row{{"-2.5", "ft", "in"}, 2, "", {"-2.5", "--"}},
@@ -105,6 +120,28 @@ TEST(UnitConvert, VersionAndHelpAnswerAloneWithStatusZero) {
     EXPECT_EQ(unit::runUnitConvert({"1", "--help"}, out, err), unit::kExitOk);
     EXPECT_EQ(err.str(), "");
     testtools::expectHelpStatesExitStatuses(out.str(), {unit::kExitOk, unit::kExitNoNumber, unit::kExitUsage});
+}
+
+// The program itself: a value that is no number as a whole gives what the window shows on
+// standard output, says on standard error how it was read, and exits 1, so that a script sees it.
+TEST(UnitConvertProgram, ValueThatIsNoWholeNumberIsSaidAndExitsOne) {
+    char folder[] = "/tmp/unit-convert-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(folder), nullptr);
+    const std::string out = std::string(folder) + "/out", err = std::string(folder) + "/err";
+    const struct {
+        const char* value;
+        const char* shown;
+        const char* readAs;
+    } cases[] = {{"abc", "0", "0"},   {"nan", "0", "0"},          {"inf", "0", "0"},     {"0x10", "0", "0"},
+                 {"", "0", "0"},      {"12abc", "3.6576", "12"},  {"1,5", "0.3048", "1"}};
+    for (const auto& c : cases) {
+        const int raw = std::system((std::string("'") + UNIT_CONVERT + "' -- '" + c.value + "' ft m >" + out + " 2>" + err).c_str());
+        ASSERT_TRUE(WIFEXITED(raw));
+        EXPECT_EQ(WEXITSTATUS(raw), unit::kExitNoNumber) << c.value;
+        EXPECT_EQ(slurp(out), std::string(c.shown) + "\n") << c.value;
+        EXPECT_EQ(slurp(err), std::string("unit-convert：\"") + c.value + "\" 不是完整的数，按 " + c.readAs + " 计算。\n");
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // The program itself: output that cannot be written is a failure with a message, the help too.
