@@ -7,8 +7,9 @@
 
 namespace unit {
 
-// Exit statuses: 0 done; 1 the window would show "超出范围", or a number-base text it would reset
-// to "0" (what it shows is still printed); 2 a usage error or a unit that is unknown, ambiguous
+// Exit statuses: 0 done; 1 the window would show "超出范围", a value that is no number as a whole
+// (the window computes from its leading number; standard error says which), or a number-base text
+// it would reset to "0" (what it shows is still printed); 2 a usage error or a unit that is unknown, ambiguous
 // or of another quantity (the message names the candidates), or output that cannot be written.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitNoNumber = 1;
