@@ -1,7 +1,8 @@
 // morvane-report: runs the design stored in a ".in" file, as the main window would after
 // opening it, and writes the calculation report to standard output (UTF-8, CR LF lines), or
 // its checks as JSON, or runs it once per section of a table to find the lightest that passes.
-// Warnings and the quick-result text go to standard error. Exit status 0 with a result,
+// Warnings go to standard error, and with --verbose the quick-result text and what was saved: a
+// run that succeeds says nothing there otherwise. Exit status 0 with a result,
 // 2 with a message and no result; 1 when a selection that was to write a design found no
 // passing section.
 #include "common/gbk.h"
@@ -31,8 +32,8 @@ namespace {
 using namespace morvane;
 
 constexpr const char* kUsage =
-    "用法: morvane-report [--json] [--pdf OUT.pdf] [--web-ratio N ...] DESIGN.in\n"
-    "      morvane-report --select [--sections FILE] [--write-in OUT.in] [--json] [--web-ratio N ...] DESIGN.in\n"
+    "用法: morvane-report [--json] [--pdf OUT.pdf] [--web-ratio N ...] [--verbose] DESIGN.in\n"
+    "      morvane-report --select [--sections FILE] [--write-in OUT.in] [--json] [--web-ratio N ...] [--verbose] DESIGN.in\n"
     "  运行设计文件中的檩条设计，把计算书(UTF-8，CR LF 换行)写到标准输出。\n"
     "  --json           输出输入数据、截面特性、每项验算及总结论(JSON)，不输出计算书。\n"
     "  --select         按截面表逐个截面计算，按每米重量排序，标出最轻的通过截面。\n"
@@ -40,26 +41,33 @@ constexpr const char* kUsage =
     "  --write-in OUT.in  把最轻的通过截面写入设计文件 OUT.in。\n"
     "  --web-ratio N  按顺序回答GBJ18-87计算中的腹板有效宽厚比输入(每次提问一个N；--select 时\n"
     "                 提问多于给出的数值则重复最后一个)。\n"
-    "  --pdf OUT.pdf  把计算书(含截面图)按打印版式写成PDF文件，不写标准输出。\n"
+    "  --pdf OUT.pdf  把计算书(含截面图)按打印版式写成PDF文件，不写标准输出；由 morvane-report-pdf\n"
+    "                 写出，在本程序旁或 ../libexec/engineering-calculators/ 中查找，找不到时说明查找过的位置。\n"
+    "  --verbose      在标准错误上写出窗口的快速显示结果(快速显示结果: ...)和 --write-in 写入的截面；\n"
+    "                 不加时，标准错误上只有警告(窗口会弹出的提示)和错误。\n"
     "  --version      显示版本。\n"
     "  退出状态: 0 已输出结果(无论验算是否通过); 1 --write-in 时没有通过的截面，未写文件;\n"
-    "            2 用法错误、无法读取的文件或无法进行的计算(标准错误上有说明)。\n"
-    "Usage: morvane-report [--json] [--pdf OUT.pdf] [--web-ratio N ...] DESIGN.in\n"
-    "       morvane-report --select [--sections FILE] [--write-in OUT.in] [--json] [--web-ratio N ...] DESIGN.in\n"
+    "            2 用法错误、无法读取的文件、找不到写PDF的程序或无法进行的计算(标准错误上有说明)。\n"
+    "Usage: morvane-report [--json] [--pdf OUT.pdf] [--web-ratio N ...] [--verbose] DESIGN.in\n"
+    "       morvane-report --select [--sections FILE] [--write-in OUT.in] [--json] [--web-ratio N ...] [--verbose] DESIGN.in\n"
     "  Runs the purlin design stored in DESIGN.in and writes the report (UTF-8, CR LF) to stdout.\n"
     "  --json           writes the inputs, section properties, every check and the verdict as JSON.\n"
-    "  --pdf OUT.pdf    writes the report, with the section drawing, as a printed-layout PDF instead.\n"
+    "  --pdf OUT.pdf    writes the report, with the section drawing, as a printed-layout PDF instead,\n"
+    "                   through morvane-report-pdf, looked for beside this program and in\n"
+    "                   ../libexec/engineering-calculators/ (a message names each place when it is missing).\n"
     "  --select         runs the design for every section of the table, sorted by kg/m, and marks\n"
     "                   the lightest section that passes.\n"
     "  --sections FILE  uses your own section table (CSV: designation,h,b,a,t[,listed_kg_per_m], mm).\n"
     "  --write-in OUT.in  saves the design with the lightest passing section as OUT.in.\n"
     "  --web-ratio N  answers the web effective-ratio prompts of a GBJ18-87 run, in order (with\n"
     "                 --select a run that asks more often takes the last answer again).\n"
+    "  --verbose      writes the window's quick-display results and the section --write-in saved to\n"
+    "                 standard error; without it only warnings (the window's boxes) and errors go there.\n"
     "  --version      prints the version.\n"
     "  Exit status: 0 a result was written (whether or not the checks pass); 1 --write-in found no\n"
     "               passing section and wrote nothing; 2 a usage error, a file that cannot be read or\n"
-    "               written, standard output that cannot be written, or a run that cannot be\n"
-    "               made (the message is on standard error).\n";
+    "               written, standard output that cannot be written, no PDF writer, or a run that\n"
+    "               cannot be made (the message is on standard error).\n";
 
 // A message on standard error. What it quotes from a file or the command line is shown, not
 // obeyed by the terminal.
@@ -327,6 +335,7 @@ struct Options {
     std::string sections;
     std::string writeIn;
     std::string pdfPath;
+    bool verbose = false;
 };
 
 int select(const Options& o, const DesignFile& file, const FormInputs& form) {
@@ -380,7 +389,7 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
         say(saved.message);
         return 2;
     }
-    say("已把 " + size.designation + " 写入 " + o.writeIn + " (design saved with the lightest passing section)");
+    if (o.verbose) say("已把 " + size.designation + " 写入 " + o.writeIn + " (design saved with the lightest passing section)");
     return 0;
 }
 
@@ -393,7 +402,7 @@ int takePdfOption(const std::string& arg, int argc, char** argv, int& i, std::st
         pdfPath = arg.substr(6);
     }
     if (pdfPath.empty()) return usageError("--pdf 的文件名为空 (--pdf needs a file name)");
-    if (!tools::pdfAvailable()) return usageError("此版本不能输出PDF (this build cannot write PDF files)");
+    if (!tools::pdfAvailable()) return tools::pdfWriterMissing();
     return 0;
 }
 
@@ -445,6 +454,8 @@ int run(int argc, char** argv) {
             o.json = true;
         } else if (arg == "--select") {
             o.select = true;
+        } else if (arg == "--verbose") {
+            o.verbose = true;
         } else if (is(arg, "--sections")) {
             if (!valueOf(i, arg, "--sections", o.sections) || o.sections.empty())
                 return usageError("--sections 后面缺少文件名 (--sections needs a file)");
@@ -506,7 +517,7 @@ int run(int argc, char** argv) {
     if (!host.answers.empty())
         std::fprintf(stderr, "morvane-report: 有%zu个 --web-ratio 没有用到 (unused --web-ratio answers)\n",
                      host.answers.size());
-    printLabout(host.labout);
+    if (o.verbose) printLabout(host.labout);
 
     if (o.json) {
         const RunChecks& checks = outcome.checks;

@@ -1,5 +1,6 @@
 #include "morvane/tools/pdf_report.h"
 
+#include "common/console.h"
 #include "morvane/core/design_input.h"
 #include "morvane/core/input_fields.h"
 #include "morvane/tools/pdf_request.h"
@@ -49,21 +50,47 @@ bool writeAll(int fd, const std::string& bytes) {
 
 }  // namespace
 
-std::string pdfWriterPath() {
+std::vector<std::string> pdfWriterPlaces() {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path self = fs::read_symlink("/proc/self/exe", ec);
     if (ec) return {};
     const fs::path dir = self.parent_path();
-    const fs::path installed = (dir / MORVANE_REPORT_PDF_FROM_BIN / kWriterName).lexically_normal();
-    for (const fs::path& candidate : {dir / kWriterName, installed})
-        if (fs::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+    return {(dir / kWriterName).string(), (dir / MORVANE_REPORT_PDF_FROM_BIN / kWriterName).lexically_normal().string()};
+}
+
+std::string pdfWriterPath() {
+    std::error_code ec;
+    for (const std::string& candidate : pdfWriterPlaces())
+        if (std::filesystem::is_regular_file(candidate, ec) && ::access(candidate.c_str(), X_OK) == 0) return candidate;
     return {};
+}
+
+int pdfWriterMissing() {
+#ifndef MORVANE_REPORT_PDF_BUILT
+    return fail("此版本不能输出PDF (this build cannot write PDF files)");
+#else
+    const std::vector<std::string> places = pdfWriterPlaces();
+    if (places.empty())
+        return fail(std::string("找不到写PDF文件的程序 ") + kWriterName + "：无法确定本程序所在的文件夹 (cannot find " +
+                    kWriterName + ", which writes the PDF: the folder of this program is unknown)");
+    fail(std::string("找不到写PDF文件的程序 ") + kWriterName + "，查找过 (cannot find " + kWriterName +
+         ", which writes the PDF; looked for):");
+    for (const std::string& place : places) {
+        std::error_code ec;
+        const auto status = std::filesystem::status(place, ec);
+        const char* what = !std::filesystem::exists(status)               ? "不存在 (no such file)"
+                           : !std::filesystem::is_regular_file(status)     ? "不是程序文件 (not a program file)"
+                                                                           : "不能执行 (not executable)";
+        fail("  " + common::escapeControls(place) + ": " + what);
+    }
+    return 2;
+#endif
 }
 
 int writePdfReport(const std::string& path, const std::string& report, const FormInputs& form) {
     const std::string writer = pdfWriterPath();
-    if (writer.empty()) return fail("此版本不能输出PDF (this build cannot write PDF files)");
+    if (writer.empty()) return pdfWriterMissing();
     const std::string request =
         encodePdfRequest({form.text(FieldRole::projectName), sectionTexts(form), report, form.text(FieldRole::projectCode)});
 

@@ -77,8 +77,35 @@ TEST_F(MorvaneReport, default_example_prints_the_whole_report_frame) {
         EXPECT_NE(o.out.find(line), std::string::npos) << line;
     EXPECT_TRUE(endsWith(o.out, std::string(39, '_') + "【End】" + std::string(40, '_') + "\r\n"));
     EXPECT_EQ(o.out.find('\n'), o.out.find("\r\n") + 1);
-    EXPECT_NE(o.err.find("数据输入正确!"), std::string::npos);
-    EXPECT_NE(o.err.find("荷载组合计算完毕!"), std::string::npos);
+    EXPECT_EQ(o.err, "");
+}
+
+// A run that succeeds says nothing on standard error; --verbose adds the window's quick-display
+// lines to a report or its JSON, and the section --write-in saved, and changes nothing else.
+TEST_F(MorvaneReport, a_run_that_succeeds_is_silent_unless_verbose) {
+    const std::string quickDisplay = "快速显示结果: 数据输入正确!\n快速显示结果: 截面特性计算完毕!\n快速显示结果: 荷载组合计算完毕!\n";
+    const std::string light = quote((dir / "light.in").string());
+    const struct {
+        std::string args;
+        std::string verbose;  // what --verbose writes
+    } runs[] = {
+        {example("default.in"), quickDisplay},
+        {example("default-gbt50018.in"), quickDisplay},
+        {"--json " + example("warehouse-cecs.in"), quickDisplay},
+        {"--web-ratio 150 --web-ratio 150 " + example("workshop-gbj.in"), quickDisplay},
+        {"--select --write-in " + light + " " + example("warehouse-cecs.in"),
+         "morvane-report: 已把 C220×75×20×2.5 写入 " + (dir / "light.in").string() +
+             " (design saved with the lightest passing section)\n"},
+    };
+    for (const auto& r : runs) {
+        const Outcome quiet = run(r.args);
+        EXPECT_EQ(quiet.status, 0) << r.args;
+        EXPECT_EQ(quiet.err, "") << r.args;
+        const Outcome verbose = run("--verbose " + r.args);
+        EXPECT_EQ(verbose.status, 0) << r.args;
+        EXPECT_EQ(verbose.err, r.verbose) << r.args;
+        EXPECT_EQ(verbose.out, quiet.out) << r.args;
+    }
 }
 
 TEST_F(MorvaneReport, every_cecs_example_runs) {
@@ -104,7 +131,7 @@ TEST_F(MorvaneReport, gbt50018_examples_design_to_that_code) {
           "\r\n                     〖Morvane  V2002.09.01   Date：02-07-30 20:08:07〗\r\n"})
         EXPECT_NE(o.out.find(line), std::string::npos) << line;
     EXPECT_TRUE(endsWith(o.out, std::string(39, '_') + "【End】" + std::string(40, '_') + "\r\n"));
-    EXPECT_EQ(o.err, "快速显示结果: 数据输入正确!\n快速显示结果: 截面特性计算完毕!\n快速显示结果: 荷载组合计算完毕!\n");
+    EXPECT_EQ(o.err, "");
     EXPECT_EQ(o.out, run(example("default-gbt50018.in")).out);  // nothing of the run depends on the moment
 
     Outcome workshop = run(example("workshop-gbt50018.in"));  // no --web-ratio: this code asks nothing
@@ -216,7 +243,8 @@ TEST_F(MorvaneReport, the_text_tool_loads_no_qt_library) {
 
 // --pdf starts the writer found beside morvane-report as a program of its own: the file is one
 // argument however it is spelt, the writer gets the report and the design's texts, and its
-// messages and status are what morvane-report ends with. Without a writer --pdf is refused.
+// messages and status are what morvane-report ends with. Without a writer --pdf is refused,
+// naming the program and every place it was looked for.
 TEST_F(MorvaneReport, pdf_writer_is_a_program_of_its_own) {
     const fs::path bin = dir / "bin";
     fs::create_directories(bin);
@@ -243,9 +271,17 @@ TEST_F(MorvaneReport, pdf_writer_is_a_program_of_its_own) {
     EXPECT_EQ(request->section, (std::array<std::string, 4>{"250", "75", "20", "2.5"}));
 
     fs::remove(bin / "morvane-report-pdf");
+    const fs::path helpers = dir / "libexec" / "engineering-calculators";
+    fs::create_directories(helpers);
+    std::ofstream(helpers / "morvane-report-pdf") << "#!/bin/sh\n";  // not executable
     const Outcome none = runProgram((bin / "morvane-report").string(), args);
     EXPECT_EQ(none.status, 2);
-    EXPECT_NE(none.err.find("此版本不能输出PDF"), std::string::npos) << none.err;
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(none.err, "morvane-report: 找不到写PDF文件的程序 morvane-report-pdf，查找过 (cannot find morvane-report-pdf, "
+                        "which writes the PDF; looked for):\n"
+                        "morvane-report:   " + (bin / "morvane-report-pdf").string() + ": 不存在 (no such file)\n"
+                        "morvane-report:   " + (helpers / "morvane-report-pdf").string() + ": 不能执行 (not executable)\n");
+    EXPECT_FALSE(fs::exists(target));
 }
 
 // Output that cannot be written is a failure with a message, whatever was asked, the help too.
@@ -377,7 +413,7 @@ TEST_F(MorvaneReport, a_design_that_cannot_be_computed_is_refused) {
 TEST_F(MorvaneReport, help) {
     Outcome o = run("--help");
     EXPECT_EQ(o.status, 0);
-    EXPECT_NE(o.out.find("--web-ratio"), std::string::npos);
+    for (const char* option : {"--web-ratio", "--verbose"}) EXPECT_NE(o.out.find(option), std::string::npos) << option;
     EXPECT_EQ(o.err, "");
     testtools::expectHelpStatesExitStatuses(o.out, {0, 1, 2});
     EXPECT_NE(o.out.find("Exit status: 0 "), std::string::npos);
