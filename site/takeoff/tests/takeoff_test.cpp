@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/syscall.h>
@@ -395,7 +396,7 @@ TEST_F(Command, UnreadableTablesAndUsageErrorsExitTwo) {
         std::string mention;
     };
     std::vector<Bad> bad = {
-        {{"pit", (dir / "missing.csv").string()}, "无法读取"},
+        {{"pit", (dir / "missing.csv").string()}, "无法读取：文件不存在"},
         {{"pit", dir.string()}, "是文件夹"},
         {{"pipe", file("binary.csv", "Text1,Text2,Text3\n\xFF\xFE\xFF,1,1\n")}, "不是 UTF-8 或 GBK 文本"},
         {{"pipe", file("open.csv", "Text1,Text2,Text3\n\"100,50,10\n")}, "第2行：引号未闭合"},
@@ -499,7 +500,7 @@ TEST_F(Command, ProgramComputesEveryExample) {
 namespace {
 
 // The program run with `input` as its standard input (-1: closed), its output and messages kept.
-class StandardInputFails : public Command {
+class StandardInput : public Command {
 protected:
     pid_t start(const std::vector<std::string>& args, int input) {
         const pid_t pid = ::fork();
@@ -526,13 +527,18 @@ protected:
     Outcome run(const std::vector<std::string>& args, int input) { return finish(start(args, input)); }
 };
 
-// Whether `pid` waits in a read of its standard input: /proc says which call it is in; where it
-// will not, that it sleeps (it has read what there was, and sleeps in nothing else).
-bool waitsInRead(pid_t pid) {
+// Whether `pid` waits in one of `calls` on its standard input: /proc says which call it is in;
+// where it will not, that it sleeps (it has read what there was, and sleeps in nothing else).
+bool waitsOnInput(pid_t pid, std::initializer_list<long> calls) {
     const std::string proc = "/proc/" + std::to_string(pid);
     std::ifstream syscall(proc + "/syscall");
     std::string number, fd;
-    if (syscall >> number >> fd) return number == std::to_string(SYS_read) && fd == "0x0";
+    if (syscall >> number >> fd) {
+        bool in = false;
+        for (long call : calls) in = in || number == std::to_string(call);
+        // read's first argument is the descriptor; poll's points to the list of them
+        return in && (number != std::to_string(SYS_read) || fd == "0x0");
+    }
     std::ifstream stat(proc + "/stat");
     std::string line;
     std::getline(stat, line);
@@ -551,7 +557,7 @@ const std::string kTwoPipesWritten = kBom +
 // A terminal hung up after two of the three rows: the program waiting for the third gets EIO.
 // The two rows are written as they came, then the error, and no totals row; in raw mode, where
 // the terminal hands on a line before its end, the part of the third row that came is no row.
-TEST_F(StandardInputFails, TerminalHungUpMidTableIsNamedWithoutTotals) {
+TEST_F(StandardInput, TerminalHungUpMidTableIsNamedWithoutTotals) {
     for (const bool raw : {false, true}) {
         const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
         ASSERT_GE(master, 0);
@@ -576,7 +582,7 @@ TEST_F(StandardInputFails, TerminalHungUpMidTableIsNamedWithoutTotals) {
         for (int i = 0; i < 1000 && !(unread == 0 && waiting); ++i) {
             ::usleep(10000);
             ASSERT_EQ(::ioctl(slave, TIOCINQ, &unread), 0);
-            waiting = unread == 0 && waitsInRead(pid);
+            waiting = unread == 0 && waitsOnInput(pid, {SYS_read});
         }
         EXPECT_TRUE(waiting) << unread << " bytes unread";
         ::close(slave);
@@ -590,7 +596,7 @@ TEST_F(StandardInputFails, TerminalHungUpMidTableIsNamedWithoutTotals) {
 
 // A folder or a closed descriptor as standard input cannot be read: named, never "表格是空的",
 // which only an input that ends before its first line is.
-TEST_F(StandardInputFails, FolderOrClosedInputIsNoEmptyTable) {
+TEST_F(StandardInput, FolderOrClosedInputIsNoEmptyTable) {
     const int folder = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_GE(folder, 0);
     const int empty = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
@@ -617,4 +623,36 @@ TEST_F(StandardInputFails, FolderOrClosedInputIsNoEmptyTable) {
     ::close(folder);
     ::close(empty);
     ::close(writeOnly);
+}
+
+// A standard input left non-blocking by whoever handed it over has no rows yet, no read error:
+// the program waits for them and takes the whole table off.
+TEST_F(StandardInput, NonBlockingInputIsWaitedFor) {
+    int ends[2];
+    ASSERT_EQ(::pipe2(ends, O_CLOEXEC), 0);
+    ASSERT_EQ(::fcntl(ends[0], F_SETFL, O_NONBLOCK), 0);
+    const pid_t pid = start({"pipe", "-"}, ends[0]);
+    ::close(ends[0]);
+    bool waiting = false;
+    for (int i = 0; i < 1000 && !waiting; ++i) {
+        ::usleep(10000);
+#ifdef SYS_poll
+        waiting = waitsOnInput(pid, {SYS_poll, SYS_ppoll});
+#else
+        waiting = waitsOnInput(pid, {SYS_ppoll});
+#endif
+    }
+    EXPECT_TRUE(waiting);
+    // A program that took the empty pipe for the end has gone: a failure, not this test's SIGPIPE.
+    struct sigaction ignore {}, before {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGPIPE, &ignore, &before);
+    EXPECT_EQ(::write(ends[1], kThreePipes.data(), kThreePipes.size()), static_cast<ssize_t>(kThreePipes.size()));
+    ::sigaction(SIGPIPE, &before, nullptr);
+    ::close(ends[1]);
+    const Outcome o = finish(pid);
+    EXPECT_EQ(o.status, takeoff::kExitOk) << o.err;
+    EXPECT_EQ(o.out, kTwoPipesWritten + "100,50,10,3.1415916,6.2831832,0.23561937,\r\n"
+                                        "合计,,,6.2831832,15.707958,0.54977853,未计算0行\r\n");
+    EXPECT_EQ(o.err, "");
 }
