@@ -452,6 +452,7 @@ void frmmain::cmdsave_Click() {
         return;
     }
     rememberDesign(choice->path);
+    rememberFolder(dialogName(true, kInFilter), choice->path);
 }
 
 void frmmain::cmdopen_Click() {
