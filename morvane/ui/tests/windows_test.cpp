@@ -1316,12 +1316,28 @@ private slots:
         QCOMPARE(box("text1")->text(), QStringLiteral("某机械加工车间屋面檩条计算"));
         QVERIFY(main->Optcode2->isChecked());
 
-        // One that has gone since says so, naming it, and changes nothing.
+        // One that has gone since is shown as gone; chosen, it says so, naming it, changes nothing
+        // and leaves the list.
         QVERIFY(QFile::remove(saved));
+        QCOMPARE(recentEntries()[1], entries[1] + QStringLiteral("（文件不存在）"));
+        QCOMPARE(recentEntries()[0], entries[0]);
         main->menurecent->actions()[1]->trigger();
         QCOMPARE(boxes->shown.size(), std::size_t(2));
-        QVERIFY2(boxes->shown[1].text.contains(saved), qPrintable(boxes->shown[1].text));
+        QCOMPARE(boxes->shown[1].text, QStringLiteral("无法读取设计文件") + saved + QStringLiteral("：文件不存在"));
         QCOMPARE(box("text1")->text(), QStringLiteral("某机械加工车间屋面檩条计算"));
+        QCOMPARE(recentEntries(), QStringList{entries[0]});
+
+        // One that is there but cannot be read stays listed: it may be mended.
+        dialogs->saveAnswers.push_back(SaveChoice{saved, 0});
+        main->cmdsave->click();
+        QFile bad(saved);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("\"only\",1\r\n");
+        bad.close();
+        QCOMPARE(recentEntries().size(), 2);
+        main->menurecent->actions()[0]->trigger();
+        QCOMPARE(boxes->shown.size(), std::size_t(3));
+        QCOMPARE(recentEntries().size(), 2);
     }
 
     // "morvane FILE.in", as the desktop starts it for a design file.
