@@ -1342,12 +1342,12 @@ private slots:
 
     // "morvane FILE.in", as the desktop starts it for a design file.
     void commandLineOpensTheDesign() {
-        windows->openFromCommandLine({QStringLiteral("morvane")});
+        windows->openFromCommandLine({});
         QCOMPARE(boxes->shown.size(), std::size_t(0));
         QCOMPARE(box("text1")->text(), kProject);
 
         const QString design = QStringLiteral(EXAMPLES_DIR "/workshop-gbj.in");
-        windows->openFromCommandLine({QStringLiteral("morvane"), design});
+        windows->openFromCommandLine({design});
         QCOMPARE(boxes->shown.size(), std::size_t(0));
         QCOMPARE(box("text1")->text(), QStringLiteral("某机械加工车间屋面檩条计算"));
         QCOMPARE(box("text2")->text(), QStringLiteral("2024-058"));
@@ -1360,7 +1360,7 @@ private slots:
         bad.close();
         for (const QString& file : {path("none.in"), bad.fileName(), dir->path()}) {
             boxes->shown.clear();
-            windows->openFromCommandLine({QStringLiteral("morvane"), file});
+            windows->openFromCommandLine({file});
             QCOMPARE(boxes->shown.size(), std::size_t(1));
             QVERIFY2(boxes->shown[0].text.contains(file), qPrintable(boxes->shown[0].text));
             QCOMPARE(boxes->shown[0].icon, BoxIcon::exclamation);
