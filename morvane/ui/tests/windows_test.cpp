@@ -1061,6 +1061,24 @@ private slots:
         }
     }
 
+    // A report saved to a symbolic link whose file is not there yet is written where the link
+    // points; the link stays, and the caption names the file as it was chosen.
+    void saveThroughADanglingLinkKeepsTheLink() {
+        frmout* out = loadResultWindow();
+        out->setReport(QStringLiteral("报告\r\n"));
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("存档")));
+        const QString link = path("报告.txt");
+        QVERIFY(QFile::link(QStringLiteral("存档/报告-最终.txt"), link));
+        dialogs->saveAnswers.push_back(SaveChoice{link, 1});
+        out->Cmdsave_Click();
+        QCOMPARE(boxes->texts(), QStringList{});
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(path("存档/报告-最终.txt")), QByteArray("报告\r\n"));
+        QCOMPARE(out->windowTitle(), kPrefix + link);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                 (QStringList{QStringLiteral("config"), QStringLiteral("存档"), QStringLiteral("报告.txt")}));
+    }
+
     // A failed save says why, in Chinese, and the dialog's folder is not remembered for it.
     void failedSaveSaysSo() {
         frmout* out = loadResultWindow();
