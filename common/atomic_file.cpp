@@ -93,7 +93,9 @@ void removeLeftovers(const std::string& folder, const timespec& saveStarted) {
 }
 
 // Where a save to `path` lands when nothing is there: at the end of its symbolic links, so that a
-// link to a file not made yet stays a link, as one to an existing file does.
+// link to a file not made yet stays a link, as one to an existing file does. Called only once
+// stat() has followed the same links to a missing name: a link the kernel will not follow for this
+// user (another user's, in a shared folder like /tmp) has failed there already.
 int followDanglingLinks(std::string path, std::string& landsAt) {
     for (int hop = 0; hop < kMaxLinks; ++hop) {
         struct stat st {};
