@@ -1,4 +1,5 @@
-// The one file writer: all or nothing, a read-only file refused, a full disk reported.
+// The one file writer: all or nothing, a read-only file refused, a full disk reported, links
+// kept, nothing left behind by a save that is killed.
 #include "common/atomic_file.h"
 #include "common/tests/small_disk.h"
 #include "common/tests/temp_folder.h"
@@ -6,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -40,6 +44,74 @@ mode_t modeOf(const fs::path& p) {
     struct stat st {};
     return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
+
+// Whether files in `dir` can be made without a name, as the writer makes them where it can.
+bool unnamedFilesIn(const fs::path& dir) {
+    const int fd = ::open(dir.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+// A save in a child process, stopped where a crash would stop it: with part of the bytes written,
+// or with all of them named beside the target just before it is replaced. The child waits there
+// until it is killed or let go on.
+class StoppedSave {
+public:
+    enum Where { writing, beforeReplace };
+
+    StoppedSave(const fs::path& target, Where where) {
+        if (::pipe(ready_) != 0 || ::pipe(go_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ != 0) {
+            ::close(ready_[1]);
+            ::close(go_[0]);
+            char c = 0;
+            stopped_ = ::read(ready_[0], &c, 1) == 1;
+            return;
+        }
+        const auto stopHere = [this] {
+            char c = 'r';
+            if (::write(ready_[1], &c, 1) != 1 || ::read(go_[0], &c, 1) != 1) ::_exit(3);
+        };
+        common::AtomicFile file(target.string(), where == beforeReplace ? std::function<void()>(stopHere) : nullptr);
+        file.write("the child's ");
+        if (where == writing) stopHere();
+        file.write("whole text");
+        ::_exit(file.commit() ? 0 : 1);
+    }
+    ~StoppedSave() {
+        if (pid_ > 0 && !reaped_) kill();
+        for (int fd : {ready_[0], go_[1]})
+            if (fd >= 0) ::close(fd);
+    }
+
+    // The child is at its stop.
+    bool stopped() const { return stopped_; }
+    void kill() {
+        ::kill(pid_, SIGKILL);
+        reap();
+    }
+    // Lets the child finish its save; its exit status.
+    int goOn() {
+        const char c = 'g';
+        if (::write(go_[1], &c, 1) != 1) return -1;
+        return reap();
+    }
+
+private:
+    int reap() {
+        int status = 0;
+        reaped_ = ::waitpid(pid_, &status, 0) == pid_;
+        return reaped_ && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    int ready_[2] = {-1, -1};
+    int go_[2] = {-1, -1};
+    pid_t pid_ = -1;
+    bool stopped_ = false;
+    bool reaped_ = false;
+};
 
 }  // namespace
 
@@ -78,6 +150,150 @@ TEST_F(AtomicFileTest, ALinkKeepsPointingAtTheFileItReplaces) {
     EXPECT_EQ(slurp(dir / "real.txt"), "new");
 }
 
+// A link to a file not there yet stays a link: the file is made where it points, as a save through
+// a link to an existing file replaces that file.
+TEST_F(AtomicFileTest, ADanglingLinkStaysALinkAndTheFileIsMadeWhereItPoints) {
+    fs::create_directory(dir / "elsewhere");
+    struct Case {
+        const char* link;
+        std::vector<fs::path> chain;  // what each link points to, in turn
+        fs::path landsAt;
+    };
+    const Case cases[] = {
+        {"beside.txt", {"new.txt"}, dir / "new.txt"},
+        {"absolute.txt", {dir / "elsewhere" / "far.txt"}, dir / "elsewhere" / "far.txt"},
+        {"twice.txt", {"hop.txt", "elsewhere/end.txt"}, dir / "elsewhere" / "end.txt"},
+    };
+    for (const Case& c : cases) {
+        fs::path from = dir / c.link;
+        for (const fs::path& to : c.chain) {
+            fs::create_symlink(to, from);
+            from = to.is_absolute() ? to : dir / to;
+        }
+        const common::FileWrite w = common::writeFileAtomically((dir / c.link).string(), c.link);
+        EXPECT_TRUE(w.ok) << c.link << ": " << w.reason;
+        EXPECT_TRUE(fs::is_symlink(dir / c.link)) << c.link;
+        EXPECT_EQ(fs::read_symlink(dir / c.link), c.chain.front()) << c.link;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(c.landsAt))) << c.landsAt;
+        EXPECT_EQ(slurp(dir / c.link), c.link);
+    }
+    // A link into a folder that does not exist, and links in a ring: refused, the links kept.
+    fs::create_symlink("missing/f.txt", dir / "nowhere.txt");
+    fs::create_symlink("ring-b.txt", dir / "ring-a.txt");
+    fs::create_symlink("ring-a.txt", dir / "ring-b.txt");
+    for (const auto& [link, reason] : {std::pair{"nowhere.txt", "文件夹不存在"}, std::pair{"ring-a.txt", "符号链接"}}) {
+        const common::FileWrite w = common::writeFileAtomically((dir / link).string(), "x");
+        EXPECT_FALSE(w.ok) << link;
+        EXPECT_NE(w.reason.find(reason), std::string::npos) << link << ": " << w.reason;
+        EXPECT_TRUE(fs::is_symlink(dir / link)) << link;
+    }
+    EXPECT_EQ(entries(dir), (std::vector<std::string>{"absolute.txt", "beside.txt", "elsewhere", "hop.txt", "new.txt",
+                                                      "nowhere.txt", "ring-a.txt", "ring-b.txt", "twice.txt"}));
+}
+
+// A save killed half way leaves no file behind: none at all where the new file has no name until
+// it is whole; otherwise, and when it is killed in the instant between naming it and the rename,
+// the next save to the folder removes what it left. The old file stays as it was either way.
+TEST_F(AtomicFileTest, ASaveKilledHalfWayLeavesNoFileBehind) {
+    const fs::path target = dir / "k.pdf";
+    for (const StoppedSave::Where where : {StoppedSave::writing, StoppedSave::beforeReplace}) {
+        SCOPED_TRACE(where == StoppedSave::writing ? "killed while writing" : "killed before the rename");
+        spit(target, "old");
+        {
+            StoppedSave save(target, where);
+            ASSERT_TRUE(save.stopped());
+            if (where == StoppedSave::beforeReplace) {
+                EXPECT_EQ(entries(dir).size(), 2u);  // named, whole
+            }
+            save.kill();
+        }
+        EXPECT_EQ(slurp(target), "old");
+        if (where == StoppedSave::writing && unnamedFilesIn(dir)) {
+            EXPECT_EQ(entries(dir), std::vector<std::string>{"k.pdf"});
+        }
+        ASSERT_TRUE(common::writeFileAtomically((dir / "other.txt").string(), "next").ok);
+        EXPECT_EQ(entries(dir), (std::vector<std::string>{"k.pdf", "other.txt"}));
+        EXPECT_EQ(slurp(target), "old");
+        fs::remove(dir / "other.txt");
+    }
+}
+
+// What another save is writing is no leftover, however long it takes.
+TEST_F(AtomicFileTest, ASaveInProgressKeepsItsFileWhileAnotherSavesBesideIt) {
+    spit(dir / "slow.txt", "old");
+    StoppedSave slow(dir / "slow.txt", StoppedSave::beforeReplace);
+    ASSERT_TRUE(slow.stopped());
+    ::sleep(1);  // plainly older than the next save: only its lock can keep it
+    ASSERT_TRUE(common::writeFileAtomically((dir / "quick.txt").string(), "quick").ok);
+    EXPECT_EQ(entries(dir).size(), 3u);
+    EXPECT_EQ(slow.goOn(), 0);
+    EXPECT_EQ(slurp(dir / "slow.txt"), "the child's whole text");
+    EXPECT_EQ(entries(dir), (std::vector<std::string>{"quick.txt", "slow.txt"}));
+}
+
+// Only what is plainly a killed save's own file goes: named as the writer names its files, a file,
+// the user's, older than the save; nothing else that happens to look like one.
+TEST_F(AtomicFileTest, OnlyFilesLeftByKilledSavesOfTheUserAreRemoved) {
+    const bool root = ::geteuid() == 0;
+    struct Case {
+        const char* name;
+        bool removed;
+        enum { file, folder, link, future, others } kind = file;
+    };
+    const Case cases[] = {
+        {".k.pdf.engcalc-Ab3dE6gH", true},
+        {".x.engcalc-00000000", true},
+        {".k.pdf.Ab3dE6gH", false},  // no mark: perhaps the user's own
+        {"k.pdf.engcalc-Ab3dE6gH", false},  // not hidden
+        {".k.pdf.engcalc-Ab3dE6g", false},  // seven letters
+        {".k.pdf.engcalc-Ab3dE6g_", false},
+        {".k.pdf.engcalc-Ab3dE6gH.bak", false},
+        {".dir.engcalc-Ab3dE6gH", false, Case::folder},
+        {".lnk.engcalc-Ab3dE6gH", false, Case::link},
+        {".new.engcalc-Ab3dE6gH", false, Case::future},  // newer than the save
+        {".their.engcalc-Ab3dE6gH", !root, Case::others},  // another user's (as root only)
+    };
+    for (const Case& c : cases) {
+        const fs::path p = dir / c.name;
+        if (c.kind == Case::folder) {
+            fs::create_directory(p);
+        } else if (c.kind == Case::link) {
+            spit(dir / "pointed-at", "kept");
+            fs::create_symlink("pointed-at", p);
+        } else {
+            spit(p, "left");
+        }
+        if (c.kind == Case::future) {
+            const timespec times[2] = {{std::time(nullptr) + 3600, 0}, {std::time(nullptr) + 3600, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, 0), 0);
+        } else {
+            const timespec times[2] = {{std::time(nullptr) - 60, 0}, {std::time(nullptr) - 60, 0}};
+            ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times, AT_SYMLINK_NOFOLLOW), 0);
+        }
+        if (c.kind == Case::others && root) {
+            ASSERT_EQ(::chown(p.c_str(), 65534, 65534), 0);
+        }
+    }
+    ASSERT_TRUE(common::writeFileAtomically((dir / "k.pdf").string(), "new").ok);
+    for (const Case& c : cases) EXPECT_EQ(!fs::exists(fs::symlink_status(dir / c.name)), c.removed) << c.name;
+    EXPECT_EQ(slurp(dir / "pointed-at"), "kept");
+}
+
+// Every cause is worded in Chinese; the system's English words never reach a message.
+TEST(FileErrorText, IsChineseForEveryCause) {
+    EXPECT_EQ(common::fileErrorText(EISDIR), "该名称是一个文件夹");
+    EXPECT_EQ(common::fileErrorText(ENOENT), "文件夹不存在");
+    EXPECT_EQ(common::fileReadErrorText(ENOENT), "文件不存在");
+    EXPECT_EQ(common::fileReadErrorText(EACCES), "没有读取权限");
+    for (int err = 1; err < 134; ++err) {
+        for (const std::string& text : {common::fileErrorText(err), common::fileReadErrorText(err)}) {
+            EXPECT_FALSE(text.empty()) << err;
+            EXPECT_EQ(std::count_if(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }), 0)
+                << err << ": " << text;
+        }
+    }
+}
+
 TEST_F(AtomicFileTest, WhatCannotBeATargetIsRefusedAndNothingIsLeftBehind) {
     fs::create_directory(dir / "folder");
     spit(dir / "plain", "x");
@@ -110,7 +326,8 @@ TEST_F(AtomicFileTest, AFileNeverCommittedLeavesTheTargetAsItWas) {
         ASSERT_TRUE(f.ok()) << f.reason();
         EXPECT_TRUE(f.write("part one, "));
         EXPECT_TRUE(f.write("part two"));
-        EXPECT_EQ(entries(dir).size(), 2u);  // the new file beside the old one
+        // The new file has no name while it is written, where the file system allows that.
+        EXPECT_EQ(entries(dir).size(), unnamedFilesIn(dir) ? 1u : 2u);
     }
     EXPECT_EQ(slurp(p), "old");
     EXPECT_EQ(entries(dir), std::vector<std::string>{"kept.txt"});

@@ -1,7 +1,10 @@
 #include "common/ui/application.h"
 
+#include "common/console.h"
+
 #include <QApplication>
 #include <QEvent>
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -11,6 +14,10 @@
 #include <QTimer>
 #include <QTranslator>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
 
 namespace common::ui {
 namespace {
@@ -112,6 +119,35 @@ QIcon programIcon(const QString& program) {
 void setProgramIcon(const QString& program) {
     QApplication::setWindowIcon(programIcon(program));
     QGuiApplication::setDesktopFileName(program);
+}
+
+int runWindowProgram(int argc, char** argv, const WindowProgram& program,
+                     const std::function<int(QApplication& app, const QStringList& files)>& body) {
+    const std::string name(program.name);
+    WindowStart start = planWindowStart(program, std::vector<std::string>(argv, argv + argc), [](const char* variable) {
+        const char* value = std::getenv(variable);
+        return std::string(value ? value : "");
+    });
+    if (!start.proceeds()) {
+        if (!start.out.empty()) {
+            StandardOutput output;
+            std::cout << start.out;
+            if (!output.finish(name.c_str())) return kUsageError;
+        }
+        std::fputs(start.err.c_str(), stderr);
+        return start.exitStatus;
+    }
+    // The application keeps argc and argv for its whole life.
+    std::vector<char*> toolkitArgv;
+    for (std::string& argument : start.toolkitArguments) toolkitArgv.push_back(argument.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = static_cast<int>(start.toolkitArguments.size());
+    QApplication app(toolkitArgc, toolkitArgv.data());
+    setUpApplication(app);
+    setProgramIcon(QString::fromStdString(name));
+    QStringList files;
+    for (const std::string& file : start.files) files << QFile::decodeName(QByteArray::fromStdString(file));
+    return body(app, files);
 }
 
 }  // namespace common::ui

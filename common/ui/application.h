@@ -1,12 +1,23 @@
 // What every window program does before it builds its first window.
 #pragma once
 
+#include "common/window_start.h"
+
 #include <QApplication>
 #include <QIcon>
+#include <QStringList>
 
 #include <functional>
 
 namespace common::ui {
+
+// The start of every window program: its command line and environment are judged first, without
+// the window toolkit (--help and --version answered on standard output, an unknown option, a file
+// too many or no display refused on standard error: see common/window_start.h); then the
+// application is made with the toolkit's own options, set up (setUpApplication, setProgramIcon),
+// and `body` opens the windows and runs it, given the files named. Returns the exit status.
+int runWindowProgram(int argc, char** argv, const WindowProgram& program,
+                     const std::function<int(QApplication& app, const QStringList& files)>& body);
 
 // Maps "宋体" (never installed on Linux) to the CJK fonts that are, so that every Chinese text
 // renders; makes 宋体 at `pointSize` the application font; and gives every widget its control

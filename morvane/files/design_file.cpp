@@ -201,7 +201,7 @@ ReadOutcome parseDesignFile(std::string_view bytes) {
 ReadOutcome readDesignFile(const std::string& path) {
     const std::string failed = "无法读取设计文件" + path + "：";
     std::FILE* fp = std::fopen(path.c_str(), "rb");
-    if (!fp) return {std::nullopt, failed + std::strerror(errno)};
+    if (!fp) return {std::nullopt, failed + common::fileReadErrorText(errno)};
     std::string bytes;
     char buf[8192];
     bool tooBig = false;
@@ -219,7 +219,7 @@ ReadOutcome readDesignFile(const std::string& path) {
         }
     }
     std::fclose(fp);
-    if (err) return {std::nullopt, failed + std::strerror(err)};
+    if (err) return {std::nullopt, failed + common::fileReadErrorText(err)};
     if (tooBig) return {std::nullopt, "该文件不是有效的设计文件(*.in)，设计数据没有改变。"};
     return parseDesignFile(bytes);
 }

@@ -29,7 +29,12 @@ std::vector<std::string> withRecentDesign(std::vector<std::string> list, const s
     return out;
 }
 
-std::string recentDesignEntry(std::size_t index, const std::string& path) {
+std::vector<std::string> withoutRecentDesign(std::vector<std::string> list, const std::string& path) {
+    std::erase(list, path);
+    return withRecentDesign(std::move(list), {});
+}
+
+std::string recentDesignEntry(std::size_t index, const std::string& path, bool missing) {
     const std::size_t slash = path.find_last_of('/');
     const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, std::max<std::size_t>(slash, 1));
@@ -44,6 +49,7 @@ std::string recentDesignEntry(std::size_t index, const std::string& path) {
         entry += shownAsIs(folder);
         entry += ')';
     }
+    if (missing) entry += "（文件不存在）";
     return entry;
 }
 

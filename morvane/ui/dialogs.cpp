@@ -36,8 +36,9 @@ std::optional<SaveChoice> RealDialogs::saveFile(QWidget* parent, const QString& 
     const QString name = dialogName(true, filter);
     if (const QString folder = lastFolder(name); !folder.isEmpty()) dialog.setDirectory(folder);
     dialog.selectFile(presetName);
+    // Its folder is remembered by the window once the file is saved there: a save that failed
+    // leaves the dialog to start where it did.
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    rememberFolder(name, dialog.selectedFiles().first());
     return SaveChoice{dialog.selectedFiles().first(),
                       static_cast<int>(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }

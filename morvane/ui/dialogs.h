@@ -40,7 +40,8 @@ QStringList nameFilters(const QString& filter);
 QString dialogName(bool save, const QString& filter);
 
 // The file dialogs start in the folder the same dialog was last left in, also after a restart
-// (morvane/ui/remembered.h).
+// (morvane/ui/remembered.h): an open dialog's when a file is chosen in it, a save dialog's once
+// the file is saved there (the window that saves keeps it).
 class RealDialogs : public Dialogs {
 public:
     std::optional<SaveChoice> saveFile(QWidget* parent, const QString& filter, const QStringList& suffixes,

@@ -452,6 +452,7 @@ void frmmain::cmdsave_Click() {
         return;
     }
     rememberDesign(choice->path);
+    rememberFolder(dialogName(true, kInFilter), choice->path);
 }
 
 void frmmain::cmdopen_Click() {
@@ -479,9 +480,14 @@ void frmmain::fillRecentMenu() {
     const QStringList designs = recentDesigns();
     for (qsizetype i = 0; i < designs.size(); ++i) {
         const QString path = designs[i];
-        QAction* entry = menurecent->addAction(q(recentDesignEntry(static_cast<std::size_t>(i), s(path))));
+        const bool missing = !QFileInfo::exists(path);
+        QAction* entry = menurecent->addAction(q(recentDesignEntry(static_cast<std::size_t>(i), s(path), missing)));
         entry->setToolTip(path);
-        connect(entry, &QAction::triggered, this, [this, path] { openDesign(path, true); });
+        // One that is gone is still offered, so that choosing it says why it does not open; then
+        // it leaves the list. One that is there but cannot be read stays: it may be mended.
+        connect(entry, &QAction::triggered, this, [this, path] {
+            if (!openDesign(path, true) && !QFileInfo::exists(path)) forgetDesign(path);
+        });
     }
     if (designs.isEmpty()) menurecent->addAction(QStringLiteral("(没有最近打开的设计)"))->setEnabled(false);
 }

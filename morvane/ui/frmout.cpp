@@ -9,6 +9,7 @@
 #include "morvane/documents/save_target.h"
 #include "morvane/documents/textfile.h"
 #include "morvane/ui/dialogs.h"
+#include "morvane/ui/remembered.h"
 #include "morvane/printout/report_pages.h"
 
 #include <QBuffer>
@@ -51,9 +52,9 @@ constexpr int kViewsTop = 495;
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
-// Through the one file writer: a failure leaves an existing file as it was.
-bool writeFile(const QString& path, const std::string& bytes) {
-    return common::writeFileAtomically(QFile::encodeName(path).toStdString(), bytes).ok;
+// Through the one file writer: a failure leaves an existing file as it was, and says why.
+common::FileWrite writeFile(const QString& path, const std::string& bytes) {
+    return common::writeFileAtomically(QFile::encodeName(path).toStdString(), bytes);
 }
 
 }  // namespace
@@ -204,18 +205,21 @@ void frmout::Cmdsave_Click() {
     const documents::SaveTarget target = documents::saveTarget(choice->path.toStdString(), choice->filter);
     const QString path = fromStd(target.path);
     const QTextDocument& document = *views_[k - 1]->document();
-    bool ok = false;
+    common::FileWrite written;
     switch (target.kind) {
-    case documents::SaveKind::rtf: ok = saveRtf(document, path); break;
-    case documents::SaveKind::text: ok = saveText(document, path); break;
-    case documents::SaveKind::pdf: ok = savePdf(document, path, book()); break;
+    case documents::SaveKind::rtf: written = saveRtf(document, path); break;
+    case documents::SaveKind::text: written = saveText(document, path); break;
+    case documents::SaveKind::pdf: written = savePdf(document, path, book()); break;
     }
-    if (!ok) {
-        boxes_.message(this, QStringLiteral("文件保存失败:") + path, kAppTitle, common::ui::BoxIcon::exclamation);
+    if (!written) {
+        boxes_.message(this, QStringLiteral("文件保存失败:") + path + QStringLiteral("：") + fromStd(written.reason) + QStringLiteral("。"),
+                       kAppTitle, common::ui::BoxIcon::exclamation);
         return;
     }
-    // Only now is the file on the disk whole: the caption may name it.
+    // Only now is the file on the disk whole: the caption may name it, and the dialog may start
+    // in its folder next time.
     slots_.saved(target.path);
+    rememberFolder(dialogName(true, kSaveFilter), path);
     showState();
 }
 
@@ -246,7 +250,7 @@ void frmout::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-bool frmout::saveRtf(const QTextDocument& document, const QString& path) {
+common::FileWrite frmout::saveRtf(const QTextDocument& document, const QString& path) {
     documents::RtfWriter rtf;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
         if (block != document.begin()) rtf.text("\n");
@@ -279,11 +283,12 @@ bool frmout::saveRtf(const QTextDocument& document, const QString& path) {
     return writeFile(path, rtf.finish());
 }
 
-bool frmout::savePdf(const QTextDocument& document, const QString& path, const documents::BookProperties& book) {
-    return printout::writeReportPdf(printout::reportItems(document), path, book).ok;
+common::FileWrite frmout::savePdf(const QTextDocument& document, const QString& path,
+                                 const documents::BookProperties& book) {
+    return printout::writeReportPdf(printout::reportItems(document), path, book);
 }
 
-bool frmout::saveText(const QTextDocument& document, const QString& path) {
+common::FileWrite frmout::saveText(const QTextDocument& document, const QString& path) {
     return writeFile(path, documents::plainTextFile(document.toPlainText().toStdString()));
 }
 

@@ -3,6 +3,7 @@
 // The slot bookkeeping lives in morvane/documents; this window shows what it says.
 #pragma once
 
+#include "common/atomic_file.h"
 #include "common/ui/boxes.h"
 #include "morvane/documents/book.h"
 #include "morvane/documents/slots.h"
@@ -70,10 +71,11 @@ public:
     QTextEdit* view(int slot) const { return slot >= 1 && slot <= 4 ? views_[slot - 1] : nullptr; }
 
     // Writes a slot's document as RTF (pictures included), as CR LF text, or as a PDF file laid
-    // out as it prints (the book's title in its footer and properties); false on failure.
-    static bool saveRtf(const QTextDocument& document, const QString& path);
-    static bool saveText(const QTextDocument& document, const QString& path);
-    static bool savePdf(const QTextDocument& document, const QString& path, const documents::BookProperties& book);
+    // out as it prints (the book's title in its footer and properties); a failure says why.
+    static common::FileWrite saveRtf(const QTextDocument& document, const QString& path);
+    static common::FileWrite saveText(const QTextDocument& document, const QString& path);
+    static common::FileWrite savePdf(const QTextDocument& document, const QString& path,
+                                     const documents::BookProperties& book);
     // Prints the view's selection, or all of it when nothing is selected, with the book's title
     // in each page's footer and as the print job's name.
     static void printView(const QTextEdit& view, QPrinter& printer, const documents::BookProperties& book);

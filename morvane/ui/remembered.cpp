@@ -37,6 +37,11 @@ void rememberDesign(const QString& path) {
     s.setValue(kRecentKey, fromStd(withRecentDesign(toStd(s.value(kRecentKey).toStringList()), absolute)));
 }
 
+void forgetDesign(const QString& path) {
+    QSettings s = settings();
+    s.setValue(kRecentKey, fromStd(withoutRecentDesign(toStd(s.value(kRecentKey).toStringList()), path.toStdString())));
+}
+
 QString lastFolder(const QString& dialog) {
     const QString folder = settings().value(QStringLiteral("folders/") + dialog).toString();
     return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QString();

@@ -13,6 +13,8 @@ namespace morvane::ui {
 QStringList recentDesigns();
 // `path` (made absolute) goes on top of that list.
 void rememberDesign(const QString& path);
+// `path`, as listed, leaves the list.
+void forgetDesign(const QString& path);
 
 // The folder the file dialog `dialog` was last in, empty when none is kept or it is gone.
 QString lastFolder(const QString& dialog);

@@ -63,8 +63,8 @@ frmout& Windows::showReport(const QString& report) {
     return out;
 }
 
-void Windows::openFromCommandLine(const QStringList& arguments) {
-    if (arguments.size() > 1) main_->openDesign(arguments.at(1), true);
+void Windows::openFromCommandLine(const QStringList& files) {
+    if (!files.isEmpty()) main_->openDesign(files.front(), true);
 }
 
 void Windows::unloadResultQuietly() {

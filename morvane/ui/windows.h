@@ -52,11 +52,11 @@ public:
     // The hand-over from a design run: slot 1 takes `report`, and the window comes to the front.
     frmout& showReport(const QString& report);
 
-    // The program's arguments as it was started with them ("morvane FILE.in", as the desktop
-    // starts it for a design file): the first after the program's name is opened as a design
-    // file; one that cannot be read is refused with a message naming it. Call it once the main
-    // window is shown, over which that message stands.
-    void openFromCommandLine(const QStringList& arguments);
+    // The files named on the command line ("morvane FILE.in", as the desktop starts it for a
+    // design file; the start refuses more than one): it is opened as a design file, and one that
+    // cannot be read is refused with a message naming it. Call it once the main window is shown,
+    // over which that message stands.
+    void openFromCommandLine(const QStringList& files);
 
     // The program is ending: the result window goes without bringing the main window back.
     void unloadResultQuietly();

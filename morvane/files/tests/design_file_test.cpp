@@ -355,10 +355,13 @@ TEST(DesignFileParse, only_the_last_line_end_may_be_missing) {
     EXPECT_EQ(r.file->codes[4], "y");
 }
 
-TEST_F(DesignFileTest, a_missing_file_is_refused) {
-    ReadOutcome r = readDesignFile((dir / "nothing.in").string());
-    EXPECT_FALSE(r.file.has_value());
-    EXPECT_NE(r.message.find("无法读取设计文件"), std::string::npos);
+// The cause is named in the programs' words, never in the system's English.
+TEST_F(DesignFileTest, a_missing_file_or_a_folder_is_refused_naming_why) {
+    for (const auto& [path, why] : {std::pair{dir / "nothing.in", "文件不存在"}, std::pair{dir, "该名称是一个文件夹"}}) {
+        ReadOutcome r = readDesignFile(path.string());
+        EXPECT_FALSE(r.file.has_value());
+        EXPECT_EQ(r.message, "无法读取设计文件" + path.string() + "：" + why);
+    }
 }
 
 TEST(DesignFileParse, basic_input_forms) {

@@ -37,12 +37,19 @@ TEST(RecentDesigns, NewestFirstOnceAndTenAtMost) {
     for (const Case& c : cases) EXPECT_EQ(withRecentDesign(c.list, c.path), c.expected) << c.what;
 }
 
+TEST(RecentDesigns, AGoneDesignIsDroppedAndTheRestKeepTheirOrder) {
+    EXPECT_EQ(withoutRecentDesign({"/d/a.in", "/d/b.in", "/d/c.in"}, "/d/b.in"), (List{"/d/a.in", "/d/c.in"}));
+    EXPECT_EQ(withoutRecentDesign({"/d/a.in"}, "/d/x.in"), List{"/d/a.in"});
+    EXPECT_EQ(withoutRecentDesign({"/d/a.in", "", "/d/a.in"}, "/d/a.in"), List{});
+}
+
 TEST(RecentDesigns, MenuEntryNamesFileThenFolder) {
     EXPECT_EQ(recentDesignEntry(0, "/home/u/设计/仓库.in"), "&1 仓库.in  (/home/u/设计)");
     EXPECT_EQ(recentDesignEntry(8, "/a.in"), "&9 a.in  (/)");
     EXPECT_EQ(recentDesignEntry(9, "/x/b.in"), "1&0 b.in  (/x)");
     // An ampersand of a name is shown, not taken as the entry's key.
     EXPECT_EQ(recentDesignEntry(1, "/R&D/a&b.in"), "&2 a&&b.in  (/R&&D)");
+    EXPECT_EQ(recentDesignEntry(2, "/x/gone.in", true), "&3 gone.in  (/x)（文件不存在）");
 }
 
 }  // namespace

@@ -153,6 +153,13 @@ class WindowsTest : public QObject {
         return texts;
     }
 
+    // The folder a file dialog starts in next time, as kept between starts.
+    QString keptFolder(const char* dialog) {
+        return QSettings(dir->filePath(QStringLiteral("config/engineering-calculators/morvane.conf")), QSettings::IniFormat)
+            .value(QStringLiteral("folders/") + QLatin1String(dialog))
+            .toString();
+    }
+
     // The PDF's Title, from its document properties.
     static QString pdfTitle(const QString& pdf) {
         QProcess p;
@@ -1054,47 +1061,86 @@ private slots:
         }
     }
 
+    // A report saved to a symbolic link whose file is not there yet is written where the link
+    // points; the link stays, and the caption names the file as it was chosen.
+    void saveThroughADanglingLinkKeepsTheLink() {
+        frmout* out = loadResultWindow();
+        out->setReport(QStringLiteral("报告\r\n"));
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("存档")));
+        const QString link = path("报告.txt");
+        QVERIFY(QFile::link(QStringLiteral("存档/报告-最终.txt"), link));
+        dialogs->saveAnswers.push_back(SaveChoice{link, 1});
+        out->Cmdsave_Click();
+        QCOMPARE(boxes->texts(), QStringList{});
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(readAll(path("存档/报告-最终.txt")), QByteArray("报告\r\n"));
+        QCOMPARE(out->windowTitle(), kPrefix + link);
+        QCOMPARE(QDir(dir->path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System),
+                 (QStringList{QStringLiteral("config"), QStringLiteral("存档"), QStringLiteral("报告.txt")}));
+    }
+
+    // A failed save says why, in Chinese, and the dialog's folder is not remembered for it.
     void failedSaveSaysSo() {
         frmout* out = loadResultWindow();
         out->setReport(QStringLiteral("报告\r\n"));
-        const QString bad = path("no-such-folder/报告.rtf");
-        dialogs->saveAnswers.push_back(SaveChoice{bad, 0});
+        QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("文件夹.rtf")));
+        struct Case {
+            QString file;
+            int filter;
+            QString why;
+        };
+        const Case cases[] = {
+            {path("no-such-folder/报告.rtf"), 0, QStringLiteral("文件夹不存在")},
+            {path("文件夹.rtf"), 0, QStringLiteral("该名称是一个文件夹")},
+            {path("no-such-folder/报告.txt"), 1, QStringLiteral("文件夹不存在")},
+            {path("no-such-folder/报告.pdf"), 2, QStringLiteral("文件夹不存在")},
+        };
+        for (const Case& c : cases) {
+            boxes->shown.clear();
+            dialogs->saveAnswers.push_back(SaveChoice{c.file, c.filter});
+            out->Cmdsave_Click();
+            QCOMPARE(boxes->texts(), QStringList{QStringLiteral("文件保存失败:") + c.file + QStringLiteral("：") + c.why + QStringLiteral("。")});
+            QCOMPARE(boxes->shown[0].title, QStringLiteral("Morvane"));
+            QCOMPARE(out->windowTitle(), QStringLiteral("檁条计算结果显示"));
+            QCOMPARE(keptFolder("save-rtf"), QString());
+        }
+        // Saved: now the folder is the one to start in.
+        dialogs->saveAnswers.push_back(SaveChoice{path("报告.txt"), 1});
         out->Cmdsave_Click();
         QCOMPARE(boxes->shown.size(), std::size_t(1));
-        QCOMPARE(boxes->shown[0].text, QStringLiteral("文件保存失败:") + bad);
-        QCOMPARE(boxes->shown[0].title, QStringLiteral("Morvane"));
-        QCOMPARE(out->windowTitle(), QStringLiteral("檁条计算结果显示"));
+        QCOMPARE(keptFolder("save-rtf"), dir->path());
 
         // Nothing open: nothing to save or print, and the caption does not claim a file.
+        boxes->shown.clear();
+        const std::size_t asked = dialogs->requests.size();
         out->cmdclose_Click();
         out->Cmdsave_Click();
-        QCOMPARE(boxes->shown.size(), std::size_t(2));
-        QCOMPARE(dialogs->requests.size(), std::size_t(1));
         QCOMPARE(out->windowTitle(), QStringLiteral("檩条计算结果显示"));
         out->Cmdprint_Click();
-        QCOMPARE(dialogs->requests.size(), std::size_t(1));
-        QCOMPARE(boxes->texts(), (QStringList{QStringLiteral("文件保存失败:") + bad, QStringLiteral("没有打开的文档!"),
-                                              QStringLiteral("没有打开的文档!")}));
-        QCOMPARE(boxes->shown[2].icon, BoxIcon::exclamation);
+        QCOMPARE(dialogs->requests.size(), asked);
+        QCOMPARE(boxes->texts(), (QStringList{QStringLiteral("没有打开的文档!"), QStringLiteral("没有打开的文档!")}));
+        QCOMPARE(boxes->shown[1].icon, BoxIcon::exclamation);
     }
 
     // A save over a read-only file or onto a full disk changes nothing: the old file stays whole,
-    // the box says the save failed, and the caption does not name the file. The same for the
-    // main window's design file, whose box says why.
+    // the box says the save failed and why, the caption does not name the file, and neither save
+    // dialog remembers the folder. The same for the main window's design file.
     void savesOverAReadOnlyFileOrOntoAFullDiskKeepTheOldFile() {
         frmout* out = loadResultWindow();
         out->setReport(QStringLiteral("报告\r\n") + QString(3000, QChar(0x4e2d)) + QStringLiteral("\r\n"));
         const QString caption = out->windowTitle();
         const QByteArray old("old contents");
-        auto tryEachKind = [&](const QString& folder) {
+        auto tryEachKind = [&](const QString& folder, const char* why) {
             for (int filter : {0, 1, 2}) {
                 const QString file = folder + QStringLiteral("/old.") + QStringList{"rtf", "txt", "pdf"}[filter];
                 boxes->shown.clear();
                 dialogs->saveAnswers.push_back(SaveChoice{file, filter});
                 out->Cmdsave_Click();
                 QCOMPARE(readAll(file), old);
-                QCOMPARE(boxes->texts(), QStringList{QStringLiteral("文件保存失败:") + file});
+                QCOMPARE(boxes->texts(), QStringList{QStringLiteral("文件保存失败:") + file + QStringLiteral("：") +
+                                                     QString::fromUtf8(why) + QStringLiteral("。")});
                 QCOMPARE(out->windowTitle(), caption);
+                QCOMPARE(keptFolder("save-rtf"), QString());
             }
         };
         auto designFileKept = [&](const QString& file, const char* why) {
@@ -1105,6 +1151,7 @@ private slots:
             QCOMPARE(readAll(file), old);
             QCOMPARE(boxes->shown.size(), std::size_t(1));
             QVERIFY2(boxes->shown[0].text.contains(QString::fromUtf8(why)), qPrintable(boxes->shown[0].text));
+            QCOMPARE(keptFolder("save-in"), QString());
         };
 
         for (const char* name : {"old.rtf", "old.txt", "old.pdf", "old.in"}) {
@@ -1114,7 +1161,7 @@ private slots:
             f.close();
             QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
-        tryEachKind(dir->path());
+        tryEachKind(dir->path(), "该文件是只读的，没有改写");
         designFileKept(path("old.in"), "只读");
 
         testtools::SmallDisk disk(64);
@@ -1126,7 +1173,7 @@ private slots:
             f.write(old);
         }
         QVERIFY(disk.fill("filler"));
-        tryEachKind(full);
+        tryEachKind(full, "磁盘空间不足");
         designFileKept(full + QStringLiteral("/old.in"), "磁盘空间不足");
     }
 
@@ -1287,22 +1334,38 @@ private slots:
         QCOMPARE(box("text1")->text(), QStringLiteral("某机械加工车间屋面檩条计算"));
         QVERIFY(main->Optcode2->isChecked());
 
-        // One that has gone since says so, naming it, and changes nothing.
+        // One that has gone since is shown as gone; chosen, it says so, naming it, changes nothing
+        // and leaves the list.
         QVERIFY(QFile::remove(saved));
+        QCOMPARE(recentEntries()[1], entries[1] + QStringLiteral("（文件不存在）"));
+        QCOMPARE(recentEntries()[0], entries[0]);
         main->menurecent->actions()[1]->trigger();
         QCOMPARE(boxes->shown.size(), std::size_t(2));
-        QVERIFY2(boxes->shown[1].text.contains(saved), qPrintable(boxes->shown[1].text));
+        QCOMPARE(boxes->shown[1].text, QStringLiteral("无法读取设计文件") + saved + QStringLiteral("：文件不存在"));
         QCOMPARE(box("text1")->text(), QStringLiteral("某机械加工车间屋面檩条计算"));
+        QCOMPARE(recentEntries(), QStringList{entries[0]});
+
+        // One that is there but cannot be read stays listed: it may be mended.
+        dialogs->saveAnswers.push_back(SaveChoice{saved, 0});
+        main->cmdsave->click();
+        QFile bad(saved);
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("\"only\",1\r\n");
+        bad.close();
+        QCOMPARE(recentEntries().size(), 2);
+        main->menurecent->actions()[0]->trigger();
+        QCOMPARE(boxes->shown.size(), std::size_t(3));
+        QCOMPARE(recentEntries().size(), 2);
     }
 
     // "morvane FILE.in", as the desktop starts it for a design file.
     void commandLineOpensTheDesign() {
-        windows->openFromCommandLine({QStringLiteral("morvane")});
+        windows->openFromCommandLine({});
         QCOMPARE(boxes->shown.size(), std::size_t(0));
         QCOMPARE(box("text1")->text(), kProject);
 
         const QString design = QStringLiteral(EXAMPLES_DIR "/workshop-gbj.in");
-        windows->openFromCommandLine({QStringLiteral("morvane"), design});
+        windows->openFromCommandLine({design});
         QCOMPARE(boxes->shown.size(), std::size_t(0));
         QCOMPARE(box("text1")->text(), QStringLiteral("某机械加工车间屋面檩条计算"));
         QCOMPARE(box("text2")->text(), QStringLiteral("2024-058"));
@@ -1315,7 +1378,7 @@ private slots:
         bad.close();
         for (const QString& file : {path("none.in"), bad.fileName(), dir->path()}) {
             boxes->shown.clear();
-            windows->openFromCommandLine({QStringLiteral("morvane"), file});
+            windows->openFromCommandLine({file});
             QCOMPARE(boxes->shown.size(), std::size_t(1));
             QVERIFY2(boxes->shown[0].text.contains(file), qPrintable(boxes->shown[0].text));
             QCOMPARE(boxes->shown[0].icon, BoxIcon::exclamation);
@@ -1356,7 +1419,13 @@ private slots:
             const auto chosen = real.saveFile(main, inFilter, {QStringLiteral("in")}, QStringLiteral("a"));
             QVERIFY(chosen);
             QCOMPARE(chosen->path, folder + QStringLiteral("/a.in"));
+            // Chosen is not saved: a save dialog's folder is kept once the file is there.
+            QCOMPARE(keptFolder("save-in"), QString());
         }
+        chooseLists(0, 0, 0);
+        dialogs->saveAnswers.push_back(SaveChoice{folder + QStringLiteral("/a.in"), 0});
+        main->cmdsave->click();
+        QVERIFY(QFile::exists(folder + QStringLiteral("/a.in")));
         // Each dialog has its own, not merely the one last used.
         morvane::ui::RealDialogs afterRestart;
         answer(QString());
@@ -1365,8 +1434,7 @@ private slots:
         answer(QString());
         QVERIFY(!afterRestart.openFile(main, inFilter, QStringLiteral("in")));
         QCOMPARE(seen, QFileInfo(design).absolutePath());
-        QSettings kept(dir->filePath(QStringLiteral("config/engineering-calculators/morvane.conf")), QSettings::IniFormat);
-        QCOMPARE(kept.value(QStringLiteral("folders/save-in")).toString(), folder);
+        QCOMPARE(keptFolder("save-in"), folder);
     }
 
     void designFileRefusalsComeBeforeTheDialog() {

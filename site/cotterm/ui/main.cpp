@@ -5,13 +5,21 @@
 
 #include <QApplication>
 
+namespace {
+
+constexpr common::WindowProgram kCotterm{
+    "cotterm", "",
+    "  打开刷油面积与保温量窗口：管道的刷油面积、保温层外表面积与体积。\n",
+    "  Opens the pipe painting and insulation window.\n"};
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    common::ui::setUpApplication(app);
-    common::ui::setProgramIcon(QStringLiteral("cotterm"));
-    common::ui::DialogBoxes boxes;
-    cotterm::ui::CottermWindow window(boxes);
-    common::ui::centreOnScreen(&window);
-    window.show();
-    return app.exec();
+    return common::ui::runWindowProgram(argc, argv, kCotterm, [](QApplication& app, const QStringList&) {
+        common::ui::DialogBoxes boxes;
+        cotterm::ui::CottermWindow window(boxes);
+        common::ui::centreOnScreen(&window);
+        window.show();
+        return app.exec();
+    });
 }
