@@ -2,6 +2,7 @@
 
 #include "common/numtext.h"
 #include "common/ui/boxes.h"
+#include "common/ui/screen_fit.h"
 #include "morvane/ui/dialogs.h"
 
 #include <QComboBox>
@@ -61,10 +62,15 @@ frmselect::frmselect(FormInputs form, std::vector<std::string> webRatios, std::v
 
     Labnote = named(new QLabel(this), "Labnote");
     Labnote->setWordWrap(true);
+    // A long path in the note is no reason for a dialog wider than the screen; it is cut instead.
+    Labnote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Labnote->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The tables to choose from: all shipped ones at once, each alone, and any CSV file.
     Combotables = named(new QComboBox(this), "Combotables");
+    // Nor the path of a table opened: the list shows what room it has.
+    Combotables->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combotables->setMinimumContentsLength(20);
     Labtables = named(new QLabel(QStringLiteral("截面表(&S):"), this), "Labtables");
     Labtables->setBuddy(Combotables);
     QStringList all;
@@ -119,7 +125,7 @@ frmselect::frmselect(FormInputs form, std::vector<std::string> webRatios, std::v
     layout->addWidget(Labtable);
     layout->addWidget(tableSections);
     layout->addLayout(buttons);
-    resize(1080, 480);
+    common::ui::fitLaidOut(this, QSize(1080, 480), parent, false);
 
     connect(cmdapply, &QPushButton::clicked, this, &frmselect::apply);
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 #include "common/ui/application.h"
 #include "common/ui/tests/program_icon.h"
 #include "common/ui/tests/recording_boxes.h"
+#include "common/ui/tests/screen_fit_check.h"
 #include "morvane/ui/tests/recording_dialogs.h"
 #include "morvane/ui/frmmain.h"
 #include "morvane/ui/frmout.h"
@@ -197,6 +198,30 @@ private slots:
     void showsTheProgramsIcon() {
         common::ui::verifyProgramIcon(*main, QStringLiteral("morvane"));
         QCOMPARE(loadResultWindow()->windowIcon().cacheKey(), main->windowIcon().cacheKey());
+    }
+
+    // On every screen ctest gives it (suite_screen_tests): each of the four windows whole on the
+    // screen, every control in reach of the keyboard and scrolled into view as it takes the focus.
+    void everyWindowFitsTheScreen() {
+        typeWarehouseDesign();
+        common::ui::checkFitsTheScreen(main);
+        if (QTest::currentTestFailed()) return;
+        QWidget* drawing = &windows->showDrawing();
+        common::ui::checkFitsTheScreen(drawing);
+        if (QTest::currentTestFailed()) return;
+        main->cmdshow->click();
+        QVERIFY(windows->result());
+        common::ui::checkFitsTheScreen(windows->result());
+        if (QTest::currentTestFailed()) return;
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->actselect->trigger();
+        frmselect* dialog = control<frmselect>("frmselect");
+        QVERIFY(dialog && dialog->isVisible());
+        common::ui::checkFitsTheScreen(dialog);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(common::ui::inView(dialog->cmdapply));
+        QVERIFY(common::ui::inView(dialog->cmdcancel));
     }
 
     // ---- the lightest section from the table ----
@@ -484,13 +509,20 @@ private slots:
         QFETCH(QRect, pixels);
         QWidget* w = main->findChild<QWidget*>(name);
         QVERIFY(w);
-        QCOMPARE(w->parentWidget()->objectName(), parent);
+        // The window's own controls stand in its client area, which scrolls on a small screen.
+        const QWidget* in = parent == QStringLiteral("frmmain") ? common::ui::fitClient(main) : main->findChild<QWidget*>(parent);
+        QVERIFY(in);
+        QCOMPARE(w->parentWidget(), in);
         QCOMPARE(w->geometry(), pixels);
     }
 
     void mainWindowDefaults() {
         QCOMPARE(main->windowTitle(), QStringLiteral("Morvane"));
-        QCOMPARE(main->size(), QSize(950, 557));  // 14250 x 8355 twips: the code frame reaches out for the third code
+        // 14250 x 8355 twips: the code frame reaches out for the third code. The window is no larger
+        // than the screen leaves it (the test screen is 800 x 600); its client area scrolls.
+        QCOMPARE(common::ui::fitClient(main)->size(), QSize(950, 557));
+        const QSize frame = main->frameGeometry().size() - main->size();
+        QCOMPARE(main->size(), QSize(950, 557).boundedTo(main->screen()->availableGeometry().size() - frame));
         QCOMPARE(main->minimumSize(), main->maximumSize());
         QVERIFY(!(main->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -1,7 +1,6 @@
 #include "site/cotterm/ui/cotterm_window.h"
 
 #include "common/ui/application.h"
-#include "common/ui/twips.h"
 
 #include <QApplication>
 
@@ -11,7 +10,6 @@ int main(int argc, char** argv) {
     common::ui::setProgramIcon(QStringLiteral("cotterm"));
     common::ui::DialogBoxes boxes;
     cotterm::ui::CottermWindow window(boxes);
-    common::ui::centreOnScreen(&window);
     window.show();
     return app.exec();
 }

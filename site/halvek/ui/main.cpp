@@ -1,7 +1,6 @@
 #include "site/halvek/ui/halvek_window.h"
 
 #include "common/ui/application.h"
-#include "common/ui/twips.h"
 
 #include <QApplication>
 
@@ -10,7 +9,6 @@ int main(int argc, char** argv) {
     common::ui::setUpApplication(app);
     common::ui::setProgramIcon(QStringLiteral("halvek"));
     halvek::ui::HalvekWindow window;
-    common::ui::centreOnScreen(&window);
     window.show();
     return app.exec();
 }
