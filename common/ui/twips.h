@@ -33,12 +33,6 @@ W* makeControl(QWidget* parent, const char* name, int left, int top, int width, 
     return w;
 }
 
-// A window's client area of the stated outer size, fixed (no resizing border), centred on
-// the screen it opens on.
-void fixWindowSize(QWidget* window, int widthTwips, int heightTwips);
-void centreOnScreen(QWidget* window);
-// The same, but never larger than the room the screen of `reference` (the window it opens from;
-// null: the primary screen) leaves it, its frame included as the reference's frame shows it.
-void fitWindowSize(QWidget* window, int widthTwips, int heightTwips, const QWidget* reference);
+// How large a window is and where it first stands: screen_fit.h.
 
 }  // namespace common::ui

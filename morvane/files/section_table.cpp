@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace morvane {
@@ -20,6 +21,12 @@ std::string_view trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
+}
+
+SectionTableOutcome refused(std::string message) {
+    SectionTableOutcome o;
+    o.message = std::move(message);
+    return o;
 }
 
 std::string lineMessage(int line, const std::string& what) {
@@ -81,23 +88,23 @@ SectionTableOutcome readSizes(std::istream& in, const std::string& table) {
         // A NUL is no character of a name or a number; the reader passes it on as UTF-8 allows.
         for (const std::string& cell : record.cells)
             if (cell.find('\0') != std::string::npos)
-                return {std::nullopt, lineMessage(lineNo, "含有空字符(NUL) (a NUL byte in a cell)")};
+                return refused(lineMessage(lineNo, "含有空字符(NUL) (a NUL byte in a cell)"));
         if (columns == 0) {
             const bool header = (f.size() == 5 || f.size() == 6) &&
                                 std::equal(f.begin(), f.end(), kColumns.begin());
             if (!header)
-                return {std::nullopt, lineMessage(lineNo, "表头应为 designation,h,b,a,t 或 designation,h,b,a,t,listed_kg_per_m "
-                                                          "(header must be designation,h,b,a,t[,listed_kg_per_m])")};
+                return refused(lineMessage(lineNo, "表头应为 designation,h,b,a,t 或 designation,h,b,a,t,listed_kg_per_m "
+                                                          "(header must be designation,h,b,a,t[,listed_kg_per_m])"));
             columns = f.size();
             continue;
         }
         if (f.size() != columns) {
             const std::string want = common::toText(static_cast<int>(columns));
             const std::string got = common::toText(static_cast<int>(f.size()));
-            return {std::nullopt, lineMessage(lineNo, "应有" + want + "列，实有" + got + "列 (" + want + " fields expected, " +
-                                                          got + " found)")};
+            return refused(lineMessage(lineNo, "应有" + want + "列，实有" + got + "列 (" + want + " fields expected, " +
+                                                          got + " found)"));
         }
-        if (f[0].empty()) return {std::nullopt, lineMessage(lineNo, "缺少截面名称 (no designation)")};
+        if (f[0].empty()) return refused(lineMessage(lineNo, "缺少截面名称 (no designation)"));
         SectionSize size;
         size.designation = std::string(f[0]);
         size.table = table;
@@ -107,53 +114,101 @@ SectionTableOutcome readSizes(std::istream& in, const std::string& table) {
             const InputField& field = kInputFields[kSectionFields[i]];
             const EnterVerdict v = enterCheck(field, f[i + 1]);
             if (!v.accepted)
-                return {std::nullopt, lineMessage(lineNo, std::string(field.label) + "=\"" + std::string(f[i + 1]) +
-                                                              "\": " + v.message)};
+                return refused(lineMessage(lineNo, std::string(field.label) + "=\"" + std::string(f[i + 1]) +
+                                                              "\": " + v.message));
             size.dims[i] = std::string(f[i + 1]);
             mm[i] = common::readFieldNumber(size.dims[i]).value;
         }
         if (const std::string why = impossibleSection(mm[0], mm[1], mm[2], mm[3]); !why.empty())
-            return {std::nullopt, lineMessage(lineNo, why)};
+            return refused(lineMessage(lineNo, why));
         if (columns == 6 && !f[5].empty()) {
             const auto listed = common::readFieldNumber(f[5]);
-            if (!listed.ok() || !(listed.value > 0) || !std::isfinite(listed.value))
-                return {std::nullopt, lineMessage(lineNo, "listed_kg_per_m=\"" + std::string(f[5]) +
-                                                              "\": 每米质量应为正数 (the listed mass must be a positive number)")};
+            if (!listed.ok() || !(listed.value > 0) || !(listed.value <= kMaxListedKgPerMetre)) {
+                const std::string most = common::toText(kMaxListedKgPerMetre);
+                return refused(lineMessage(lineNo, "listed_kg_per_m=\"" + std::string(f[5]) + "\": 每米质量应为正数且不大于" +
+                                                              most + "kg/m (the listed mass must be a positive number of at most " +
+                                                              most + " kg/m)"));
+            }
             size.listedKgPerMetre = listed.value;
         }
         sizes.push_back(std::move(size));
     }
     if (reader.problem() != common::CsvReader::Problem::none)
-        return {std::nullopt, lineMessage(reader.problemLine(), reader.problemText())};
-    if (sizes.empty()) return {std::nullopt, "截面表中没有截面 (the section table holds no section)"};
-    return {std::move(sizes), {}};
+        return refused(lineMessage(reader.problemLine(), reader.problemText()));
+    if (sizes.empty()) return refused("截面表中没有截面 (the section table holds no section)");
+    SectionTableOutcome o;
+    o.sizes = std::move(sizes);
+    return o;
+}
+
+// Where a size stands, as a warning names it: its table only where the sizes come from several.
+std::string placeOf(const SectionSize& size, bool withTable, bool english = false) {
+    const std::string table = withTable && !size.table.empty() ? size.table + " " : std::string();
+    const std::string line = common::toText(size.line);
+    return english ? table + "line " + line : (table.empty() ? "" : " " + table) + "第" + line + "行";
+}
+
+// A size listed twice ranks twice and makes a person wonder which one the table meant; the
+// table is still usable, so it is said, not refused. Sizes are the same when their dimensions
+// read as the same numbers ("2.0" and "2"), whatever their designations.
+void warnOfDuplicates(SectionTableOutcome& o) {
+    o.warnings.clear();
+    if (!o.sizes) return;
+    const std::vector<SectionSize>& sizes = *o.sizes;
+    const bool withTable = o.counts.size() > 1;
+    std::map<std::array<double, 4>, std::size_t> bySize;
+    std::map<std::string, std::size_t> byName;
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        std::array<double, 4> mm{};
+        for (std::size_t d = 0; d < 4; ++d) mm[d] = common::readFieldNumber(sizes[i].dims[d]).value;
+        const auto [sized, newSize] = bySize.emplace(mm, i);
+        const auto [named, newName] = byName.emplace(sizes[i].designation, i);
+        if (newSize && newName) continue;
+        const SectionSize& earlier = sizes[newSize ? named->second : sized->second];
+        const std::string first = placeOf(earlier, withTable);
+        o.warnings.push_back("截面表" + placeOf(sizes[i], withTable) + " " + sizes[i].designation + ": " +
+                             (!newSize ? "与" + first + "的尺寸相同 (the same size as " : "与" + first + "的名称相同 (the same designation as ") +
+                             placeOf(earlier, withTable, true) + ")");
+    }
 }
 
 }  // namespace
 
 SectionTableOutcome parseSectionTable(std::string_view text, const std::string& table) {
     std::istringstream in{std::string(text)};
-    return readSizes(in, table);
+    SectionTableOutcome o = readSizes(in, table);
+    if (o.sizes) o.counts = {o.sizes->size()};
+    warnOfDuplicates(o);
+    return o;
 }
 
 SectionTableOutcome readSectionTable(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in || std::filesystem::is_directory(path))
-        return {std::nullopt, "无法读取截面表 (cannot read the section table) " + path};
+        return refused("无法读取截面表 (cannot read the section table) " + path);
     SectionTableOutcome o = readSizes(in, std::filesystem::path(path).filename().string());
     if (!o.sizes) o.message = path + ": " + o.message;
+    if (o.sizes) o.counts = {o.sizes->size()};
+    warnOfDuplicates(o);
     return o;
 }
 
 SectionTableOutcome readSectionTables(const std::vector<std::string>& paths) {
     std::vector<SectionSize> all;
+    std::vector<std::size_t> counts;
     for (const std::string& path : paths) {
         SectionTableOutcome o = readSectionTable(path);
         if (!o.sizes) return o;
+        counts.push_back(o.sizes->size());
         for (SectionSize& s : *o.sizes) all.push_back(std::move(s));
     }
-    if (all.empty()) return {std::nullopt, "截面表中没有截面 (the section table holds no section)"};
-    return {std::move(all), {}};
+    if (all.empty()) return refused("截面表中没有截面 (the section table holds no section)");
+    // A size may repeat one of another table as well.
+    SectionTableOutcome o;
+    o.sizes = std::move(all);
+    o.counts = std::move(counts);
+    warnOfDuplicates(o);
+    return o;
 }
 
 }  // namespace morvane

@@ -25,7 +25,16 @@ struct SectionSize {
 struct SectionTableOutcome {
     std::optional<std::vector<SectionSize>> sizes;  // the whole table, or nothing
     std::string message;                            // why it was refused, naming the line
+    std::vector<std::size_t> counts;                // how many sizes each table read gave, in order
+    // A table that is read but looks wrong: a size that stands in it twice, by its dimensions or by
+    // its designation, each naming both lines.
+    std::vector<std::string> warnings;
 };
+
+// The largest mass per metre a table may list. No lipped channel the window accepts comes near it
+// (h ≤ 400, b ≤ 150, a ≤ 100 and t below b/6 weigh under 180 kg/m); a larger figure is a slip of
+// the unit or the decimal point, and printed to two decimals it could run to hundreds of digits.
+inline constexpr double kMaxListedKgPerMetre = 1000;
 
 // The tables the programs ship, in the order they are offered; each found beside the program (a
 // build) or in the shared data folder of an installed one.
@@ -45,7 +54,8 @@ std::vector<std::string> shippedSectionTables(const std::string& programDir);
 // as the header, with an empty designation, with a NUL byte in a cell, with a dimension its
 // field's Enter check refuses, for a section that cannot exist (t ≥ b/2, t ≥ a, a ≥ h/2, or no
 // flat width left to a plate between corners of inner radius 2t), or for a listed mass that is
-// not a positive number. `table` names the table in each size.
+// not a positive number of at most kMaxListedKgPerMetre. `table` names the table in each size.
+// A size that repeats one before it is kept, and warned of.
 SectionTableOutcome parseSectionTable(std::string_view text, const std::string& table = {});
 SectionTableOutcome readSectionTable(const std::string& path);
 // Several tables as one list, each size naming its table; the first refused table refuses all.

@@ -48,13 +48,35 @@ SelectionCells selectionCells(const SelectionRow& row);
 // A check's name as the selection names it: with its load combination, "檁条稳定(组合1)".
 std::string checkTitle(const DesignCheck& check);
 
+// The sizes of a table: how many, and the least and the most of each dimension (h, b, a, t) as
+// the table writes them.
+struct SizeRange {
+    std::size_t count = 0;
+    std::array<std::string, 4> least, most;
+    std::array<double, 4> leastMm{}, mostMm{};
+};
+SizeRange sizeRange(const SectionSize* first, std::size_t count);
+// "17个截面, h 140~220, b 50~75, a 20, t 2.0~2.5 mm (17 sections)"
+std::string rangeText(const SizeRange& range);
+
 struct Selection {
     std::vector<SelectionRow> rows;  // lightest first; sizes without a mass last, in table order
     int lightest = -1;               // the lightest passing row, or -1
+    // When no size passes and the design's own section passes or lies outside the sizes of the
+    // tables, that section's run (named from its fields, of no table), and what it tells: a table
+    // of the wrong sizes rather than a design that cannot pass.
+    std::optional<SelectionRow> own;
+    bool ownOutsideRange = false;
+    std::string ownNote;
 };
 
+// The design's own section as a size: the section's fields as the form holds them.
+SectionSize ownSection(const FormInputs& form);
+// The design code a selection runs under, as the design file names it.
+std::string codeLine(const FormInputs& form);
+
 // Runs the design of `form` once for each size (the section's fields replaced by the size, as if
-// typed).
+// typed); when none passes, the design's own section too (see Selection::own).
 // Each run that asks for the web's effective ratio is answered from `webRatios`, from the first
 // each time; a run that asks more often than there are answers stops for that size
 // (StopReason::promptUnanswered), unless `repeatLast` answers every further prompt with the last

@@ -36,8 +36,11 @@ constexpr const char* kUsage =
     "      morvane-report --select [--sections FILE] [--write-in OUT.in] [--json] [--web-ratio N ...] [--verbose] DESIGN.in\n"
     "  运行设计文件中的檩条设计，把计算书(UTF-8，CR LF 换行)写到标准输出。\n"
     "  --json           输出输入数据、截面特性、每项验算及总结论(JSON)，不输出计算书。\n"
-    "  --select         按截面表逐个截面计算，按每米重量排序，标出最轻的通过截面。\n"
-    "  --sections FILE  使用自己的截面表(CSV: designation,h,b,a,t[,listed_kg_per_m]，单位mm)。\n"
+    "  --select         按截面表逐个截面计算，按每米重量排序，标出最轻的通过截面；列出设计规范、\n"
+    "                   截面表及其尺寸范围、重复的截面、每类验算(强度、稳定、长细比、挠度)的利用率；\n"
+    "                   表中没有通过的截面而设计本身的截面通过或在表的范围之外时，也列出它。\n"
+    "  --sections FILE  使用自己的截面表(CSV: designation,h,b,a,t[,listed_kg_per_m]，单位mm，\n"
+    "                   表列每米质量不大于1000)；只能给一次。\n"
     "  --write-in OUT.in  把最轻的通过截面写入设计文件 OUT.in。\n"
     "  --web-ratio N  按顺序回答GBJ18-87计算中的腹板有效宽厚比输入(每次提问一个N；--select 时\n"
     "                 提问多于给出的数值则重复最后一个)。\n"
@@ -56,8 +59,13 @@ constexpr const char* kUsage =
     "                   through morvane-report-pdf, looked for beside this program and in\n"
     "                   ../libexec/engineering-calculators/ (a message names each place when it is missing).\n"
     "  --select         runs the design for every section of the table, sorted by kg/m, and marks\n"
-    "                   the lightest section that passes.\n"
-    "  --sections FILE  uses your own section table (CSV: designation,h,b,a,t[,listed_kg_per_m], mm).\n"
+    "                   the lightest section that passes; names the design code, each table with\n"
+    "                   its range of sizes and any size it lists twice, and gives the utilisation of\n"
+    "                   each family of checks (strength, stability, slenderness, deflection). When no\n"
+    "                   section of the table passes, the design's own section is listed too where it\n"
+    "                   passes or lies outside the table's range.\n"
+    "  --sections FILE  uses your own section table (CSV: designation,h,b,a,t[,listed_kg_per_m], mm;\n"
+    "                   a listed mass of at most 1000 kg/m); given once.\n"
     "  --write-in OUT.in  saves the design with the lightest passing section as OUT.in.\n"
     "  --web-ratio N  answers the web effective-ratio prompts of a GBJ18-87 run, in order (with\n"
     "                 --select a run that asks more often takes the last answer again).\n"
@@ -246,85 +254,148 @@ struct WebAnswers {
     int mostAsked = 0;  // the most prompts one run asked
 };
 
-std::string selectionText(const Selection& sel, const std::string& design, const std::vector<std::string>& tables,
+// A name from a table or a file as the text output shows it: never a control character that the
+// terminal would obey, nor a line break that would split a row (JSON escapes them by its rules).
+std::string shown(const std::string& text) { return common::escapeControls(shownName(text)); }
+
+// What the selection ran under: the code, each table with its range of sizes, and what the tables
+// were warned of.
+struct SelectionSource {
+    const FormInputs& form;
+    const std::vector<std::string>& tables;
+    const SectionTableOutcome& read;
+    // The range of sizes of each table, in the order of `tables`.
+    std::vector<SizeRange> ranges() const {
+        std::vector<SizeRange> out;
+        std::size_t from = 0;
+        for (std::size_t count : read.counts) {
+            out.push_back(sizeRange(read.sizes->data() + from, count));
+            from += count;
+        }
+        return out;
+    }
+};
+
+std::string selectionRowText(const SelectionRow& r, const char* mark, const std::string& table) {
+    const SelectionCells cells = selectionCells(r);
+    std::string out = mark + shown(r.size.designation);
+    if (!table.empty()) out += " [" + shown(table) + "]";
+    out += "  " + cells.kgPerMetre;
+    // Where the table lists another mass than the gross area gives, both.
+    if (r.size.listedKgPerMetre && cells.listedKgPerMetre != cells.kgPerMetre) out += "(表列" + cells.listedKgPerMetre + ")";
+    out += "  " + cells.utilisation;
+    for (const std::string& family : cells.familyUtilisation) out += "  " + family;
+    out += "  " + cells.verdict;
+    // The command line names the governing check by its id too, for scripts.
+    if (r.ran() && r.governing) out += "  " + r.governing->id + " " + cells.governing;
+    else if (!r.ran()) out += "  " + shown(cells.governing);
+    return out + "\n";
+}
+
+std::string selectionText(const Selection& sel, const std::string& design, const SelectionSource& source,
                           const WebAnswers& web) {
-    std::string out = "截面选择 (section selection): " + shownName(design) + "\n";
-    out += "截面表 (section table): " + joined(tables, ", ") + "\n";
+    std::string out = "截面选择 (section selection): " + shown(design) + "\n";
+    out += "设计规范 (design code): " + codeLine(source.form) + "\n";
+    const std::vector<SizeRange> ranges = source.ranges();
+    for (std::size_t i = 0; i < source.tables.size(); ++i)
+        out += "截面表 (section table): " + shown(source.tables[i]) + ": " + rangeText(ranges[i]) + "\n";
+    for (const std::string& warning : source.read.warnings) out += "警告 (warning): " + shown(warning) + "\n";
     if (!web.given.empty()) {
         const std::string list = joined(web.given, " ");
-        out += "腹板有效宽厚比: 每个截面都按 --web-ratio " + list +
+        out += "腹板有效宽厚比: 每个截面都按 --web-ratio " + shown(list) +
                " 回答 (the web effective ratio is answered the same for every section)\n";
         if (web.mostAsked > static_cast<int>(web.given.size()))
             out += "腹板有效宽厚比: 计算提问" + common::toText(web.mostAsked) + "次，给出" +
                    common::toText(static_cast<int>(web.given.size())) + "个数值，其后的提问都按最后一个 " +
-                   shownName(web.given.back()) + " 回答 (the run asks " + common::toText(web.mostAsked) +
+                   shown(web.given.back()) + " 回答 (the run asks " + common::toText(web.mostAsked) +
                    " times: the last answer is repeated)\n";
     }
-    const bool manyTables = tables.size() > 1;
-    out += "最轻  截面  kg/m  利用率  结果  控制验算 (lightest, section, kg/m, utilisation, verdict, governing check)\n";
+    const bool manyTables = source.tables.size() > 1;
+    out += "最轻  截面  kg/m  利用率  强度  稳定  长细比  挠度  结果  控制验算 (lightest, section, kg/m, utilisation, "
+           "strength, stability, slenderness, deflection, verdict, governing check)\n";
     for (std::size_t i = 0; i < sel.rows.size(); ++i) {
         const SelectionRow& r = sel.rows[i];
-        out += static_cast<int>(i) == sel.lightest ? "*  " : "   ";
-        const SelectionCells cells = selectionCells(r);
-        out += r.size.designation;
-        if (manyTables) out += " [" + shownName(r.size.table) + "]";
-        out += "  " + cells.kgPerMetre;
-        // Where the table lists another mass than the gross area gives, both.
-        if (r.size.listedKgPerMetre && cells.listedKgPerMetre != cells.kgPerMetre)
-            out += "(表列" + cells.listedKgPerMetre + ")";
-        out += "  " + cells.utilisation + "  " + cells.verdict;
-        // The command line names the governing check by its id too, for scripts.
-        if (r.ran() && r.governing) out += "  " + r.governing->id + " " + cells.governing;
-        else if (!r.ran()) out += "  " + cells.governing;
-        out += "\n";
+        out += selectionRowText(r, static_cast<int>(i) == sel.lightest ? "*  " : "   ", manyTables ? r.size.table : "");
     }
     if (sel.lightest >= 0) {
         const SelectionRow& r = sel.rows[static_cast<std::size_t>(sel.lightest)];
-        out += "最轻的通过截面 (lightest passing section): " + r.size.designation + ", " +
+        out += "最轻的通过截面 (lightest passing section): " + shown(r.size.designation) + ", " +
                common::fixedText(*r.kgPerMetre, 2) + " kg/m\n";
     } else {
         out += "没有通过的截面 (no section passes)\n";
     }
+    if (sel.own) {
+        out += shown(sel.ownNote) + "\n";
+        out += selectionRowText(*sel.own, "   ", "设计本身的截面 (the design's own)");
+    }
     return out;
 }
 
-std::string selectionJson(const Selection& sel, const std::string& design, const std::vector<std::string>& tables,
+// A row of the selection as JSON: its `governing` is the check's id, as a single run's is; the
+// check itself is `governing_check`.
+std::string selectionRowJson(const SelectionRow& r, const std::string* table, bool lightest) {
+    std::string out = "{\"designation\": " + jsonString(r.size.designation) +
+                      ", \"table\": " + (table ? jsonString(shownName(*table)) : std::string("null"));
+    for (std::size_t d = 0; d < r.size.dims.size(); ++d) {
+        const auto mm = common::readFieldNumber(r.size.dims[d]);
+        out += ", " + jsonString(kInputFields[kSectionFields[d]].jsonKey) + ": " + (mm.ok() ? jsonNumber(mm.value) : "null");
+    }
+    out += ", \"kg_per_m\": " + (r.kgPerMetre ? jsonNumber(*r.kgPerMetre) : "null") +
+           ", \"listed_kg_per_m\": " + (r.size.listedKgPerMetre ? jsonNumber(*r.size.listedKgPerMetre) : "null") +
+           ", \"ran\": " + (r.ran() ? "true" : "false") + ", \"passes\": " + (r.passes() ? "true" : "false") +
+           ", \"lightest\": " + (lightest ? "true" : "false") +
+           ", \"governing\": " + (r.governing ? jsonString(r.governing->id) : "null") +
+           ", \"governing_check\": " + (r.governing ? checkJson(*r.governing) : "null") + ", \"families\": {";
+    for (std::size_t f = 0; f < kCheckFamilyCount; ++f) {
+        const DesignCheck* g = r.governingOf(kCheckFamilies[f]);
+        out += std::string(f ? ", " : "") + jsonString(familyKey(kCheckFamilies[f])) + ": " +
+               (g ? "{\"id\": " + jsonString(g->id) + ", \"utilisation\": " + jsonNumber(g->utilisation) + "}"
+                  : std::string("null"));
+    }
+    out += "}";
+    if (!r.ran()) out += ", \"stop\": " + jsonString(r.stop);
+    return out + "}";
+}
+
+std::string rangeJson(const std::string& table, const SizeRange& range) {
+    std::string out = "{\"file\": " + jsonString(shownName(table)) +
+                      ", \"sections\": " + jsonNumber(static_cast<double>(range.count));
+    for (std::size_t d = 0; d < 4; ++d)
+        out += ", " + jsonString(kInputFields[kSectionFields[d]].jsonKey) + ": [" + jsonNumber(range.leastMm[d]) + ", " +
+               jsonNumber(range.mostMm[d]) + "]";
+    return out + "}";
+}
+
+std::string selectionJson(const Selection& sel, const std::string& design, const SelectionSource& source,
                           const WebAnswers& web) {
+    const std::vector<std::string>& tables = source.tables;
     std::vector<std::string> shownTables;
     for (const std::string& t : tables) shownTables.push_back(shownName(t));
-    std::string out = "{\n  \"design\": " + jsonString(shownName(design)) + ",\n  \"sections_file\": " +
-                      jsonString(joined(tables, ", ")) + ",\n  \"sections_files\": " + stringList(shownTables) +
+    const std::vector<SizeRange> ranges = source.ranges();
+    std::string rangesJson = "[";
+    for (std::size_t i = 0; i < tables.size(); ++i) rangesJson += (i ? ", " : "") + rangeJson(tables[i], ranges[i]);
+    rangesJson += "]";
+    std::string out = "{\n  \"design\": " + jsonString(shownName(design)) +
+                      ",\n  \"code\": " + jsonString(designCode(source.form.code).jsonCode) +
+                      ",\n  \"sections_file\": " + jsonString(joined(tables, ", ")) +
+                      ",\n  \"sections_files\": " + stringList(shownTables) +
+                      ",\n  \"table_ranges\": " + rangesJson +
+                      ",\n  \"warnings\": " + stringList(source.read.warnings) +
                       ",\n  \"web_ratios\": " + stringList(web.given) +
                       ",\n  \"web_ratio_repeated\": " +
                       (web.mostAsked > static_cast<int>(web.given.size()) && !web.given.empty() ? "true" : "false") +
                       ",\n  \"rows\": [";
-    for (std::size_t i = 0; i < sel.rows.size(); ++i) {
-        const SelectionRow& r = sel.rows[i];
-        out += std::string(i ? ",\n" : "\n") + "    {\"designation\": " + jsonString(r.size.designation) +
-               ", \"table\": " + jsonString(shownName(r.size.table));
-        for (std::size_t d = 0; d < r.size.dims.size(); ++d)
-            out += ", " + jsonString(kInputFields[kSectionFields[d]].jsonKey) + ": " + jsonNumber(dimension(r.size.dims[d]));
-        out += ", \"kg_per_m\": " + (r.kgPerMetre ? jsonNumber(*r.kgPerMetre) : "null") +
-               ", \"listed_kg_per_m\": " + (r.size.listedKgPerMetre ? jsonNumber(*r.size.listedKgPerMetre) : "null") +
-               ", \"ran\": " + (r.ran() ? "true" : "false") + ", \"passes\": " + (r.passes() ? "true" : "false") +
-               ", \"lightest\": " + (static_cast<int>(i) == sel.lightest ? "true" : "false") +
-               ", \"governing\": " + (r.governing ? checkJson(*r.governing) : "null") + ", \"families\": {";
-        for (std::size_t f = 0; f < kCheckFamilyCount; ++f) {
-            const DesignCheck* g = r.governingOf(kCheckFamilies[f]);
-            out += std::string(f ? ", " : "") + jsonString(familyKey(kCheckFamilies[f])) + ": " +
-                   (g ? "{\"id\": " + jsonString(g->id) + ", \"utilisation\": " + jsonNumber(g->utilisation) + "}"
-                      : std::string("null"));
-        }
-        out += "}";
-        if (!r.ran()) out += ", \"stop\": " + jsonString(r.stop);
-        out += "}";
-    }
+    for (std::size_t i = 0; i < sel.rows.size(); ++i)
+        out += std::string(i ? ",\n" : "\n") + "    " +
+               selectionRowJson(sel.rows[i], &sel.rows[i].size.table, static_cast<int>(i) == sel.lightest);
     out += sel.rows.empty() ? "]" : "\n  ]";
     out += ",\n  \"lightest\": " +
            (sel.lightest >= 0 ? jsonString(sel.rows[static_cast<std::size_t>(sel.lightest)].size.designation)
-                              : std::string("null")) +
-           "\n}\n";
-    return out;
+                              : std::string("null"));
+    out += ",\n  \"design_section\": " + (sel.own ? selectionRowJson(*sel.own, nullptr, false) : std::string("null"));
+    out += ",\n  \"design_section_outside_range\": " + std::string(sel.own && sel.ownOutsideRange ? "true" : "false");
+    out += ",\n  \"design_section_note\": " + (sel.own ? jsonString(sel.ownNote) : std::string("null"));
+    return out + "\n}\n";
 }
 
 struct Options {
@@ -333,6 +404,7 @@ struct Options {
     bool json = false;
     bool select = false;
     std::string sections;
+    int sectionsGiven = 0;
     std::string writeIn;
     std::string pdfPath;
     bool verbose = false;
@@ -373,7 +445,8 @@ int select(const Options& o, const DesignFile& file, const FormInputs& form) {
         return usageError("--web-ratio 给出" + common::toText(static_cast<int>(o.answers.size())) + "个数值，但设计计算只提问" +
                           common::toText(web.mostAsked) + "次 (" + common::toText(static_cast<int>(o.answers.size())) +
                           " --web-ratio answers given, the run asks " + common::toText(web.mostAsked) + " times)");
-    if (!writeOut(o.json ? selectionJson(sel, o.path, tables, web) : selectionText(sel, o.path, tables, web)))
+    const SelectionSource source{form, tables, read};
+    if (!writeOut(o.json ? selectionJson(sel, o.path, source, web) : selectionText(sel, o.path, source, web)))
         return 2;
     if (o.writeIn.empty()) return 0;
     if (sel.lightest < 0) {
@@ -459,6 +532,8 @@ int run(int argc, char** argv) {
         } else if (is(arg, "--sections")) {
             if (!valueOf(i, arg, "--sections", o.sections) || o.sections.empty())
                 return usageError("--sections 后面缺少文件名 (--sections needs a file)");
+            // One table per run: a second would silently replace the first.
+            if (++o.sectionsGiven > 1) return usageError("--sections 只能给一次 (--sections may be given once)");
         } else if (is(arg, "--write-in")) {
             if (!valueOf(i, arg, "--write-in", o.writeIn) || o.writeIn.empty())
                 return usageError("--write-in 后面缺少文件名 (--write-in needs a file)");

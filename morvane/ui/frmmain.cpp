@@ -2,6 +2,7 @@
 
 #include "common/ui/application.h"
 #include "common/ui/boxes.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/twips.h"
 #include "morvane/files/design_file.h"
 #include "common/numtext.h"
@@ -87,10 +88,10 @@ frmmain::frmmain(Windows& windows) : QWidget(nullptr), windows_(windows) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setFont(common::ui::songti(10.5));
-    common::ui::fixWindowSize(this, kWindowWidth, 8355);
     buildControls();
     bindControls();
     connectHandlers();
+    common::ui::fitFixedLayout(this, kWindowWidth, 8355);
     common::ui::centreOnScreen(this);
 }
 

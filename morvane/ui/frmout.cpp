@@ -4,6 +4,7 @@
 #include "common/ui/boxes.h"
 #include "common/ui/form_binding.h"
 #include "common/twips.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/twips.h"
 #include "morvane/documents/rtf.h"
 #include "morvane/documents/save_target.h"
@@ -71,7 +72,7 @@ frmout::frmout(common::ui::Boxes& boxes, Dialogs& dialogs, QWidget* mainWindow, 
       pendingPicture_(std::move(sectionPicture)) {
     setObjectName(QStringLiteral("frmout"));
     setAttribute(Qt::WA_DeleteOnClose);
-    common::ui::fitWindowSize(this, kDesignedWidth, kDesignedHeight, mainWindow);
+    common::ui::fitLaidOut(this, common::ui::twipsSize(kDesignedWidth, kDesignedHeight), mainWindow, true);
 
     Toolbar1 = makeControl<QToolBar>(this, "Toolbar1", 0, 0, kDesignedWidth, kViewsTop);
     Cmdnew = makeControl<QPushButton>(this, "Cmdnew", 120, 60, 1095, 375, QStringLiteral("新建(&N)"));

@@ -1,6 +1,7 @@
 #include "morvane/ui/frmpicshow.h"
 
 #include "common/ui/form_binding.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/twips.h"
 #include "morvane/ui/section_picture.h"
 #include "morvane/ui/windows.h"
@@ -28,7 +29,6 @@ frmpicshow::frmpicshow(QWidget* mainWindow, SectionTexts mainTexts)
     setObjectName(QStringLiteral("frmpicshow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("檁条图例(单位:mm2)"));
-    common::ui::fixWindowSize(this, kClientWidth, kClientHeight);
 
     Label1 = makeControl<QLabel>(this, "Label1", 0, 180, 1335, 255, QStringLiteral("檁条高度h"));
     Text1 = makeControl<QLineEdit>(this, "Text1", 1440, 120, 855, 375);
@@ -51,6 +51,8 @@ frmpicshow::frmpicshow(QWidget* mainWindow, SectionTexts mainTexts)
     Picture1 = new SectionPicture(diagrams::kLargeWidth, diagrams::kLargeHeight, this);
     Picture1->setObjectName(QStringLiteral("Picture1"));
     common::ui::placeAt(Picture1, 2760, 120, diagrams::kLargeWidth, diagrams::kLargeHeight);
+
+    common::ui::fitFixedLayout(this, kClientWidth, kClientHeight, mainWindow);
 
     showForm();
     connect(Command1, &QPushButton::clicked, this, &frmpicshow::Command1_Click);

@@ -2,6 +2,7 @@
 
 #include "common/numtext.h"
 #include "common/ui/boxes.h"
+#include "common/ui/screen_fit.h"
 #include "morvane/ui/dialogs.h"
 
 #include <QComboBox>
@@ -61,10 +62,15 @@ frmselect::frmselect(FormInputs form, std::vector<std::string> webRatios, std::v
 
     Labnote = named(new QLabel(this), "Labnote");
     Labnote->setWordWrap(true);
+    // A long path in the note is no reason for a dialog wider than the screen; it is cut instead.
+    Labnote->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     Labnote->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     // The tables to choose from: all shipped ones at once, each alone, and any CSV file.
     Combotables = named(new QComboBox(this), "Combotables");
+    // Nor the path of a table opened: the list shows what room it has.
+    Combotables->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Combotables->setMinimumContentsLength(20);
     Labtables = named(new QLabel(QStringLiteral("截面表(&S):"), this), "Labtables");
     Labtables->setBuddy(Combotables);
     QStringList all;
@@ -119,7 +125,7 @@ frmselect::frmselect(FormInputs form, std::vector<std::string> webRatios, std::v
     layout->addWidget(Labtable);
     layout->addWidget(tableSections);
     layout->addLayout(buttons);
-    resize(1080, 480);
+    common::ui::fitLaidOut(this, QSize(1080, 480), parent, false);
 
     connect(cmdapply, &QPushButton::clicked, this, &frmselect::apply);
     connect(cmdcancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -144,14 +150,32 @@ bool frmselect::useTables(const std::vector<std::string>& paths) {
     selection_ = selectSection(form_, *read.sizes, webRatios_, true);
     tables_ = paths;
 
-    QString note = QStringLiteral("截面表: ");
-    for (std::size_t i = 0; i < paths.size(); ++i) note += (i ? QStringLiteral(", ") : QString()) + q(paths[i]);
+    // What the rows are judged by and drawn from, and what a table's author should look at.
+    QString note = QStringLiteral("设计规范: ") + q(codeLine(form_));
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        note += QStringLiteral("\n截面表: ") + q(paths[i]) + QStringLiteral(": ") +
+                q(rangeText(sizeRange(read.sizes->data() + from, read.counts[i])));
+        from += read.counts[i];
+    }
+    // A table of many repeats would push the rows off the screen: the first few, and all in the tip.
+    constexpr std::size_t kWarningsShown = 3;
+    QString warnings;
+    for (std::size_t i = 0; i < read.warnings.size(); ++i) {
+        const QString line = QStringLiteral("\n警告: ") + q(read.warnings[i]);
+        warnings += line;
+        if (i < kWarningsShown) note += line;
+    }
+    if (read.warnings.size() > kWarningsShown)
+        note += QStringLiteral("\n警告: 另有%1处重复 (见提示)").arg(read.warnings.size() - kWarningsShown);
+    Labnote->setToolTip(warnings.mid(1));
     if (!webRatios_.empty()) {
         note += QStringLiteral("\n腹板有效宽厚比: 每个截面都按 %1 回答").arg(q(webRatios_.back()));
         int asked = 0;
         for (const SelectionRow& r : selection_.rows) asked = std::max(asked, r.prompts);
         if (asked > 1) note += QStringLiteral("(每个截面的计算提问%1次)").arg(asked);
     }
+    if (selection_.own) note += QStringLiteral("\n") + q(selection_.ownNote);
     Labnote->setText(note);
     fillTable();
     return true;
@@ -160,9 +184,11 @@ bool frmselect::useTables(const std::vector<std::string>& paths) {
 void frmselect::fillTable() {
     tableSections->setSortingEnabled(false);
     tableSections->clearContents();
-    tableSections->setRowCount(static_cast<int>(selection_.rows.size()));
-    for (int r = 0; r < static_cast<int>(selection_.rows.size()); ++r) {
-        const SelectionRow& row = selection_.rows[static_cast<std::size_t>(r)];
+    const int rows = static_cast<int>(selection_.rows.size()) + (selection_.own ? 1 : 0);
+    tableSections->setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        const SelectionRow& row = *rowOf(r);
+        const bool own = r == static_cast<int>(selection_.rows.size());
         const bool lightest = r == selection_.lightest;
         const SelectionCells text = selectionCells(row);
         QString verdict = q(text.verdict);
@@ -192,7 +218,8 @@ void frmselect::fillTable() {
         }
         cells[colVerdict] = new Cell(verdict);
         cells[colGoverning] = new Cell(q(text.governing));
-        cells[colTable] = new Cell(q(row.size.table));
+        // The design's own section is of no table; it shows what the tables lack.
+        cells[colTable] = new Cell(own ? QStringLiteral("设计本身的截面") : q(row.size.table));
         for (int c = 0; c < columnCount; ++c) {
             if (lightest) {
                 QFont f = cells[c]->font();
@@ -226,9 +253,16 @@ int frmselect::tableRow(int selectionRow) const {
     return -1;
 }
 
+const SelectionRow* frmselect::rowOf(int selectionRow) const {
+    if (selectionRow < 0) return nullptr;
+    const auto r = static_cast<std::size_t>(selectionRow);
+    if (r < selection_.rows.size()) return &selection_.rows[r];
+    return r == selection_.rows.size() && selection_.own ? &*selection_.own : nullptr;
+}
+
 bool frmselect::currentRowRan() const {
-    const int r = selectionRow(tableSections->currentRow());
-    return r >= 0 && r < static_cast<int>(selection_.rows.size()) && selection_.rows[static_cast<std::size_t>(r)].ran();
+    const SelectionRow* row = rowOf(selectionRow(tableSections->currentRow()));
+    return row && row->ran();
 }
 
 void frmselect::updateApply() { cmdapply->setEnabled(currentRowRan()); }
@@ -263,9 +297,8 @@ void frmselect::tableChosen(int index) {
 
 void frmselect::apply() {
     if (applied_ || !currentRowRan()) return;
-    const int r = selectionRow(tableSections->currentRow());
     applied_ = true;
-    const SectionSize size = selection_.rows[static_cast<std::size_t>(r)].size;
+    const SectionSize size = rowOf(selectionRow(tableSections->currentRow()))->size;
     accept();
     emit sizeChosen(size);
 }

@@ -1,7 +1,8 @@
 // The section-selection dialog of the main window: the design run once per size of the section
 // tables, lightest first, with each size's dimensions, masses and the utilisation of every family
 // of checks, the governing one marked; the lightest passing size is marked and chosen to start
-// with. The tables are the shipped ones or any CSV opened from the dialog. Choosing a row whose
+// with. The note above names the design code, each table with its range of sizes, the sizes a
+// table lists twice, and, when no size passes, what the design's own section tells. The tables are the shipped ones or any CSV opened from the dialog. Choosing a row whose
 // run gave a report hands its size back; the main window enters it as if typed.
 #pragma once
 
@@ -44,6 +45,9 @@ public:
     // The row of the selection a row of the table shows (the table may be sorted otherwise).
     int selectionRow(int tableRow) const;
     int tableRow(int selectionRow) const;
+    // The run a selection row stands for: one past the table's rows is the design's own section,
+    // shown when the selection explains itself by it (Selection::own); null for no row.
+    const SelectionRow* rowOf(int selectionRow) const;
 
     // The table's columns.
     enum Column {

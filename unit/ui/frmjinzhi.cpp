@@ -2,6 +2,7 @@
 #include "unit/ui/result_field.h"
 
 #include "common/ui/form_binding.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/twips.h"
 #include "unit/ui/frames.h"
 
@@ -45,7 +46,6 @@ frmJinzhi::frmJinzhi(QWidget* parent)
     setObjectName("frmJinzhi");
     setAttribute(Qt::WA_DeleteOnClose);  // the close box unloads; cmdClose only hides
     setWindowTitle(QStringLiteral("进制转换"));
-    common::ui::fixWindowSize(this, 5175, 3255);
 
     auto* fraInput = makeControl<QGroupBox>(this, "fraInput", 120, 120, 2415, 2535, QStringLiteral("输入区"));
     txtInput = makeControl<QLineEdit>(fraInput, "txtInput", 240, 480, 1935, 270);
@@ -79,6 +79,7 @@ frmJinzhi::frmJinzhi(QWidget* parent)
     binding_.texts({{txtInput, &form_.txtInput}, {txtOutput, &form_.txtOutput}});
     for (int i = 0; i < 4; ++i) binding_.checks({{optInput[i], &form_.optInput[i]}, {optOutput[i], &form_.optOutput[i]}});
     binding_.alsoShow([this] { cap_->setLimit(form_.inputMaxLength); });
+    common::ui::fitFixedLayout(this, 5175, 3255, parent);
     // The options the record starts with; loading converts nothing.
     binding_.push();
 }

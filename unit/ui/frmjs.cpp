@@ -2,6 +2,7 @@
 #include "unit/ui/result_field.h"
 
 #include "common/ui/form_binding.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/twips.h"
 
 #include <QItemSelectionModel>
@@ -49,7 +50,6 @@ frmJS::frmJS(const Converter& converter, QWidget* parent)
     setObjectName("frmJS");
     setAttribute(Qt::WA_DeleteOnClose);  // the close box unloads; cmdExit only hides
     setWindowTitle(QString::fromStdString(form_.caption));
-    common::ui::fixWindowSize(this, 5055, 3975);
 
     auto* label10 = makeControl<QLabel>(this, "Label10", 240, 360, 1335, 255, QStringLiteral("请输入数值："));
     txtInput = makeControl<QLineEdit>(this, "txtInput", 120, 720, 2175, 270);
@@ -82,6 +82,7 @@ frmJS::frmJS(const Converter& converter, QWidget* parent)
         form_.lstOutput = position(lstOutput);
     });
     binding_.alsoShow([this] { showCaptionAndLists(); });
+    common::ui::fitFixedLayout(this, 5055, 3975, parent);
 }
 
 void frmJS::quantityChosen(const QString& caption, std::vector<std::string> texts) {

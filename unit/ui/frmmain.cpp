@@ -1,6 +1,7 @@
 #include "unit/ui/frmmain.h"
 
 #include "common/ui/form_binding.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/twips.h"
 #include "unit/modmain.h"
 #include "unit/ui/frames.h"
@@ -81,13 +82,6 @@ QPixmap rulerPicture(QSize size) {
     return pm;
 }
 
-// Where a window opened from the main one first stands: centred on the screen.
-QPoint centredOnScreen(const QWidget* window) {
-    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    if (!screen) return window->pos();
-    return screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2);
-}
-
 }  // namespace
 
 frmMain::frmMain(common::ui::Boxes& boxes, const QString& programDir, QWidget* parent)
@@ -98,7 +92,6 @@ frmMain::frmMain(common::ui::Boxes& boxes, const QString& programDir, QWidget* p
       form_(QDir(programDir_).filePath(QString::fromLatin1(kSettingsFileName)).toStdString()) {
     setObjectName("frmMain");
     setWindowTitle(QStringLiteral("科学Sorvind"));
-    common::ui::fixWindowSize(this, kWidthTwips, 5655);
 
     auto* image1 = makeControl<QLabel>(this, "Image1", 360, 140, 945, 405);
     image1->setPixmap(rulerPicture(common::ui::twipsSize(945, 405)));
@@ -135,7 +128,9 @@ frmMain::frmMain(common::ui::Boxes& boxes, const QString& programDir, QWidget* p
 
     binding_.checks({{optSta, &form_.optSta}, {optSci, &form_.optSci}});
     binding_.alsoShow([this] {
-        setFixedSize(common::ui::twipsSize(kWidthTwips, windowHeightTwips(form_.mode) - kFrameTwips));
+        // The standard mode's window is the top of the scientific one: its client ends above the
+        // quantities it does not offer.
+        common::ui::fitFixedLayout(this, kWidthTwips, windowHeightTwips(form_.mode) - kFrameTwips);
         for (int i = 0; i < 32; ++i) cmdUnit[i]->setEnabled(form_.quantityEnabled(i));
     });
     form_.Form_Load();
@@ -150,13 +145,13 @@ void frmMain::cmdUnit_Click(int index) {
     const auto texts = form_.cmdUnit_Click(index);
     if (!texts) return;
     if (!frmJS_) frmJS_ = new frmJS(form_.converter, this);
-    common::ui::showPlaced(frmJS_, [this] { return centredOnScreen(frmJS_); });
+    common::ui::showPlaced(frmJS_, [this] { return common::ui::centredOnScreen(frmJS_); });
     frmJS_->quantityChosen(cmdUnit[index]->text(), *texts);
 }
 
 void frmMain::cmdSys_Click() {
     if (!frmJinzhi_) frmJinzhi_ = new frmJinzhi(this);
-    common::ui::showPlaced(frmJinzhi_, [this] { return centredOnScreen(frmJinzhi_); });
+    common::ui::showPlaced(frmJinzhi_, [this] { return common::ui::centredOnScreen(frmJinzhi_); });
 }
 
 void frmMain::cmdHelp_Click() {

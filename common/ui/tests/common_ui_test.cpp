@@ -2,9 +2,13 @@
 #include "common/ui/boxes.h"
 #include "common/ui/form_binding.h"
 #include "common/ui/tests/recording_boxes.h"
+#include "common/ui/tests/screen_fit_check.h"
 #include "common/ui/twips.h"
 
 #include <QFontDatabase>
+#include <QGroupBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFontInfo>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +22,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <vector>
 
 using namespace common::ui;
 
@@ -31,6 +36,56 @@ private slots:
         auto* edit = makeControl<QLineEdit>(&parent, "text4", 1500, 300, 1215, 285);
         QCOMPARE(edit->objectName(), QString("text4"));
         QCOMPARE(edit->geometry(), QRect(100, 20, 81, 19));
+    }
+
+    // A layout larger than the screen (the test screen is 800 x 600): every control, in a frame or
+    // not, moves into the scrolled client area at its place, the tab order set before stays, and
+    // the window is no larger than the screen.
+    void aFixedLayoutLargerThanTheScreenScrolls() {
+        QWidget window;
+        window.setObjectName(QStringLiteral("big"));
+        auto* frame = makeControl<QGroupBox>(&window, "frame", 9000, 9000, 6000, 4500, QStringLiteral("框"));
+        std::vector<QLineEdit*> edits;
+        for (int i = 0; i < 9; ++i) {
+            QWidget* parent = i == 4 ? static_cast<QWidget*>(frame) : &window;
+            const int at = i == 4 ? 600 : 300 + 2400 * i;
+            edits.push_back(makeControl<QLineEdit>(parent, (QByteArray("e") + QByteArray::number(i)).constData(), at, at, 1200, 300));
+        }
+        // Backwards, against the order they were made in.
+        for (int i = 8; i > 0; --i) QWidget::setTabOrder(edits[std::size_t(i)], edits[std::size_t(i - 1)]);
+        fitFixedLayout(&window, 22500, 21000);  // 1500 x 1400 px
+
+        QWidget* client = fitClient(&window);
+        QVERIFY(client);
+        QCOMPARE(client->size(), QSize(1500, 1400));
+        QCOMPARE(frame->parentWidget(), client);
+        for (int i = 0; i < 9; ++i) {
+            QCOMPARE(edits[std::size_t(i)]->parentWidget(), i == 4 ? static_cast<QWidget*>(frame) : client);
+            const int at = pixels(i == 4 ? 600 : 300 + 2400 * i);
+            QCOMPARE(edits[std::size_t(i)]->pos(), QPoint(at, at));
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        checkFitsTheScreen(&window);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(window.width() < 1500 && window.height() < 1400);
+        edits[8]->setFocus();
+        for (int i = 7; i >= 0; --i) {
+            QTest::keyClick(window.focusWidget(), Qt::Key_Tab);
+            QCOMPARE(window.focusWidget(), edits[std::size_t(i)]);
+        }
+    }
+
+    // A layout that fits keeps its size and shows no scroll bar.
+    void aFixedLayoutThatFitsIsItsOwnSize() {
+        QWidget window;
+        makeControl<QLineEdit>(&window, "e", 300, 300, 1200, 300);
+        fitFixedLayout(&window, 6000, 4500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.size(), QSize(400, 300));
+        QVERIFY(!fitArea(&window)->horizontalScrollBar()->isVisible());
+        QVERIFY(!fitArea(&window)->verticalScrollBar()->isVisible());
     }
 
     void controlNameIsTheAccessibleDescription() {

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace morvane {
 namespace {
@@ -107,11 +108,18 @@ TEST(SectionTable, an_optional_column_holds_the_listed_mass_per_metre) {
     EXPECT_EQ((*o.sizes)[1].table, "own.csv");
     // Without the column, none is listed; a five-column table reads as before.
     EXPECT_FALSE((*parseSectionTable("designation,h,b,a,t\nC,140,50,20,2.0\n").sizes)[0].listedKgPerMetre);
-    for (const char* bad : {"C,140,50,20,2.0,abc", "C,140,50,20,2.0,0", "C,140,50,20,2.0,-4", "C,140,50,20,2.0"}) {
+    for (const char* bad : {"C,140,50,20,2.0,abc", "C,140,50,20,2.0,0", "C,140,50,20,2.0,-4", "C,140,50,20,2.0",
+                            "C,140,50,20,2.0,1e308", "C,140,50,20,2.0,1000.01", "C,140,50,20,2.0,1e400"}) {
         const auto refused = parseSectionTable(std::string("designation,h,b,a,t,listed_kg_per_m\n") + bad + "\n");
         EXPECT_FALSE(refused.sizes) << bad;
         EXPECT_NE(refused.message.find("第2行"), std::string::npos) << bad << " -> " << refused.message;
+        // A mass no section can weigh (1e308 would print as 309 digits) is refused as no mass is.
+        if (std::string(bad) != "C,140,50,20,2.0") {
+            EXPECT_NE(refused.message.find("不大于1000kg/m"), std::string::npos) << bad << " -> " << refused.message;
+        }
     }
+    // The bound itself is a mass a table may list.
+    EXPECT_TRUE(parseSectionTable("designation,h,b,a,t,listed_kg_per_m\nC,140,50,20,2.0,1000\n").sizes);
 }
 
 TEST(SectionTable, several_tables_read_as_one_list_each_size_naming_its_table) {
@@ -129,6 +137,32 @@ TEST(SectionTable, several_tables_read_as_one_list_each_size_naming_its_table) {
     const auto refused = readSectionTables({first, second});
     EXPECT_FALSE(refused.sizes);
     EXPECT_NE(refused.message.find(second), std::string::npos) << refused.message;
+    std::filesystem::remove(first);
+    std::filesystem::remove(second);
+}
+
+// A size listed twice is kept (the table is still usable) and warned of, naming both lines: the
+// same dimensions read as numbers, or the same designation; across tables each line names its table.
+TEST(SectionTable, a_size_listed_twice_is_kept_and_warned_of) {
+    const auto o = parseSectionTable("designation,h,b,a,t\nA,160,60,20,2.5\nB,160,60,20,2.50\nA,200,70,20,3\nC,200,70,20,2.5\n");
+    ASSERT_TRUE(o.sizes) << o.message;
+    EXPECT_EQ(o.sizes->size(), 4u);
+    EXPECT_EQ(o.warnings, (std::vector<std::string>{
+                              "截面表第3行 B: 与第2行的尺寸相同 (the same size as line 2)",
+                              "截面表第4行 A: 与第2行的名称相同 (the same designation as line 2)",
+                          }));
+    EXPECT_TRUE(parseSectionTable("designation,h,b,a,t\nA,160,60,20,2.5\nB,160,60,20,2.2\n").warnings.empty());
+
+    const auto dir = std::filesystem::temp_directory_path();
+    const std::string first = (dir / "section-table-a.csv").string();
+    const std::string second = (dir / "section-table-b.csv").string();
+    std::ofstream(first, std::ios::binary) << "designation,h,b,a,t\nA,160,60,20,2.5\n";
+    std::ofstream(second, std::ios::binary) << "designation,h,b,a,t\n\nX,160,60,20,2.5\n";
+    const auto both = readSectionTables({first, second});
+    ASSERT_TRUE(both.sizes) << both.message;
+    EXPECT_EQ(both.counts, (std::vector<std::size_t>{1, 1}));
+    EXPECT_EQ(both.warnings, (std::vector<std::string>{"截面表 section-table-b.csv 第3行 X: 与 section-table-a.csv 第2行的尺寸相同 "
+                                                       "(the same size as section-table-a.csv line 2)"}));
     std::filesystem::remove(first);
     std::filesystem::remove(second);
 }

@@ -242,6 +242,47 @@ INSTANTIATE_TEST_SUITE_P(Examples, JsonOfGbt50018Example,
                              return n;
                          });
 
+QStringList sortedKeys(const QJsonObject& o) {
+    QStringList keys = o.keys();
+    keys.sort();
+    return keys;
+}
+
+// The selection's JSON has the members the README lists, no more and no fewer; a row's `governing`
+// is a check's id, as a single run's is, and the check itself is `governing_check`.
+TEST(SelectionJson, has_the_documented_members_and_governing_is_an_id_as_in_a_single_run) {
+    const Outcome select = run("--select --json " + example("warehouse-cecs.in"));
+    ASSERT_EQ(select.status, 0);
+    const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(select.out)).object();
+    QStringList documented{"design", "code", "sections_file", "sections_files", "table_ranges", "warnings",
+                           "web_ratios", "web_ratio_repeated", "rows", "lightest", "design_section",
+                           "design_section_outside_range", "design_section_note"};
+    documented.sort();
+    EXPECT_EQ(sortedKeys(root), documented);
+    QStringList rowKeys{"designation", "table", "h", "b", "a", "t", "kg_per_m", "listed_kg_per_m", "ran", "passes",
+                        "lightest", "governing", "governing_check", "families"};
+    rowKeys.sort();
+    const QJsonArray rows = root["rows"].toArray();
+    ASSERT_EQ(rows.size(), 17);
+    QJsonObject lightest;
+    for (const QJsonValue& v : rows) {
+        const QJsonObject row = v.toObject();
+        EXPECT_EQ(sortedKeys(row), rowKeys);
+        ASSERT_TRUE(row["governing"].isString());
+        EXPECT_EQ(row["governing"], row["governing_check"].toObject()["id"]);
+        if (row["lightest"].toBool()) lightest = row;
+    }
+    // The design's own section is the lightest that passes: the same governing check as its own run.
+    ASSERT_EQ(lightest["designation"].toString(), QStringLiteral("C220×75×20×2.5"));
+    const Outcome single = run("--json " + example("warehouse-cecs.in"));
+    ASSERT_EQ(single.status, 0);
+    const QJsonObject alone = QJsonDocument::fromJson(QByteArray::fromStdString(single.out)).object();
+    ASSERT_TRUE(alone["governing"].isString());
+    EXPECT_EQ(lightest["governing"], alone["governing"]);
+    EXPECT_TRUE(root["design_section"].isNull());
+    EXPECT_EQ(root["code"].toString(), alone["inputs"].toObject()["code"].toString());
+}
+
 TEST(JsonStop, a_run_that_stops_gives_exit_2_and_its_message_as_json) {
     const std::string path = ::testing::TempDir() + "zero-thickness.in";
     if (FILE* f = std::fopen(path.c_str(), "wb")) {

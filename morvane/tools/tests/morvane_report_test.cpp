@@ -519,7 +519,7 @@ TEST_F(MorvaneSelect, the_default_design_passes_with_no_shipped_size_but_with_a_
 
     Outcome json = run("--select --json --sections " + table + " " + example("default.in"));
     ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_NE(json.out.find("\"lightest\": \"C300×100×25×4\"\n}"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"lightest\": \"C300×100×25×4\",\n"), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("{\"designation\": \"C300×100×25×4\", \"table\": \"own.csv\", \"h\": 300, \"b\": 100, "
                             "\"a\": 25, \"t\": 4, \"kg_per_m\": 16.2"),
               std::string::npos)
@@ -542,10 +542,105 @@ TEST_F(MorvaneSelect, a_uniformly_compressed_flange_over_fy_fails_everywhere) {
     const std::string table = write("one.csv", "designation,h,b,a,t\nC300×40×15×3.0,300,40,15,3.0\n");
     Outcome select = run("--select --web-ratio 150 --sections " + table + " " + design);
     ASSERT_EQ(select.status, 0) << select.err;
-    EXPECT_NE(select.out.find("C300×40×15×3.0  9.07  1.010  不通过  strength_top_flange_1 上翼缘强度(组合1)"),
+    // The governing utilisation, then each family's: strength, stability, slenderness, deflection.
+    EXPECT_NE(select.out.find("C300×40×15×3.0  9.07  1.010  1.010  0.563  0.979  0.949  不通过  strength_top_flange_1 上翼缘强度(组合1)"),
               std::string::npos)
         << select.out;
     EXPECT_NE(select.out.find("没有通过的截面"), std::string::npos) << select.out;
+    // The design's own section is that size: the table tells nothing more.
+    EXPECT_EQ(select.out.find("设计本身的截面"), std::string::npos) << select.out;
+}
+
+// A selection names what it ran under: the code, each table with its range of sizes, the sizes a
+// table lists twice (kept, and ranked twice), and the utilisation of each family of checks.
+TEST_F(MorvaneSelect, names_the_code_each_table_with_its_range_and_the_sizes_listed_twice) {
+    const std::string path = (dir / "twice.csv").string();
+    const std::string table = write("twice.csv", "designation,h,b,a,t\nA,300,100,25,4\nB,300,100,25,4.0\nA,350,120,30,4\n");
+    Outcome o = run("--select --sections " + table + " " + example("default.in"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    for (const std::string& line : {
+             std::string("设计规范 (design code): 门式钢架轻型房屋钢结构技术规程CECS102:98\n"),
+             "截面表 (section table): " + path + ": 3个截面, h 300~350, b 100~120, a 25~30, t 4 mm (3 sections)\n",
+             std::string("警告 (warning): 截面表第3行 B: 与第2行的尺寸相同 (the same size as line 2)\n"),
+             std::string("警告 (warning): 截面表第4行 A: 与第2行的名称相同 (the same designation as line 2)\n"),
+             std::string("最轻  截面  kg/m  利用率  强度  稳定  长细比  挠度  结果  控制验算 ("),
+         })
+        EXPECT_NE(o.out.find(line), std::string::npos) << line << "\n" << o.out;
+    EXPECT_EQ(std::count(o.out.begin(), o.out.end(), '\n'), 10) << o.out;  // 3 rows, all there
+
+    Outcome json = run("--select --json --sections " + table + " " + example("default.in"));
+    ASSERT_EQ(json.status, 0) << json.err;
+    for (const std::string& member : {
+             std::string("\"code\": \"CECS102:98\""),
+             "\"table_ranges\": [{\"file\": \"" + path + "\", \"sections\": 3, \"h\": [300, 350], \"b\": [100, 120], "
+             "\"a\": [25, 30], \"t\": [4, 4]}]",
+             std::string("\"warnings\": [\"截面表第3行 B: 与第2行的尺寸相同 (the same size as line 2)\", "
+                         "\"截面表第4行 A: 与第2行的名称相同 (the same designation as line 2)\"]"),
+         })
+        EXPECT_NE(json.out.find(member), std::string::npos) << member << "\n" << json.out;
+}
+
+// Where no size of the table passes, the design's own section says why: it passes (the table lacks
+// a size like it) or lies outside the table's range (a larger one may be needed). Within the range
+// and failing, it says nothing and is not shown.
+TEST_F(MorvaneSelect, when_no_size_passes_the_designs_own_section_shows_why) {
+    struct Case {
+        const char* name;
+        std::string table;  // empty: the shipped one
+        const char* design;
+        const char* note;
+        const char* ownRow;
+        bool outside;
+    };
+    const Case cases[] = {
+        {"passes_inside", write("thin.csv", "designation,h,b,a,t\nA,240,80,20,1.8\nB,200,60,20,3.0\n"), "warehouse-cecs.in",
+         "截面表中没有通过的截面；设计本身的截面C220×75×20×2.5通过 (no size of the table passes; the design's own "
+         "section C220×75×20×2.5 passes)\n",
+         "   C220×75×20×2.5 [设计本身的截面 (the design's own)]  7.64  0.898  0.877  0.898  0.513  0.496  通过  stability_1 ",
+         false},
+        {"passes_outside", write("small.csv", "designation,h,b,a,t\nA,140,50,20,2.0\nB,160,60,20,2.0\n"), "warehouse-cecs.in",
+         "设计本身的截面C220×75×20×2.5通过，在截面表的尺寸范围之外: h=220 (表中140~160), b=75 (表中50~60), t=2.5 (表中2.0) (",
+         "   C220×75×20×2.5 [设计本身的截面 (the design's own)]  7.64  0.898  ", true},
+        {"fails_outside", "", "default.in",
+         "设计本身的截面C250×75×20×2.5在截面表的尺寸范围之外: h=250 (表中140~220)，也不通过 (",
+         "   C250×75×20×2.5 [设计本身的截面 (the design's own)]  8.23  3.383  ", true},
+    };
+    for (const Case& c : cases) {
+        const std::string sections = c.table.empty() ? "" : "--sections " + c.table + " ";
+        Outcome o = run("--select " + sections + example(c.design));
+        ASSERT_EQ(o.status, 0) << c.name << o.err;
+        EXPECT_NE(o.out.find("没有通过的截面 (no section passes)\n"), std::string::npos) << c.name << o.out;
+        EXPECT_NE(o.out.find(c.note), std::string::npos) << c.name << "\n" << o.out;
+        EXPECT_NE(o.out.find(c.ownRow), std::string::npos) << c.name << "\n" << o.out;
+
+        Outcome json = run("--select --json " + sections + example(c.design));
+        ASSERT_EQ(json.status, 0) << c.name << json.err;
+        EXPECT_NE(json.out.find("\"lightest\": null,\n  \"design_section\": {\"designation\": \"C2"), std::string::npos)
+            << c.name << json.out;
+        EXPECT_NE(json.out.find(std::string("\"design_section_outside_range\": ") + (c.outside ? "true" : "false")),
+                  std::string::npos)
+            << c.name;
+    }
+}
+
+// A name from a table or a file reaches the terminal as text: an escape sequence is shown, not
+// obeyed, and a quoted line break does not split its row. JSON escapes them by its own rules.
+TEST_F(MorvaneSelect, names_with_control_characters_are_shown_escaped) {
+    const std::string table = write("ctl\x1b[2J.csv", "designation,h,b,a,t\n\x1b]0;owned\x07" "C1,220,75,20,2.5\n"
+                                                      "\"C2\nsplit\",200,70,20,2.0\n");
+    Outcome o = run("--select --sections " + table + " " + example("warehouse-cecs.in"));
+    ASSERT_EQ(o.status, 0) << o.err;
+    for (char c : o.out) EXPECT_TRUE(static_cast<unsigned char>(c) >= 0x20 || c == '\n') << int(c);
+    EXPECT_NE(o.out.find("ctl\\x1b[2J.csv"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("*  \\x1b]0;owned\\x07C1  7.64  "), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("\n   C2\\x0asplit  5.71  "), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("最轻的通过截面 (lightest passing section): \\x1b]0;owned\\x07C1, 7.64 kg/m\n"), std::string::npos);
+
+    Outcome json = run("--select --json --sections " + table + " " + example("warehouse-cecs.in"));
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_EQ(json.out.find('\x1b'), std::string::npos);
+    EXPECT_NE(json.out.find("\"designation\": \"\\u001b]0;owned\\u0007C1\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"designation\": \"C2\\nsplit\""), std::string::npos) << json.out;
 }
 
 // File names are bytes: a design and a table named in GBK still give UTF-8 output, text and JSON.
@@ -580,6 +675,8 @@ TEST_F(MorvaneSelect, refusals_give_a_clear_message_exit_2_and_run_nothing) {
         {"gbj_without_answers", "--select " + example("workshop-gbj.in"), "--web-ratio"},
         {"sections_without_select", "--sections x.csv " + example("default.in"), "--select"},
         {"write_in_without_select", "--write-in x.in " + example("default.in"), "--select"},
+        // A second table would silently replace the first.
+        {"sections_twice", "--select --sections a.csv --sections=b.csv " + example("default.in"), "--sections 只能给一次"},
         {"unreadable_design", "--select " + quote((dir / "none.in").string()), "无法读取设计文件"},
     };
     for (const Case& c : cases) {
@@ -627,7 +724,7 @@ TEST_F(MorvaneSelect, a_gbt50018_design_selects_with_no_answers_and_keeps_its_co
 
     Outcome json = run("--select --json " + example("warehouse-gbt50018.in"));
     ASSERT_EQ(json.status, 0) << json.err;
-    EXPECT_NE(json.out.find("\"lightest\": \"" + lightest + "\"\n}"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"lightest\": \"" + lightest + "\",\n"), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"unit\": \"MPa\", \"utilisation\": "), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"family\": \"stability\""), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"clause\": \"9.2.1-2\", \"phi_bx\": "), std::string::npos) << json.out;

@@ -5,6 +5,7 @@
 #include "common/ui/application.h"
 #include "common/ui/tests/program_icon.h"
 #include "common/ui/tests/recording_boxes.h"
+#include "common/ui/tests/screen_fit_check.h"
 #include "morvane/ui/tests/recording_dialogs.h"
 #include "morvane/ui/frmmain.h"
 #include "morvane/ui/frmout.h"
@@ -204,6 +205,30 @@ private slots:
     void showsTheProgramsIcon() {
         common::ui::verifyProgramIcon(*main, QStringLiteral("morvane"));
         QCOMPARE(loadResultWindow()->windowIcon().cacheKey(), main->windowIcon().cacheKey());
+    }
+
+    // On every screen ctest gives it (suite_screen_tests): each of the four windows whole on the
+    // screen, every control in reach of the keyboard and scrolled into view as it takes the focus.
+    void everyWindowFitsTheScreen() {
+        typeWarehouseDesign();
+        common::ui::checkFitsTheScreen(main);
+        if (QTest::currentTestFailed()) return;
+        QWidget* drawing = &windows->showDrawing();
+        common::ui::checkFitsTheScreen(drawing);
+        if (QTest::currentTestFailed()) return;
+        main->cmdshow->click();
+        QVERIFY(windows->result());
+        common::ui::checkFitsTheScreen(windows->result());
+        if (QTest::currentTestFailed()) return;
+        main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(main));
+        main->actselect->trigger();
+        frmselect* dialog = control<frmselect>("frmselect");
+        QVERIFY(dialog && dialog->isVisible());
+        common::ui::checkFitsTheScreen(dialog);
+        if (QTest::currentTestFailed()) return;
+        QVERIFY(common::ui::inView(dialog->cmdapply));
+        QVERIFY(common::ui::inView(dialog->cmdcancel));
     }
 
     // ---- the lightest section from the table ----
@@ -417,6 +442,47 @@ private slots:
         QCOMPARE(boxes->shown.size(), std::size_t(1));
     }
 
+    // The note names the code and the table with its range; where no size passes, the design's own
+    // section is a row of its own and the note says why; a table's repeated sizes are warned of.
+    void sectionSelectionExplainsItself() {
+        chooseLists(0, 0, 0);  // the default design: C250×75×20×2.5, beyond the shipped table's h
+        main->actselect->trigger();
+        frmselect* dialog = control<frmselect>("frmselect");
+        QVERIFY(dialog);
+        const QString note = dialog->Labnote->text();
+        QVERIFY2(note.startsWith(QStringLiteral("设计规范: 门式钢架轻型房屋钢结构技术规程CECS102:98\n截面表: ")), qPrintable(note));
+        QVERIFY2(note.contains(QStringLiteral("lipped-channels.csv: 17个截面, h 140~220, b 50~75, a 20, t 2.0~3.0 mm")), qPrintable(note));
+        QCOMPARE(dialog->selection().lightest, -1);
+        QVERIFY(dialog->selection().own);
+        QVERIFY2(note.contains(QStringLiteral("设计本身的截面C250×75×20×2.5在截面表的尺寸范围之外: h=250 (表中140~220)")), qPrintable(note));
+        QTableWidget* table = dialog->tableSections;
+        QCOMPARE(table->rowCount(), static_cast<int>(dialog->selection().rows.size()) + 1);
+        int own = -1;
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, frmselect::colTable)->text() == QStringLiteral("设计本身的截面")) own = r;
+        QVERIFY(own >= 0);
+        QCOMPARE(table->item(own, frmselect::colDesignation)->text(), QStringLiteral("C250×75×20×2.5"));
+        QCOMPARE(dialog->rowOf(dialog->selectionRow(own)), &*dialog->selection().own);
+        QVERIFY(table->item(own, frmselect::colStability)->text().endsWith(
+            QString::fromStdString(morvane::selectionCells(*dialog->selection().own).familyUtilisation[1])));
+
+        const QString twice = path("twice.csv");
+        {
+            QFile f(twice);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("designation,h,b,a,t\nA,220,75,20,2.5\nB,220,75,20,2.50\n");
+        }
+        dialogs->openAnswers = {twice};
+        const int openAnother = dialog->Combotables->count() - 1;
+        dialog->Combotables->setCurrentIndex(openAnother);
+        emit dialog->Combotables->activated(openAnother);
+        QVERIFY2(dialog->Labnote->text().contains(QStringLiteral("警告: 截面表第3行 B: 与第2行的尺寸相同")),
+                 qPrintable(dialog->Labnote->text()));
+        // Both rows are kept (and fail), and the design's own section, still beyond them, with them.
+        QCOMPARE(table->rowCount(), 3);
+        QVERIFY(dialog->selection().own);
+    }
+
     void sectionSelectionCancelledChangesNothing() {
         typeWarehouseDesign();
         main->actselect->trigger();
@@ -491,13 +557,20 @@ private slots:
         QFETCH(QRect, pixels);
         QWidget* w = main->findChild<QWidget*>(name);
         QVERIFY(w);
-        QCOMPARE(w->parentWidget()->objectName(), parent);
+        // The window's own controls stand in its client area, which scrolls on a small screen.
+        const QWidget* in = parent == QStringLiteral("frmmain") ? common::ui::fitClient(main) : main->findChild<QWidget*>(parent);
+        QVERIFY(in);
+        QCOMPARE(w->parentWidget(), in);
         QCOMPARE(w->geometry(), pixels);
     }
 
     void mainWindowDefaults() {
         QCOMPARE(main->windowTitle(), QStringLiteral("Morvane"));
-        QCOMPARE(main->size(), QSize(950, 557));  // 14250 x 8355 twips: the code frame reaches out for the third code
+        // 14250 x 8355 twips: the code frame reaches out for the third code. The window is no larger
+        // than the screen leaves it (the test screen is 800 x 600); its client area scrolls.
+        QCOMPARE(common::ui::fitClient(main)->size(), QSize(950, 557));
+        const QSize frame = main->frameGeometry().size() - main->size();
+        QCOMPARE(main->size(), QSize(950, 557).boundedTo(main->screen()->availableGeometry().size() - frame));
         QCOMPARE(main->minimumSize(), main->maximumSize());
         QVERIFY(!(main->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(main->windowFlags() & Qt::WindowMaximizeButtonHint));

@@ -1,5 +1,6 @@
 #include "site/cotterm/ui/cotterm_window.h"
 
+#include "common/ui/screen_fit.h"
 #include "common/ui/twips.h"
 
 #include <QGroupBox>
@@ -39,7 +40,8 @@ CottermWindow::CottermWindow(common::ui::Boxes& boxes, QWidget* parent) : QWidge
     setTabOrder(Text[2], Text[3]);
     setTabOrder(Text[3], Command1);
     setTabOrder(Command1, Command2);
-    common::ui::fixWindowSize(this, 8160, 2520);
+    common::ui::fitFixedLayout(this, 8160, 2520);
+    common::ui::centreOnScreen(this);
     binding_.push();
 }
 

@@ -1,7 +1,6 @@
 #include "site/cotterm/ui/cotterm_window.h"
 
 #include "common/ui/application.h"
-#include "common/ui/twips.h"
 
 #include <QApplication>
 
@@ -18,7 +17,6 @@ int main(int argc, char** argv) {
     return common::ui::runWindowProgram(argc, argv, kCotterm, [](QApplication& app, const QStringList&) {
         common::ui::DialogBoxes boxes;
         cotterm::ui::CottermWindow window(boxes);
-        common::ui::centreOnScreen(&window);
         window.show();
         return app.exec();
     });

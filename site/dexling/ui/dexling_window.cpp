@@ -1,6 +1,7 @@
 #include "site/dexling/ui/dexling_window.h"
 
 #include "common/ui/form_binding.h"
+#include "common/ui/screen_fit.h"
 #include "common/ui/twips.h"
 
 #include <QComboBox>
@@ -89,7 +90,7 @@ DexlingWindow::DexlingWindow(QWidget* parent) : QWidget(parent) {
 
     // Always on top, at the screen's top-left corner, at its own size.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    common::ui::fixWindowSize(this, 6600, 5520);
+    common::ui::fitFixedLayout(this, 6600, 5520);
     QScreen* screen = QGuiApplication::primaryScreen();
     move(screen ? screen->geometry().topLeft() : QPoint(0, 0));
 

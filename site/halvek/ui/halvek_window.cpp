@@ -1,5 +1,6 @@
 #include "site/halvek/ui/halvek_window.h"
 
+#include "common/ui/screen_fit.h"
 #include "common/ui/twips.h"
 
 #include <QGroupBox>
@@ -62,7 +63,8 @@ HalvekWindow::HalvekWindow(QWidget* parent) : QWidget(parent) {
     QWidget* order[] = {Box[0], Box[1], Box[2], Box[3], OptMethod[0], OptMethod[1], Command1, Command2, Box[6]};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    common::ui::fixWindowSize(this, 7620, 3660);
+    common::ui::fitFixedLayout(this, 7620, 3660);
+    common::ui::centreOnScreen(this);
     binding_.push();
 }
 

@@ -1,7 +1,6 @@
 #include "site/halvek/ui/halvek_window.h"
 
 #include "common/ui/application.h"
-#include "common/ui/twips.h"
 
 #include <QApplication>
 
@@ -17,7 +16,6 @@ constexpr common::WindowProgram kHalvek{
 int main(int argc, char** argv) {
     return common::ui::runWindowProgram(argc, argv, kHalvek, [](QApplication& app, const QStringList&) {
         halvek::ui::HalvekWindow window;
-        common::ui::centreOnScreen(&window);
         window.show();
         return app.exec();
     });

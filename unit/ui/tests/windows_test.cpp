@@ -1,6 +1,7 @@
 #include "common/ui/application.h"
 #include "common/ui/tests/program_icon.h"
 #include "common/ui/tests/recording_boxes.h"
+#include "common/ui/tests/screen_fit_check.h"
 #include "common/ui/twips.h"
 #include "unit/ui/frmjinzhi.h"
 #include "unit/ui/frmjs.h"
@@ -96,6 +97,7 @@ private slots:
     void helpViewerThatFailsIsReportedWithoutBlocking();
     void exitClosesEveryWindow();
     void showsTheProgramsIcon();
+    void everyWindowFitsTheScreen();
 
 private:
     common::ui::RecordingBoxes boxes;  // for the windows of the tests that look at no box
@@ -457,6 +459,27 @@ void UnitWindows::showsTheProgramsIcon() {
     QTemporaryDir dir;
     frmMain w(boxes, dir.path());
     common::ui::verifyProgramIcon(w, QStringLiteral("unit"));
+}
+
+// On every screen ctest gives it (suite_screen_tests): the main window in both modes and the two it
+// opens, each whole, every control in reach of the keyboard.
+void UnitWindows::everyWindowFitsTheScreen() {
+    QTemporaryDir dir;
+    frmMain w(boxes, dir.path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    for (QRadioButton* mode : {w.optSta, w.optSci}) {
+        QTest::mouseClick(mode, Qt::LeftButton);
+        common::ui::checkFitsTheScreen(&w);
+        if (QTest::currentTestFailed()) return;
+    }
+    QTest::mouseClick(w.cmdUnit[0], Qt::LeftButton);
+    QTest::mouseClick(w.cmdSys, Qt::LeftButton);
+    for (QWidget* opened : {static_cast<QWidget*>(findConversion(w)), static_cast<QWidget*>(findNumberBase(w))}) {
+        QVERIFY(opened && opened->isVisible());
+        common::ui::checkFitsTheScreen(opened);
+        if (QTest::currentTestFailed()) return;
+    }
 }
 
 int main(int argc, char** argv) {

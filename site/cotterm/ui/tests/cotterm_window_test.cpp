@@ -3,6 +3,7 @@
 #include "common/ui/application.h"
 #include "common/ui/tests/captions.h"
 #include "common/ui/tests/program_icon.h"
+#include "common/ui/tests/screen_fit_check.h"
 #include "common/ui/tests/recording_boxes.h"
 
 #include <QGroupBox>
@@ -39,6 +40,9 @@ private slots:
     }
 
     void showsTheProgramsIcon() { common::ui::verifyProgramIcon(*w, QStringLiteral("cotterm")); }
+
+    // On every screen ctest gives it (suite_screen_tests): whole, and every control in reach.
+    void fitsTheScreen() { common::ui::checkFitsTheScreen(w); }
 
     void controlsCarryTheirNamesAndLabels() {
         QCOMPARE(w->windowTitle(), QStringLiteral("刷油面积与保温量"));

@@ -3,6 +3,7 @@
 #include "common/ui/application.h"
 #include "common/ui/tests/captions.h"
 #include "common/ui/tests/program_icon.h"
+#include "common/ui/tests/screen_fit_check.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -49,6 +50,9 @@ private slots:
     }
 
     void showsTheProgramsIcon() { common::ui::verifyProgramIcon(*w, QStringLiteral("dexling")); }
+
+    // On every screen ctest gives it (suite_screen_tests): whole, and every control in reach.
+    void fitsTheScreen() { common::ui::checkFitsTheScreen(w); }
 
     void startsTopmostAtTheCornerWithTheTable() {
         QCOMPARE(w->windowTitle(), QStringLiteral("Dexling"));

@@ -4,6 +4,7 @@
 #include "common/ui/application.h"
 #include "common/ui/tests/captions.h"
 #include "common/ui/tests/program_icon.h"
+#include "common/ui/tests/screen_fit_check.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -37,6 +38,9 @@ private slots:
     }
 
     void showsTheProgramsIcon() { common::ui::verifyProgramIcon(*w, QStringLiteral("halvek")); }
+
+    // On every screen ctest gives it (suite_screen_tests): whole, and every control in reach.
+    void fitsTheScreen() { common::ui::checkFitsTheScreen(w); }
 
     void startsWithTheDefaults() {
         QCOMPARE(w->windowTitle(), QStringLiteral("圆台螺旋筋长度计算"));
