@@ -36,8 +36,11 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <QPointer>
+
 #include <limits>
 #include <memory>
+#include <optional>
 
 using common::ui::BoxIcon;
 using common::ui::RecordingBoxes;
@@ -1465,20 +1468,30 @@ private slots:
         QVERIFY(QDir(dir->path()).mkdir(QStringLiteral("设计")));
         const QString folder = path("设计");
         QString seen;
-        // Answers the file dialog once it is up: notes its folder, then chooses `file` or cancels.
-        // The timer belongs to the application, so that it goes with it even if a test fails
-        // before the dialog came up.
+        // Answers the file dialog once it is up: notes its folder, then chooses `file` or cancels,
+        // and answers again until the dialog has gone (on a loaded machine the dialog may still be
+        // reading its folder when the first answer comes). The timer belongs to the application,
+        // so that it goes with it even if a test fails before the dialog came up.
         const auto answer = [&seen](const QString& file) {
             auto* poll = new QTimer(qApp);
-            QObject::connect(poll, &QTimer::timeout, poll, [&seen, file, poll] {
-                auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-                if (!d) return;
-                poll->stop();
-                poll->deleteLater();
-                seen = d->directory().absolutePath();
-                if (file.isEmpty()) return d->reject();
-                d->selectFile(file);
-                QMetaObject::invokeMethod(d, "accept");
+            // The dialog it answers: another one that comes up later is not its own.
+            auto answering = std::make_shared<std::optional<QPointer<QFileDialog>>>();
+            QObject::connect(poll, &QTimer::timeout, poll, [&seen, file, poll, answering] {
+                if (!*answering) {
+                    auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                    if (!d || !d->isVisible()) return;
+                    *answering = QPointer<QFileDialog>(d);
+                    seen = d->directory().absolutePath();
+                }
+                QPointer<QFileDialog>& mine = **answering;
+                if (!mine || !mine->isVisible()) {
+                    poll->stop();
+                    poll->deleteLater();
+                    return;
+                }
+                if (file.isEmpty()) return mine->reject();
+                mine->selectFile(file);
+                QMetaObject::invokeMethod(mine, "accept");
             });
             poll->start(10);
         };
