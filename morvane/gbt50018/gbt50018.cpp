@@ -91,10 +91,12 @@ Input inputFromRecord(const InputValues& record, int steelChoice, int deflection
 Outcome run(const Input& input) {
     Outcome out;
     try {
-        const Design design = computeDesign(input);
+        Design design = computeDesign(input);
+        writeReport(design, out.report);
         out.steel = design.steel;
         out.gross = design.gross;
-        writeReport(design, out);
+        out.checks = std::move(design.checks);
+        out.effective = std::move(design.effective);
     } catch (const Stop& stop) {
         out = Outcome{};
         out.stopped = true;

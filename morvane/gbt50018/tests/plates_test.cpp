@@ -67,7 +67,7 @@ TEST(PartiallyStiffened, LipInertiaHalfWavelengthAndCoefficient_5_6_3) {
         EXPECT_NEAR(k.lambdaD, 606.5843576302078, 1e-9);
         EXPECT_NEAR(k.lambdaN, 606.5843576302078, 1e-9);
         EXPECT_NEAR(k.k, r.k, 1e-9);
-        EXPECT_STREQ(k.formula, r.formula);
+        EXPECT_STREQ(formulaId(k.branch), r.formula);
         EXPECT_EQ(k.fromStiffened, r.fromStiffened);
         EXPECT_LE(k.k, kStiffened(r.psi) + 1e-12);
     }
