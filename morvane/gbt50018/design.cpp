@@ -312,14 +312,16 @@ void judgeAll(Design& d) {
 
 }  // namespace
 
-std::string combinationName(int index) {
+const char* combinationNumeral(int index) {
     static const char* const kNumeral[7] = {"", "一", "二", "三", "四", "五", "六"};
-    return std::string("荷载组合") + kNumeral[index];
+    return kNumeral[index];
 }
 
-std::string sectionName(const DesignSection& s) {
-    return combinationName(s.combination) + (s.atSagRod ? "拉条处截面" : "跨中截面");
-}
+std::string combinationName(int index) { return kCombinationWord + std::string(combinationNumeral(index)); }
+
+const char* sectionWord(const DesignSection& s) { return s.atSagRod ? "拉条处截面" : "跨中截面"; }
+
+std::string sectionName(const DesignSection& s) { return combinationName(s.combination) + sectionWord(s); }
 
 Design computeDesign(const Input& input) {
     checkInput(input);

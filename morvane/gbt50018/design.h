@@ -158,10 +158,13 @@ struct Design {
     std::vector<EffectiveAt> effective;
 };
 
-// "荷载组合三", as the report and the checks name a combination (1..6).
+// "荷载组合三", as the report and the checks name a combination (1..6): the word and the numeral.
 std::string combinationName(int index);
-// "荷载组合三跨中截面", "荷载组合三拉条处截面".
+inline constexpr char kCombinationWord[] = "荷载组合";
+const char* combinationNumeral(int index);
+// "荷载组合三跨中截面", "荷载组合三拉条处截面": the combination's name and the section's word.
 std::string sectionName(const DesignSection& s);
+const char* sectionWord(const DesignSection& s);
 
 // Checks the input and computes the design; throws Stop with the message for the person.
 Design computeDesign(const Input& input);

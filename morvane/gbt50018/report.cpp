@@ -12,8 +12,10 @@
 
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,81 +42,171 @@ struct Limit {
     double v;
 };
 
+// A load combination's name, "荷载组合三".
+struct Combo {
+    int index;
+};
+// A design section's name, "荷载组合三跨中截面".
+struct SectionName {
+    const DesignSection& s;
+};
+// The stress at a corner point, "σ7".
+struct Point {
+    Corner c;
+};
+// A numbered heading, "<十二>".
+struct Heading {
+    int n;
+};
+
+// 1 to 99 in Chinese numerals, as the headings <一>, <十二> count.
+const char* const kDigit[10] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+
+// The report's lines. Bytes go into a chunk of its own and on to the report a chunk at a time:
+// most of a line is text written in the source, whose length its type gives, so copying it is
+// a few moves instead of a call per piece.
 class Text {
 public:
-    explicit Text(std::string& out) : s_(out) {}
+    explicit Text(std::string& out) : s_(out) {
+        for (Recent& r : recent_) r.decimals = -1;
+    }
+    ~Text() { flush(); }
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
 
     template <class... Pieces>
     void line(int indent, const Pieces&... pieces) {
-        s_.append(static_cast<std::size_t>(indent), ' ');
+        std::memset(room(static_cast<std::size_t>(indent)), ' ', static_cast<std::size_t>(indent));
+        used_ += static_cast<std::size_t>(indent);
         (piece(pieces), ...);
-        s_ += "\r\n";
+        literal("\r\n");
     }
-    void blank() { s_ += "\r\n"; }
+    void blank() { literal("\r\n"); }
+    // Everything written so far is in the report.
+    void flush() {
+        s_.append(chunk_.data(), used_);
+        used_ = 0;
+    }
 
 private:
-    // A text written in the report's source has its length from its type: most of a line is
-    // such text, and counting its bytes again took as long as making its numbers.
+    static constexpr std::size_t kChunk = 8192;
+
+    // Room for n more bytes in the chunk (n at most kChunk).
+    char* room(std::size_t n) {
+        if (kChunk - used_ < n) flush();
+        return chunk_.data() + used_;
+    }
+    void write(const char* p, std::size_t n) {
+        if (n > kChunk) {
+            flush();
+            s_.append(p, n);
+            return;
+        }
+        std::memcpy(room(n), p, n);
+        used_ += n;
+    }
+    template <std::size_t N>
+    void literal(const char (&p)[N]) {
+        write(p, N - 1);
+    }
+
     template <class Piece>
     void piece(const Piece& p) {
         if constexpr (std::is_array_v<Piece>) {
-            s_.append(p, std::extent_v<Piece> - 1);
+            write(p, std::extent_v<Piece> - 1);
         } else {
             put(p);
         }
     }
-    void put(std::string_view p) { s_ += p; }
-    void put(const char* p) { s_ += p; }
-    void put(const std::string& p) { s_ += p; }
-    void put(int v) { common::appendText(s_, v); }
+    void put(std::string_view p) { write(p.data(), p.size()); }
+    void put(const char* p) { write(p, std::strlen(p)); }
+    void put(const std::string& p) { write(p.data(), p.size()); }
+    void put(int v) {
+        char* at = room(24);
+        used_ += static_cast<std::size_t>(std::to_chars(at, at + 24, static_cast<long long>(v)).ptr - at);
+    }
     void put(Limit l) {
         if (!std::isfinite(l.v)) throw Stop(kOutOfRange);
-        common::appendText(s_, l.v);
+        std::string text;
+        common::appendText(text, l.v);
+        put(text);
     }
-    void put(Num n) { s_ += number(n); }
+    void put(Num n) { put(number(n)); }
     void put(Bracketed t) {
-        const std::string& v = number(t.n);
+        const std::string_view v = number(t.n);
         if (!v.empty() && v.front() == '-') {
-            s_ += '(';
-            s_ += v;
-            s_ += ')';
+            literal("(");
+            put(v);
+            literal(")");
         } else {
-            s_ += v;
+            put(v);
         }
     }
-    // A formula line repeats the section's values (Ix, Iy, h/2, the moments) line after line: the
-    // text of a recent value is kept and written again instead of being made anew.
-    const std::string& number(Num n) {
-        if (!std::isfinite(n.v)) throw Stop(kOutOfRange);
-        const auto bits = std::bit_cast<std::uint64_t>(n.v);
-        Recent& r = recent_[(bits ^ (bits >> 31) ^ static_cast<std::uint64_t>(n.decimals)) % recent_.size()];
-        if (!r.used || r.bits != bits || r.decimals != n.decimals) {
-            r = {true, bits, n.decimals, common::fixedText(n.v, n.decimals)};
+    void put(Combo c) {
+        literal(kCombinationWord);
+        put(combinationNumeral(c.index));
+    }
+    void put(SectionName n) {
+        put(Combo{n.s.combination});
+        put(sectionWord(n.s));
+    }
+    void put(Point p) {
+        literal("σ");
+        put(kCornerNames[p.c]);
+    }
+    void put(Heading h) {
+        literal("<");
+        if (h.n < 10) {
+            put(kDigit[h.n]);
+        } else {
+            if (h.n >= 20) put(kDigit[h.n / 10]);
+            literal("十");
+            put(kDigit[h.n % 10]);
         }
-        return r.text;
+        literal(">");
     }
     template <class T>
     void put(const T&) = delete;
 
+    // A formula line repeats the section's values (Ix, Iy, h/2, the moments) line after line: the
+    // text of a recent value is kept and written again instead of being made anew.
     struct Recent {
-        bool used = false;
-        std::uint64_t bits = 0;
-        int decimals = 0;
-        std::string text;
+        std::uint64_t bits;
+        int decimals;  // -1: empty
+        std::uint8_t length;
+        char text[27];
     };
+    // The text of a number, valid until the next one.
+    std::string_view number(Num n) {
+        if (!std::isfinite(n.v)) throw Stop(kOutOfRange);
+        const auto bits = std::bit_cast<std::uint64_t>(n.v);
+        const std::uint64_t mixed = (bits + static_cast<std::uint64_t>(n.decimals)) * 0x9E3779B97F4A7C15ull;
+        Recent& r = recent_[mixed >> (64 - kRecentBits)];
+        if (r.decimals != n.decimals || r.bits != bits) {
+            std::string text = common::fixedText(n.v, n.decimals);
+            // Beyond the room of an entry (some 10^24): made each time, not kept.
+            if (text.size() > sizeof r.text) {
+                long_ = std::move(text);
+                return long_;
+            }
+            r.bits = bits;
+            r.decimals = n.decimals;
+            r.length = static_cast<std::uint8_t>(text.size());
+            std::memcpy(r.text, text.data(), text.size());
+        }
+        return {r.text, r.length};
+    }
+
+    static constexpr int kRecentBits = 8;
     std::string& s_;
-    std::array<Recent, 61> recent_{};
+    std::size_t used_ = 0;
+    std::array<char, kChunk> chunk_;
+    std::array<Recent, std::size_t{1} << kRecentBits> recent_;
+    std::string long_;
 };
 
 constexpr const char* kFailMark = "(**************)";
 const char* const kLetter[7] = {"", "A", "B", "C", "D", "E", "F"};
-
-// 1 to 99 in Chinese numerals, as the headings <一>, <十二> count.
-std::string numeral(int n) {
-    static const char* const kDigit[10] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    if (n < 10) return kDigit[n];
-    return std::string(n >= 20 ? kDigit[n / 10] : "") + "十" + kDigit[n % 10];
-}
 
 const char* plateName(Plate p) {
     switch (p) {
@@ -153,17 +245,13 @@ PlateSymbols symbols(Plate p) {
     return {"", "", ""};
 }
 
-std::string pointName(Corner c) { return std::string("σ") + kCornerNames[c]; }
-
 class Writer {
 public:
-    Writer(const Design& d, std::string& report) : d_(d), report_(report), t_(report) {}
+    Writer(const Design& d, std::string& report) : d_(d), t_(report) { report.reserve(report.size() + 24 * 1024); }
 
     void all() {
-        report_.reserve(24 * 1024);
         const Input& in = d_.input;
-        report_ += in.projectName;
-        report_ += "\r\n";
+        t_.line(0, in.projectName);
         t_.line(0, "工程编号:", in.projectCode);
         t_.blank();
         t_.line(0, "一、已知条件:");
@@ -185,6 +273,7 @@ public:
         t_.line(6, std::string(86, '_'));
         t_.line(21, "〖Morvane  V2002.09.01   ", "Date：", in.designTime, "〗");
         t_.line(6, std::string(39, '_'), "【End】", std::string(40, '_'));
+        t_.flush();
     }
 
 private:
@@ -280,7 +369,7 @@ private:
         auto result = d_.results.begin();
         for (const Combination& c : L.combinations) {
             if (!c.applicable) {
-                t_.line(3, kLetter[c.index], ".", combinationName(c.index), ":", c.reason);
+                t_.line(3, kLetter[c.index], ".", Combo{c.index}, ":", c.reason);
                 continue;
             }
             combination(c, *result++);
@@ -299,7 +388,7 @@ private:
     void combination(const Combination& c, const CombinationResult& r) {
         const Loads& L = d_.loads;
         const double a = d_.input.spacing;
-        t_.line(3, kLetter[c.index], ".", combinationName(c.index), c.title);
+        t_.line(3, kLetter[c.index], ".", Combo{c.index}, c.title);
         int item = 1;
         for (int k = 0; k < c.verticalCount; ++k) {
             const Term& v = c.vertical[k];
@@ -338,7 +427,7 @@ private:
         const double L = d_.input.span;
         const DesignSection& mid = r.sections.front();
         const bool point = r.pointLoad;
-        t_.line(5, combinationName(c.index), ":");
+        t_.line(5, Combo{c.index}, ":");
         if (point) {
             t_.line(9, "Mx=qy*L^2/8+Py*L/4=", b2(c.qy), "*", n2(L), "^2/8+", n2(c.py), "*", n2(L), "/4=", n2(mid.mxKNm),
                     "KN.m");
@@ -391,13 +480,13 @@ private:
         for (const CombinationResult& r : d_.results) moments(r);
         if (d_.gravityShown >= 0) {
             const CombinationResult& g = d_.results[d_.gravityShown];
-            t_.line(3, "因为", combinationName(combo(g).index), "的验算应力与强度设计值之比在上翼缘受压的各组合中最大,因此选取",
-                    combinationName(combo(g).index), "进行详细计算");
+            t_.line(3, "因为", Combo{combo(g).index}, "的验算应力与强度设计值之比在上翼缘受压的各组合中最大,因此选取",
+                    Combo{combo(g).index}, "进行详细计算");
             shownSections(g);
         }
         if (d_.upliftShown >= 0) {
             const CombinationResult& u = d_.results[d_.upliftShown];
-            t_.line(3, "因为", combinationName(combo(u).index), "风吸力使下翼缘受压,另行详细计算");
+            t_.line(3, "因为", Combo{combo(u).index}, "风吸力使下翼缘受压,另行详细计算");
             shownSections(u);
         }
         bool others = false;
@@ -416,7 +505,7 @@ private:
             if (s.inFull) {
                 strengthInFull(s);
             } else {
-                t_.line(3, heading(), sectionName(s), "强度验算(有效截面按上述同样方法计算)");
+                t_.line(3, heading(), SectionName{s}, "强度验算(有效截面按上述同样方法计算)");
                 strengthInBrief(s);
             }
         }
@@ -424,14 +513,14 @@ private:
 
     void strengthInBrief(const DesignSection& s) {
         const Check& c = check(s.check);
-        t_.line(7, sectionName(s), ":最大应力|", pointName(s.strengthCorner), "|=", n2(value(c)), relation(c, "MPa<=", "MPa>"),
+        t_.line(7, SectionName{s}, ":最大应力|", Point{s.strengthCorner}, "|=", n2(value(c)), relation(c, "MPa<=", "MPa>"),
                 "f=", n0(c.limit), "MPa,强度", verdict(c), "(式9.2.1-1)", mark(c));
     }
 
     void strengthInFull(const DesignSection& s) {
         const GrossSection& g = d_.gross;
         const double h2 = d_.halfHeight, lipArm = d_.lipSideArm, tipArm = d_.tipArm;
-        t_.line(3, heading(), sectionName(s), "强度计算(Mx=", n2(s.mxKNm), "KN.m,My=", n2(s.myKNm), "KN.m)");
+        t_.line(3, heading(), SectionName{s}, "强度计算(Mx=", n2(s.mxKNm), "KN.m,My=", n2(s.myKNm), "KN.m)");
         t_.line(7, "1.毛截面应力(压应力为正值,拉应力为负值;点9、点2为上、下卷边端部):");
         t_.line(11, "σ7=Mx*(h/2)/Ix-My*xc/Iy=", b0(s.mx), "*", n2(h2), "/", n0(g.ix), "-", b0(s.my), "*", n2(g.xc),
                 "/", n0(g.iy), "=", n2(s.grossStress[point7]), "MPa");
@@ -452,13 +541,13 @@ private:
         t_.line(7, "4.强度验算:σ=±Mx/Wenx±My/Weny(式9.2.1-1)");
         for (Corner c : kCorners) {
             const bool top = c == point7 || c == point8, lip = c == point8 || c == point3;
-            t_.line(11, pointName(c), "=", top ? "" : "-", "Mx/Wenx", kCornerNames[c], lip ? "+" : "-", "My/Weny",
+            t_.line(11, Point{c}, "=", top ? "" : "-", "Mx/Wenx", kCornerNames[c], lip ? "+" : "-", "My/Weny",
                     kCornerNames[c], "=", top ? "" : "-", b0(s.mx), "/", n0(s.effective.wx[c]), lip ? "+" : "-", b0(s.my),
                     "/", n0(s.effective.wy[c]), "=", n2(s.stress[c]), "MPa");
         }
         const Check& c = check(s.check);
-        t_.line(11, "最大应力|", pointName(s.strengthCorner), "|=", n2(value(c)), relation(c, "MPa<=", "MPa>"), "f=",
-                n0(c.limit), "MPa,", sectionName(s), "强度", verdict(c), "(式9.2.1-1)", mark(c));
+        t_.line(11, "最大应力|", Point{s.strengthCorner}, "|=", n2(value(c)), relation(c, "MPa<=", "MPa>"), "f=",
+                n0(c.limit), "MPa,", SectionName{s}, "强度", verdict(c), "(式9.2.1-1)", mark(c));
     }
 
     void plate(const PlateCalc& p, int item) {
@@ -614,7 +703,7 @@ private:
         const GrossSection& g = d_.gross;
         const Dimensions& dm = d_.dims;
         const double V = r.shear;
-        t_.line(3, heading(), "支座处抗剪强度计算(", combinationName(c.index), "支座反力最大)");
+        t_.line(3, heading(), "支座处抗剪强度计算(", Combo{c.index}, "支座反力最大)");
         if (r.pointLoad) {
             t_.line(7, "V=|qy|*L/2+Py/2=", n2(d_.shearLoad), "*", n2(d_.input.span), "/2+", n2(c.py), "/2=", n2(d_.shearKN),
                     "KN");
@@ -659,7 +748,7 @@ private:
                 if (!others) t_.line(3, heading(), "其余荷载组合的稳定验算(Wex、Wey取各组合的有效截面)");
                 others = true;
                 const Check& c = check(r.stabilityCheck);
-                t_.line(7, combinationName(combo(r).index), ":σ=", n2(value(c)), "MPa(点", kCornerNames[r.stabilityCorner],
+                t_.line(7, Combo{combo(r).index}, ":σ=", n2(value(c)), "MPa(点", kCornerNames[r.stabilityCorner],
                         ")", relation(c, "<=", ">"), "f=", n0(c.limit), "MPa,稳定", verdict(c), "(式9.2.1-2)", mark(c));
             }
         }
@@ -693,22 +782,22 @@ private:
         const DesignSection& s = r.sections.front();
         const double phi = d_.phiGravity->used();
         const char* sym = d_.phiGravity->reduced ? "φ'bx" : "φbx";
-        t_.line(3, heading(), combinationName(combo(r).index), "稳定计算(跨中截面,Wex、Wey取其有效截面)");
+        t_.line(3, heading(), Combo{combo(r).index}, "稳定计算(跨中截面,Wex、Wey取其有效截面)");
         for (Corner c : {point7, point8}) {
             const bool lip = c == point8;
-            t_.line(7, pointName(c), "=Mx/(", sym, "*Wex", kCornerNames[c], ")", lip ? "+" : "-", "My/Wey", kCornerNames[c],
+            t_.line(7, Point{c}, "=Mx/(", sym, "*Wex", kCornerNames[c], ")", lip ? "+" : "-", "My/Wey", kCornerNames[c],
                     "=", b0(s.mx), "/(", n3(phi), "*", n0(s.effective.wx[c]), ")", lip ? "+" : "-", b0(s.my), "/",
                     n0(s.effective.wy[c]), "=", n2(r.stabilityStress[lip ? 1 : 0]), "MPa");
         }
         const Check& c = check(r.stabilityCheck);
-        t_.line(7, "σ=", pointName(r.stabilityCorner), "=", n2(value(c)), relation(c, "MPa<=", "MPa>"), "f=", n0(c.limit),
-                "MPa,", combinationName(combo(r).index), "稳定", verdict(c), "(式9.2.1-2)", mark(c));
+        t_.line(7, "σ=", Point{r.stabilityCorner}, "=", n2(value(c)), relation(c, "MPa<=", "MPa>"), "f=", n0(c.limit),
+                "MPa,", Combo{combo(r).index}, "稳定", verdict(c), "(式9.2.1-2)", mark(c));
     }
 
     void suction() {
         const CombinationResult& r = d_.results[d_.upliftShown];
         const PhiB& p = *d_.phiSuction;
-        t_.line(3, heading(), combinationName(combo(r).index), "风吸力作用下下翼缘的稳定计算(第9.2.1条第",
+        t_.line(3, heading(), Combo{combo(r).index}, "风吸力作用下下翼缘的稳定计算(第9.2.1条第",
                 d_.input.sheetingRestrains ? "3" : "4", "款,式9.2.1-3)");
         if (d_.input.sheetingRestrains) {
             t_.line(7, "屋面能阻止檩条上翼缘侧移和扭转,不计My的作用:Mx/(0.9*φbx*Wx)<=f,Wx为毛截面模量");
@@ -806,15 +895,9 @@ private:
         }
     }
 
-    std::string heading() {
-        std::string h = "<";
-        h += numeral(++counter_);
-        h += '>';
-        return h;
-    }
+    Heading heading() { return {++counter_}; }
 
     const Design& d_;
-    std::string& report_;
     Text t_;
     int counter_ = 0;
 };
