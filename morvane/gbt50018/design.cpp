@@ -233,6 +233,9 @@ void stabilityCoefficients(Check& c, const PhiB& p) {
 // full and then of the others, shear; lateral stability; slenderness; deflection. Then the
 // verdict of them all.
 void judgeAll(Design& d) {
+    // Each section's strength, shear twice, stability per combination, suction, slenderness twice
+    // and deflection twice at most.
+    d.checks.reserve(d.results.size() * 3 + 7);
     const double f = d.steel.f;
     auto comboIndex = [&](const CombinationResult& r) { return d.loads.combinations[r.combo].index; };
     auto strength = [&](DesignSection& s) {
@@ -376,6 +379,7 @@ Design computeDesign(const Input& input) {
     finite(d.loads.wk);
     d.wind = d.loads.wk < 0 ? WindSense::suction : d.loads.wk > 0 ? WindSense::pressure : WindSense::none;
 
+    d.results.reserve(d.loads.combinations.size());
     for (const Combination& c : d.loads.combinations) {
         if (!c.applicable) continue;
         CombinationResult r;

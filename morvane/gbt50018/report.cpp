@@ -96,7 +96,8 @@ private:
         if (kChunk - used_ < n) flush();
         return chunk_.data() + used_;
     }
-    void write(const char* p, std::size_t n) {
+    // Inline, so that a length known where the text is written makes the copy a few moves.
+    [[gnu::always_inline]] void write(const char* p, std::size_t n) {
         if (n > kChunk) {
             flush();
             s_.append(p, n);
@@ -106,7 +107,7 @@ private:
         used_ += n;
     }
     template <std::size_t N>
-    void literal(const char (&p)[N]) {
+    [[gnu::always_inline]] void literal(const char (&p)[N]) {
         write(p, N - 1);
     }
 
@@ -131,7 +132,16 @@ private:
         common::appendText(text, l.v);
         put(text);
     }
-    void put(Num n) { put(number(n)); }
+    void put(Num n) {
+        const std::string_view v = number(n);
+        if (v.size() > sizeof(Recent::text)) {
+            put(v);
+            return;
+        }
+        // A kept text is copied whole (its length is that of the entry) and counted by its own.
+        std::memcpy(room(sizeof(Recent::text)), v.data(), sizeof(Recent::text));
+        used_ += v.size();
+    }
     void put(Bracketed t) {
         const std::string_view v = number(t.n);
         if (!v.empty() && v.front() == '-') {
@@ -192,6 +202,7 @@ private:
             r.bits = bits;
             r.decimals = n.decimals;
             r.length = static_cast<std::uint8_t>(text.size());
+            std::memset(r.text, 0, sizeof r.text);
             std::memcpy(r.text, text.data(), text.size());
         }
         return {r.text, r.length};
