@@ -8,6 +8,7 @@
 #include "morvane/core/section_shape.h"
 
 #include "common/numtext.h"
+#include "morvane/core/verdict.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,10 @@ namespace morvane::gbt50018 {
 namespace {
 
 using common::fixedText;
+using common::toText;
+
+// Table 3.2.3: a purlin that is also a strut of the roof bracing ("other members and bracing").
+constexpr double kSlendernessLimit = 200;
 
 void require(bool ok, const std::string& message) {
     if (!ok) throw Stop(message);
@@ -100,6 +105,7 @@ void platesOf(const Design& d, DesignSection& s) {
         p.sigmaMin = std::min(p.sigmaA, p.sigmaB);
         p.compressed = p.sigmaMax > 0;
         if (p.compressed) p.psi = p.sigmaMin / p.sigmaMax;
+        p.psiBelowMinusOne = p.psi < -1;
     }
     PlateCalc& web = s.plates[0];
     // The web's stress ratio in λd (5.6.3-6): the web restrains the flange's distortion, and its
@@ -108,21 +114,17 @@ void platesOf(const Design& d, DesignSection& s) {
     const double psiWeb = web.compressed ? web.psi : -1.0;
     for (PlateCalc& p : s.plates) {
         if (!p.compressed) continue;
+        PlateK k;
         switch (p.kind) {
-        case PlateKind::stiffened:
-            p.k = kStiffened(p.psi);
-            p.kFormula = kStiffenedFormula(std::max(p.psi, -1.0));
-            break;
+        case PlateKind::stiffened: k = stiffenedK(p.psi); break;
         case PlateKind::partiallyStiffened:
             p.partial = kPartiallyStiffened(dm.b, dm.a, dm.t, dm.h, p.psi, psiWeb, d.restraintLength, p.maxAtA);
-            p.k = p.partial->k;
-            p.kFormula = p.partial->formula;
+            k = {p.partial->k, p.partial->branch};
             break;
-        case PlateKind::unstiffened:
-            p.k = p.maxAtA ? kUnstiffenedSupported(p.psi) : kUnstiffenedFree(p.psi);
-            p.kFormula = kUnstiffenedFormula(std::max(p.psi, -1.0), p.maxAtA);
-            break;
+        case PlateKind::unstiffened: k = unstiffenedK(p.psi, p.maxAtA); break;
         }
+        p.k = k.k;
+        p.kFormula = k.formula;
     }
     auto plateAt = [&](Plate pl) -> const PlateCalc& { return s.plates[static_cast<std::size_t>(pl)]; };
     for (PlateCalc& p : s.plates) {
@@ -197,6 +199,8 @@ DesignSection midspan(const Design& d, const Combination& c) {
     }
     s.mx = finite(mx * 1e6);
     s.my = finite(my * 1e6);
+    s.mxKNm = s.mx / 1e6;
+    s.myKNm = s.my / 1e6;
     return s;
 }
 
@@ -207,10 +211,122 @@ DesignSection atRod(const Design& d, const Combination& c) {
     s.atSagRod = true;
     s.mx = finite((c.qy * L2 / 9 + c.py * L / 6) * 1e6);
     s.my = finite(-(c.qx * L2 / 90 + 0.075 * c.px * L / 3) * 1e6);
+    s.mxKNm = s.mx / 1e6;
+    s.myKNm = s.my / 1e6;
     return s;
 }
 
+// One check judged by the helper every code shares, with its clause.
+int judged(Design& d, const CheckSpec& described, int combination, std::optional<double> value, double limit,
+           const char* clause, std::string note = {}) {
+    Check c;
+    static_cast<DesignCheck&>(c) = judge(described, combination, value, limit, std::move(note));
+    c.clause = clause;
+    d.checks.push_back(std::move(c));
+    return static_cast<int>(d.checks.size()) - 1;
+}
+
+void stabilityCoefficients(Check& c, const PhiB& p) {
+    c.phiBx = p.phi;
+    if (p.reduced) c.phiBxPrime = p.phiPrime;
+}
+
+// Every check, in the order the report states them: the strength of the combinations shown in
+// full and then of the others, shear; lateral stability; slenderness; deflection. Then the
+// verdict of them all.
+void judgeAll(Design& d) {
+    // Each section's strength, shear twice, stability per combination, suction, slenderness twice
+    // and deflection twice at most.
+    d.checks.reserve(d.results.size() * 3 + 7);
+    const double f = d.steel.f;
+    auto comboIndex = [&](const CombinationResult& r) { return d.loads.combinations[r.combo].index; };
+    auto strength = [&](DesignSection& s) {
+        const std::string name = sectionName(s) + "强度";
+        s.check = judged(d, {s.atSagRod ? "strength_rod" : "strength", name, kStrengthStress}, s.combination, s.strength,
+                         f, "9.2.1-1");
+    };
+    auto inFull = [&](DesignSection& s) {
+        s.inFull = true;
+        d.effective.push_back({s.combination, s.atSagRod, s.effective});
+    };
+    // The midspan section in full (its effective section serves the stability check too); the
+    // section at the sag rods in full only where it is the worse of the two.
+    auto shown = [&](CombinationResult& r) {
+        DesignSection& mid = r.sections.front();
+        inFull(mid);
+        strength(mid);
+        for (std::size_t i = 1; i < r.sections.size(); ++i) {
+            if (r.sections[i].strength > mid.strength) inFull(r.sections[i]);
+            strength(r.sections[i]);
+        }
+    };
+    if (d.gravityShown >= 0) shown(d.results[d.gravityShown]);
+    if (d.upliftShown >= 0) shown(d.results[d.upliftShown]);
+    for (int i = 0; i < static_cast<int>(d.results.size()); ++i) {
+        if (i == d.gravityShown || i == d.upliftShown) continue;
+        for (DesignSection& s : d.results[i].sections) strength(s);
+    }
+    const int shearCombination = comboIndex(d.results[d.shearIndex]);
+    d.shearCheck = judged(d, {"strength_shear", "支座处腹板剪应力", kStrengthStress}, shearCombination, d.shearStress,
+                          d.steel.fv, "5.3.1-2");
+    d.shearBucklingCheck = judged(d, {"stability_web_shear", "腹板平均剪应力(剪切屈曲)", kStabilityStress},
+                                  shearCombination, d.shearAverage, d.shearCritical, "5.3.2");
+
+    if (d.phiGravity) {
+        auto stability = [&](CombinationResult& r) {
+            const std::string name = combinationName(comboIndex(r)) + "檩条稳定";
+            r.stabilityCheck = judged(d, {"stability", name, kStabilityStress}, comboIndex(r), r.stability, f, "9.2.1-2");
+            stabilityCoefficients(d.checks[r.stabilityCheck], *d.phiGravity);
+        };
+        stability(d.results[d.gravityShown]);
+        for (int i = 0; i < static_cast<int>(d.results.size()); ++i)
+            if (i != d.gravityShown && d.results[i].hasStability) stability(d.results[i]);
+    }
+    if (d.upliftShown >= 0) {
+        CombinationResult& r = d.results[d.upliftShown];
+        r.suctionCheck = judged(d, {"suction", "风吸力作用下下翼缘稳定", kStabilityStress}, comboIndex(r), r.suction, f,
+                                "9.2.1-3");
+        stabilityCoefficients(d.checks[r.suctionCheck], *d.phiSuction);
+    }
+
+    d.slendernessXCheck =
+        judged(d, {"slenderness_x", "长细比λx", kSlendernessRatio}, 0, d.lambdaX, d.slendernessLimit, "3.2.3");
+    d.slendernessYCheck =
+        judged(d, {"slenderness_y", "长细比λy", kSlendernessRatio}, 0, d.lambdaY, d.slendernessLimit, "3.2.3");
+
+    auto deflection = [&](Deflection& def, const char* id, const char* name) {
+        const CheckSpec described{id, name, kSpanOverDeflection};
+        const double limit = d.input.deflectionLimit;
+        if (def.f == 0) {
+            def.check = judged(d, described, 0, std::nullopt, limit, "9.1.10", "挠度为零");
+        } else {
+            def.check = judged(d, described, 0, d.spanMm / std::fabs(def.f), limit, "9.1.10");
+        }
+        d.checks[def.check].deflection = def.f;
+    };
+    deflection(d.gravityDeflections[d.gravityDeflection], "deflection_gravity", "重力荷载标准组合下的挠度");
+    if (d.suctionDeflection) deflection(*d.suctionDeflection, "deflection_wind", "风吸力标准组合下的挠度");
+
+    Conclusion& c = d.conclusion;
+    c.total = static_cast<int>(d.checks.size());
+    for (const Check& k : d.checks) c.failed += !k.passes;
+    c.allPass = c.failed == 0;
+    const Check* governing = governingCheck(d.checks, [](const Check&) { return true; });
+    c.governing = governing ? static_cast<int>(governing - d.checks.data()) : -1;
+}
+
 }  // namespace
+
+const char* combinationNumeral(int index) {
+    static const char* const kNumeral[7] = {"", "一", "二", "三", "四", "五", "六"};
+    return kNumeral[index];
+}
+
+std::string combinationName(int index) { return kCombinationWord + std::string(combinationNumeral(index)); }
+
+const char* sectionWord(const DesignSection& s) { return s.atSagRod ? "拉条处截面" : "跨中截面"; }
+
+std::string sectionName(const DesignSection& s) { return combinationName(s.combination) + sectionWord(s); }
 
 Design computeDesign(const Input& input) {
     checkInput(input);
@@ -227,34 +343,50 @@ Design computeDesign(const Input& input) {
             "截面尺寸不能构成卷边槽形截面(转角内半径取2t,须h>6t、b>6t、a>3t,且两卷边不相接2a<h)。请核对截面尺寸!");
 
     // Table 3.2.2 and 5.6.7: the web, the lips, and the flanges as their lips make them.
-    const double ht = dm.h / dm.t, bt = dm.b / dm.t, at = dm.a / dm.t;
-    require(ht <= maximumRatio(PlateKind::stiffened),
-            "腹板宽厚比h/t=" + fixedText(ht, 2) + "超过表3.2.2加劲板件的最大宽厚比250。请调整檩条截面!");
-    require(at <= maximumRatio(PlateKind::unstiffened),
-            "卷边宽厚比a/t=" + fixedText(at, 2) + "超过表3.2.2非加劲板件的最大宽厚比45。请调整檩条截面!");
-    d.lipMinimum = minimumLipRatio(bt);
-    d.lipAdequate = at >= d.lipMinimum;
+    PlateRatios& pr = d.ratios;
+    pr.web = dm.h / dm.t;
+    pr.flange = dm.b / dm.t;
+    pr.lip = dm.a / dm.t;
+    const double ht = pr.web, bt = pr.flange, at = pr.lip;
+    pr.webLimit = maximumRatio(PlateKind::stiffened);
+    pr.lipLimit = maximumRatio(PlateKind::unstiffened);
+    require(ht <= pr.webLimit, "腹板宽厚比h/t=" + fixedText(ht, 2) + "超过表3.2.2加劲板件的最大宽厚比" +
+                                   toText(pr.webLimit) + "。请调整檩条截面!");
+    require(at <= pr.lipLimit, "卷边宽厚比a/t=" + fixedText(at, 2) + "超过表3.2.2非加劲板件的最大宽厚比" +
+                                   toText(pr.lipLimit) + "。请调整檩条截面!");
+    pr.lipMinimum = minimumLipRatio(bt);
+    d.lipAdequate = at >= pr.lipMinimum;
+    pr.lipBeyondAdvised = at > kAdvisedLipRatio;
     if (d.lipAdequate) {
-        require(bt <= maximumRatio(PlateKind::partiallyStiffened),
-                "翼缘宽厚比b/t=" + fixedText(bt, 2) + "超过表3.2.2部分加劲板件的最大宽厚比60。请调整檩条截面!");
+        pr.flangeLimit = maximumRatio(PlateKind::partiallyStiffened);
+        require(bt <= pr.flangeLimit, "翼缘宽厚比b/t=" + fixedText(bt, 2) + "超过表3.2.2部分加劲板件的最大宽厚比" +
+                                          toText(pr.flangeLimit) + "。请调整檩条截面!");
     } else {
-        require(bt <= maximumRatio(PlateKind::unstiffened),
-                "卷边高厚比a/t=" + fixedText(at, 2) + "小于表5.6.7的最小值" + fixedText(d.lipMinimum, 2) +
-                    ",翼缘应按非加劲板件计算,其宽厚比b/t=" + fixedText(bt, 2) +
-                    "超过表3.2.2非加劲板件的最大宽厚比45。请调整檩条截面!");
+        pr.flangeLimit = maximumRatio(PlateKind::unstiffened);
+        require(bt <= pr.flangeLimit, "卷边高厚比a/t=" + fixedText(at, 2) + "小于表5.6.7的最小值" +
+                                          fixedText(pr.lipMinimum, 2) + ",翼缘应按非加劲板件计算,其宽厚比b/t=" +
+                                          fixedText(bt, 2) + "超过表3.2.2非加劲板件的最大宽厚比" +
+                                          toText(pr.flangeLimit) + "。请调整檩条截面!");
     }
 
     d.gross = grossSection(dm);
     for (double v : {d.gross.area, d.gross.ix, d.gross.iy, d.gross.it, d.gross.iw, d.gross.e0, d.gross.sx})
         require(std::isfinite(v) && v > 0, kOutOfRange);
+    d.halfHeight = dm.h / 2;
+    d.lipSideArm = dm.b - d.gross.xc;
+    d.tipArm = dm.h / 2 - dm.a;
     d.loads = buildLoads(input);
+    d.spanMm = input.span * 1000;
     d.restraintLength = input.span * 1000 / (input.sagRods + 1);
     finite(d.loads.wk);
+    d.wind = d.loads.wk < 0 ? WindSense::suction : d.loads.wk > 0 ? WindSense::pressure : WindSense::none;
 
+    d.results.reserve(d.loads.combinations.size());
     for (const Combination& c : d.loads.combinations) {
         if (!c.applicable) continue;
         CombinationResult r;
         r.combo = c.index - 1;
+        r.pointLoad = c.pointLoad > 0;
         r.sections.push_back(midspan(d, c));
         if (input.sagRods == 2) r.sections.push_back(atRod(d, c));
         r.uplift = r.sections.front().mx < 0;
@@ -264,7 +396,7 @@ Design computeDesign(const Input& input) {
     }
 
     const double fy = d.steel.fy, f = d.steel.f;
-    const double spanMm = input.span * 1000;
+    const double spanMm = d.spanMm;
     bool anyGravity = false, anyUplift = false;
     for (const CombinationResult& r : d.results) (r.uplift ? anyUplift : anyGravity) = true;
     if (anyGravity && !input.sheetingRestrains)
@@ -275,6 +407,9 @@ Design computeDesign(const Input& input) {
                              spanMm, input.sagRods, true, fy);
     for (const std::optional<PhiB>& p : {d.phiGravity, d.phiSuction})
         if (p) require(std::isfinite(p->used()) && p->used() > 0, "整体稳定系数φbx不大于零,无法进行稳定计算。请检查檩条截面和跨度数据!");
+    // Row 1 gives the smaller φbx than row 2 for every rod count once ζ ≥ 0.005, which the
+    // warping term 4Iω/(h²Iy) of a lipped channel alone exceeds a hundredfold.
+    d.uniformRowSafe = d.phiGravity && d.phiGravity->zeta >= 0.005;
 
     for (CombinationResult& r : d.results) {
         for (const DesignSection& s : r.sections) r.utilisation = std::max(r.utilisation, s.strength / f);
@@ -296,7 +431,8 @@ Design computeDesign(const Input& input) {
         }
         if (r.uplift) {
             r.hasSuction = true;
-            r.suction = finite(std::fabs(mid.mx) / (0.9 * d.phiSuction->used() * d.gross.wx));
+            r.suctionMoment = std::fabs(mid.mx);
+            r.suction = finite(r.suctionMoment / (0.9 * d.phiSuction->used() * d.gross.wx));
             r.utilisation = std::max(r.utilisation, r.suction / f);
         }
     }
@@ -308,16 +444,21 @@ Design computeDesign(const Input& input) {
 
     // Shear at the support (5.3.1-2) and the web's average shear against buckling (5.3.2).
     const double V = d.results[d.shearIndex].shear;
+    d.shearLoad = std::fabs(d.loads.combinations[d.results[d.shearIndex].combo].qy);
+    d.shearKN = V / 1000;
     d.shearStress = finite(V * d.gross.sx / (d.gross.ix * dm.t));
     d.webHeight = dm.h - 6 * dm.t;
-    const double ratio = d.webHeight / dm.t;
-    d.shearSlender = ratio >= 100 * std::sqrt(235 / fy);
+    d.webRatio = d.webHeight / dm.t;
+    const double ratio = d.webRatio;
+    d.shearSlenderness = 100 * std::sqrt(235 / fy);
+    d.shearSlender = ratio >= d.shearSlenderness;
     d.shearCritical = d.shearSlender ? 855000 / (ratio * ratio) : 8550 / ratio * std::sqrt(fy / 235);
     d.shearAverage = finite(V / (d.webHeight * dm.t));
 
     // Table 3.2.3: the purlin as a strut of the roof bracing.
     d.lambdaX = finite(spanMm / d.gross.radiusX);
     d.lambdaY = finite(d.restraintLength / d.gross.radiusY);
+    d.slendernessLimit = kSlendernessLimit;
 
     // Deflection perpendicular to the roof, characteristic combinations, gross section (3.1.8).
     const double a = input.spacing, co = std::cos(d.loads.alpha);
@@ -328,17 +469,19 @@ Design computeDesign(const Input& input) {
     };
     d.gravityDeflections.push_back(deflection("<1.0恒+1.0" + roof + "+0.9积灰>", (G + R + 0.9 * D) * co));
     d.gravityDeflections.push_back(deflection("<1.0恒+1.0积灰+0.7" + roof + ">", (G + D + 0.7 * R) * co));
-    if (d.loads.wk > 0) {
+    if (d.wind == WindSense::pressure) {
         d.gravityDeflections.push_back(
             deflection("<1.0恒+1.0" + roof + "+0.9积灰+0.6风>", (G + R + 0.9 * D) * co + 0.6 * W));
         d.gravityDeflections.push_back(
             deflection("<1.0恒+1.0风+0.7" + roof + "+0.9积灰>", (G + 0.7 * R + 0.9 * D) * co + W));
-    } else if (d.loads.wk < 0) {
+    } else if (d.wind == WindSense::suction) {
         d.suctionDeflection = deflection("<1.0恒+1.0风(吸力)>", G * co + W);
     }
     d.gravityDeflection = 0;
     for (int i = 1; i < static_cast<int>(d.gravityDeflections.size()); ++i)
         if (d.gravityDeflections[i].qk > d.gravityDeflections[d.gravityDeflection].qk) d.gravityDeflection = i;
+
+    judgeAll(d);
     return d;
 }
 

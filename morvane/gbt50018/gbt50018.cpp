@@ -13,44 +13,46 @@ namespace {
 // A 32-bit field as the decimal number its text shows.
 double shown(float v) { return common::leadingNumber(common::toText(v)); }
 
+// An object whose members are moved in: a braced list would copy every name and value, and the
+// effective sections of a run are many.
+template <class... Members>
+Value objectOf(Members&&... members) {
+    NamedValues v;
+    v.reserve(sizeof...(members));
+    (v.push_back(std::move(members)), ...);
+    return Value::object(std::move(v));
+}
+
 Value grossValue(const GrossSection& g) {
-    return Value::object({{"area", Value::of(g.area)},
-                          {"xc", Value::of(g.xc)},
-                          {"ix", Value::of(g.ix)},
-                          {"iy", Value::of(g.iy)},
-                          {"radius_x", Value::of(g.radiusX)},
-                          {"radius_y", Value::of(g.radiusY)},
-                          {"wx", Value::of(g.wx)},
-                          {"wy_web", Value::of(g.wyWeb)},
-                          {"wy_lip", Value::of(g.wyLip)},
-                          {"it", Value::of(g.it)},
-                          {"iw", Value::of(g.iw)},
-                          {"e0", Value::of(g.e0)},
-                          {"sx", Value::of(g.sx)}});
+    return objectOf(NamedValue{"area", Value::of(g.area)}, NamedValue{"xc", Value::of(g.xc)},
+                    NamedValue{"ix", Value::of(g.ix)}, NamedValue{"iy", Value::of(g.iy)},
+                    NamedValue{"radius_x", Value::of(g.radiusX)}, NamedValue{"radius_y", Value::of(g.radiusY)},
+                    NamedValue{"wx", Value::of(g.wx)}, NamedValue{"wy_web", Value::of(g.wyWeb)},
+                    NamedValue{"wy_lip", Value::of(g.wyLip)}, NamedValue{"it", Value::of(g.it)},
+                    NamedValue{"iw", Value::of(g.iw)}, NamedValue{"e0", Value::of(g.e0)},
+                    NamedValue{"sx", Value::of(g.sx)});
 }
 
 // Section moduli at the corner points, by the points' names.
 Value cornersValue(const std::array<double, 4>& w) {
     NamedValues corners;
+    corners.reserve(w.size());
     for (std::size_t c = 0; c < w.size(); ++c) corners.push_back({kCornerNames[c], Value::of(w[c])});
     return Value::object(std::move(corners));
 }
 
 Value effectiveValue(const EffectiveAt& e) {
     const EffectiveSection& s = e.section;
-    return Value::object({{"combination", Value::of(e.combination)},
-                          {"at_sag_rod", Value::flagOf(e.atSagRod)},
-                          {"area", Value::of(s.area)},
-                          {"xc", Value::of(s.xc)},
-                          {"yc", Value::of(s.yc)},
-                          {"ix", Value::of(s.ix)},
-                          {"iy", Value::of(s.iy)},
-                          {"wx", cornersValue(s.wx)},
-                          {"wy", cornersValue(s.wy)}});
+    return objectOf(NamedValue{"combination", Value::of(e.combination)},
+                    NamedValue{"at_sag_rod", Value::flagOf(e.atSagRod)}, NamedValue{"area", Value::of(s.area)},
+                    NamedValue{"xc", Value::of(s.xc)}, NamedValue{"yc", Value::of(s.yc)},
+                    NamedValue{"ix", Value::of(s.ix)}, NamedValue{"iy", Value::of(s.iy)},
+                    NamedValue{"wx", cornersValue(s.wx)}, NamedValue{"wy", cornersValue(s.wy)});
 }
 
 DesignCheck sharedCheck(Check&& c) {
     DesignCheck shared = std::move(static_cast<DesignCheck&>(c));
+    shared.stated.reserve(3);
     shared.stated.push_back({"clause", Value::of(std::move(c.clause))});
     if (c.phiBx) shared.stated.push_back({"phi_bx", Value::of(*c.phiBx)});
     if (c.phiBxPrime) shared.stated.push_back({"phi_bx_prime", Value::of(*c.phiBxPrime)});
@@ -92,10 +94,12 @@ Input inputFromRecord(const InputValues& record, int steelChoice, int deflection
 Outcome run(const Input& input) {
     Outcome out;
     try {
-        const Design design = computeDesign(input);
+        Design design = computeDesign(input);
+        writeReport(design, out.report);
         out.steel = design.steel;
         out.gross = design.gross;
-        writeReport(design, out);
+        out.checks = std::move(design.checks);
+        out.effective = std::move(design.effective);
     } catch (const Stop& stop) {
         out = Outcome{};
         out.stopped = true;
@@ -127,13 +131,16 @@ RunOutcome runDesign(DesignRecord& record, const FormInputs& form, Host& host) {
     record.steelfv = static_cast<float>(steel.fv);
     record.filestring = design.report;
     outcome.report = std::move(design.report);
+    outcome.checks.checks.reserve(design.checks.size());
     for (Check& c : design.checks) outcome.checks.checks.push_back(sharedCheck(std::move(c)));
     outcome.grossArea = design.gross->area;
     outcome.inputs = {{"design_grade", Value::of(steel.grade)}, {"yield_strength", Value::of(steel.fy)}};
     std::vector<Value> effective;
+    effective.reserve(design.effective.size());
     for (const EffectiveAt& e : design.effective) effective.push_back(effectiveValue(e));
-    outcome.sections = {{"gross_section", grossValue(*design.gross)},
-                        {"effective_sections", Value::list(std::move(effective))}};
+    outcome.sections.reserve(2);
+    outcome.sections.push_back({"gross_section", grossValue(*design.gross)});
+    outcome.sections.push_back({"effective_sections", Value::list(std::move(effective))});
     return outcome;
 }
 

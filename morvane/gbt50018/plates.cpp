@@ -7,61 +7,78 @@
 
 namespace morvane::gbt50018 {
 
-double kStiffened(double psi) {
-    const double p = std::max(psi, -1.0);
-    return p > 0 ? 7.8 - 8.15 * p + 4.35 * p * p : 7.8 - 6.29 * p + 9.78 * p * p;
+const char* formulaId(KFormula f) {
+    switch (f) {
+    case KFormula::stiffenedCompressed: return "5.6.3-1";
+    case KFormula::stiffenedBending: return "5.6.3-2";
+    case KFormula::partialAtSupported: return "5.6.3-3";
+    case KFormula::partialAtStiffened: return "5.6.3-4";
+    case KFormula::unstiffenedCompressed: return "5.6.3-7";
+    case KFormula::unstiffenedSlight: return "5.6.3-8";
+    case KFormula::unstiffenedBending: return "5.6.3-9";
+    case KFormula::unstiffenedAtFree: return "5.6.3-10";
+    }
+    return "";
 }
 
-const char* kStiffenedFormula(double psi) { return psi > 0 ? "5.6.3-1" : "5.6.3-2"; }
-
-double kUnstiffenedSupported(double psi) {
+PlateK stiffenedK(double psi) {
     const double p = std::max(psi, -1.0);
-    if (p > 0) return 1.70 - 3.025 * p + 1.75 * p * p;
-    if (p > -0.4) return 1.70 - 1.75 * p + 55 * p * p;
-    return 6.07 - 9.51 * p + 8.33 * p * p;
+    if (p > 0) return {7.8 - 8.15 * p + 4.35 * p * p, KFormula::stiffenedCompressed};
+    return {7.8 - 6.29 * p + 9.78 * p * p, KFormula::stiffenedBending};
 }
 
-double kUnstiffenedFree(double psi) {
+PlateK unstiffenedK(double psi, bool maxAtSupportedEdge) {
     const double p = std::max(psi, -1.0);
-    return 0.567 - 0.213 * p + 0.071 * p * p;
+    if (!maxAtSupportedEdge) return {0.567 - 0.213 * p + 0.071 * p * p, KFormula::unstiffenedAtFree};
+    if (p > 0) return {1.70 - 3.025 * p + 1.75 * p * p, KFormula::unstiffenedCompressed};
+    if (p > -0.4) return {1.70 - 1.75 * p + 55 * p * p, KFormula::unstiffenedSlight};
+    return {6.07 - 9.51 * p + 8.33 * p * p, KFormula::unstiffenedBending};
 }
+
+double kStiffened(double psi) { return stiffenedK(psi).k; }
+double kUnstiffenedSupported(double psi) { return unstiffenedK(psi, true).k; }
+double kUnstiffenedFree(double psi) { return unstiffenedK(psi, false).k; }
 
 const char* kUnstiffenedFormula(double psi, bool maxAtSupportedEdge) {
-    if (!maxAtSupportedEdge) return "5.6.3-10";
-    if (psi > 0) return "5.6.3-7";
-    return psi > -0.4 ? "5.6.3-8" : "5.6.3-9";
+    return formulaId(unstiffenedK(psi, maxAtSupportedEdge).formula);
 }
 
 PartialK kPartiallyStiffened(double b, double a, double t, double h, double psi, double psiWeb,
                              double memberLength, bool maxAtSupportedEdge) {
     PartialK r;
     const double p = std::max(psi, -1.0);
-    const double pw = std::clamp(psiWeb, -1.0, 1.0);
+    r.psiWeb = std::clamp(psiWeb, -1.0, 1.0);
     const double t3 = t * t * t;
     r.lipInertia = a * a * a * t * (1 + 4 * b / a) / (12 * (1 + b / a));
-    r.lambdaD = std::numbers::pi * std::pow(b * b * h / (3 * (3 - pw)) * (b + 32.8 * r.lipInertia / t3), 0.25);
+    r.lambdaD = std::numbers::pi * std::pow(b * b * h / (3 * (3 - r.psiWeb)) * (b + 32.8 * r.lipInertia / t3), 0.25);
     r.lambdaN = std::min(r.lambdaD, memberLength);
     const double ratio = b / r.lambdaN;
     r.numerator = ratio * ratio / 3 + 0.142 + 10.92 * r.lipInertia * b / (r.lambdaN * r.lambdaN * t3);
-    r.kCap = kStiffened(p);
-    if (maxAtSupportedEdge && p <= -1 / (3 + 12 * a / b)) {
+    const PlateK cap = stiffenedK(p);
+    r.kCap = cap.k;
+    r.capFormula = cap.formula;
+    r.psiLimit = -1 / (3 + 12 * a / b);
+    if (maxAtSupportedEdge && p <= r.psiLimit) {
         r.fromStiffened = true;
-        r.formula = "5.6.3-2";
+        r.branch = KFormula::stiffenedBending;
         r.kFormula = r.kCap;
         r.k = r.kCap;
         return r;
     }
     if (maxAtSupportedEdge) {
-        r.formula = "5.6.3-3";
+        r.branch = KFormula::partialAtSupported;
         r.denominator = 0.083 + (0.25 + a / b) * p;
     } else {
-        r.formula = "5.6.3-4";
+        r.branch = KFormula::partialAtStiffened;
         r.denominator = p / 12 + a / b + 0.25;
     }
     // 0.083 stands for 1/12, so just above ψ = -1/(3+12a/b) the denominator of 5.6.3-3 is not
     // yet positive: the formula grows without bound there, and the cap is what remains.
     r.kFormula = r.denominator > 0 ? r.numerator / r.denominator : r.kCap;
     r.k = std::min(r.kFormula, r.kCap);
+    r.cap = r.denominator <= 0         ? PartialCap::noDenominator
+            : r.kFormula > r.kCap      ? PartialCap::capped
+                                       : PartialCap::none;
     return r;
 }
 
@@ -83,7 +100,13 @@ GroupK1 plateGroupK1(PlateKind kind, double b, double c, double k, double kc, bo
         return r;
     }
     r.xi = c / b * std::sqrt(k / kc);
-    r.k1Formula = r.xi <= 1.1 ? 1 / std::sqrt(r.xi) : 0.11 + 0.93 / ((r.xi - 0.05) * (r.xi - 0.05));
+    if (r.xi <= 1.1) {
+        r.formula = K1Formula::smallXi;
+        r.k1Formula = 1 / std::sqrt(r.xi);
+    } else {
+        r.formula = K1Formula::largeXi;
+        r.k1Formula = 0.11 + 0.93 / ((r.xi - 0.05) * (r.xi - 0.05));
+    }
     r.capped = r.k1Formula > r.k1Cap;
     r.k1 = r.capped ? r.k1Cap : r.k1Formula;
     return r;
@@ -91,8 +114,9 @@ GroupK1 plateGroupK1(PlateKind kind, double b, double c, double k, double kc, bo
 
 EffectiveWidth effectiveWidth(PlateKind kind, double b, double t, double psi, double k, double k1, double sigma1) {
     EffectiveWidth r;
-    r.alphaE = psi < 0 ? 1.15 : 1.15 - 0.15 * psi;
-    r.bc = psi < 0 ? b / (1 - psi) : b;
+    r.partlyInTension = psi < 0;
+    r.alphaE = r.partlyInTension ? 1.15 : 1.15 - 0.15 * psi;
+    r.bc = r.partlyInTension ? b / (1 - psi) : b;
     r.rhoE = std::sqrt(205 * k1 * k / sigma1);
     r.ratio = b / t;
     r.limit18 = 18 * r.alphaE * r.rhoE;
@@ -110,14 +134,18 @@ EffectiveWidth effectiveWidth(PlateKind kind, double b, double t, double psi, do
     // 5.6.1-2 starts a hair above 1 at the first limit (sqrt(21.8/18) - 0.1).
     r.be = std::min(r.be, r.bc);
     if (kind == PlateKind::stiffened && psi >= 0) {
+        r.split = WidthSplit::byPsi;
         r.be1 = 2 * r.be / (5 - psi);
         r.be2 = r.be - r.be1;
     } else {
+        r.split = WidthSplit::fortySixty;
         r.be1 = 0.4 * r.be;
         r.be2 = 0.6 * r.be;
     }
+    r.lost = r.bc - r.be;
     r.lostFrom = r.be1;
     r.lostTo = r.bc - r.be2;
+    r.whole = !(r.lostTo > r.lostFrom);
     return r;
 }
 

@@ -2,18 +2,20 @@
 // numbered headings, each step as formula, substituted values and result, a verdict with the
 // clause beside it. Every number is 64-bit and printed rounded to nearest: 2 decimals for loads,
 // moments, stresses and lengths, 3 for coefficients, none for section moduli and moments of
-// inertia. The checks are recorded where their verdict lines are written, in report order.
+// inertia. It words the design's record and nothing else: each branch as the calculation took
+// it, each verdict and limit as the check was judged.
 #include "morvane/gbt50018/design.h"
 
 #include "morvane/core/verdict.h"
 
 #include "common/numtext.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -35,81 +37,187 @@ struct Bracketed {
 Bracketed b2(double v) { return {n2(v)}; }
 Bracketed b3(double v) { return {n3(v)}; }
 Bracketed b0(double v) { return {n0(v)}; }
+// A limit of a table or a check as its number reads ("250", "200"): the very number judged by.
+struct Limit {
+    double v;
+};
 
+// A load combination's name, "荷载组合三".
+struct Combo {
+    int index;
+};
+// A design section's name, "荷载组合三跨中截面".
+struct SectionName {
+    const DesignSection& s;
+};
+// The stress at a corner point, "σ7".
+struct Point {
+    Corner c;
+};
+// A numbered heading, "<十二>".
+struct Heading {
+    int n;
+};
+
+// 1 to 99 in Chinese numerals, as the headings <一>, <十二> count.
+const char* const kDigit[10] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+
+// The report's lines. Bytes go into a chunk of its own and on to the report a chunk at a time:
+// most of a line is text written in the source, whose length its type gives, so copying it is
+// a few moves instead of a call per piece.
 class Text {
 public:
-    explicit Text(std::string& out) : s_(out) {}
+    explicit Text(std::string& out) : s_(out) {
+        for (Recent& r : recent_) r.decimals = -1;
+    }
+    ~Text() { flush(); }
+    Text(const Text&) = delete;
+    Text& operator=(const Text&) = delete;
 
     template <class... Pieces>
     void line(int indent, const Pieces&... pieces) {
-        s_.append(static_cast<std::size_t>(indent), ' ');
+        std::memset(room(static_cast<std::size_t>(indent)), ' ', static_cast<std::size_t>(indent));
+        used_ += static_cast<std::size_t>(indent);
         (piece(pieces), ...);
-        s_ += "\r\n";
+        literal("\r\n");
     }
-    void blank() { s_ += "\r\n"; }
+    void blank() { literal("\r\n"); }
+    // Everything written so far is in the report.
+    void flush() {
+        s_.append(chunk_.data(), used_);
+        used_ = 0;
+    }
 
 private:
-    // A text written in the report's source has its length from its type: most of a line is
-    // such text, and counting its bytes again took as long as making its numbers.
+    static constexpr std::size_t kChunk = 8192;
+
+    // Room for n more bytes in the chunk (n at most kChunk).
+    char* room(std::size_t n) {
+        if (kChunk - used_ < n) flush();
+        return chunk_.data() + used_;
+    }
+    // Inline, so that a length known where the text is written makes the copy a few moves.
+    [[gnu::always_inline]] void write(const char* p, std::size_t n) {
+        if (n > kChunk) {
+            flush();
+            s_.append(p, n);
+            return;
+        }
+        std::memcpy(room(n), p, n);
+        used_ += n;
+    }
+    template <std::size_t N>
+    [[gnu::always_inline]] void literal(const char (&p)[N]) {
+        write(p, N - 1);
+    }
+
     template <class Piece>
     void piece(const Piece& p) {
         if constexpr (std::is_array_v<Piece>) {
-            s_.append(p, std::extent_v<Piece> - 1);
+            write(p, std::extent_v<Piece> - 1);
         } else {
             put(p);
         }
     }
-    void put(std::string_view p) { s_ += p; }
-    void put(const char* p) { s_ += p; }
-    void put(const std::string& p) { s_ += p; }
-    void put(int v) { common::appendText(s_, v); }
-    void put(Num n) { s_ += number(n); }
+    void put(std::string_view p) { write(p.data(), p.size()); }
+    void put(const char* p) { write(p, std::strlen(p)); }
+    void put(const std::string& p) { write(p.data(), p.size()); }
+    void put(int v) {
+        char* at = room(24);
+        used_ += static_cast<std::size_t>(std::to_chars(at, at + 24, static_cast<long long>(v)).ptr - at);
+    }
+    void put(Limit l) {
+        if (!std::isfinite(l.v)) throw Stop(kOutOfRange);
+        std::string text;
+        common::appendText(text, l.v);
+        put(text);
+    }
+    void put(Num n) {
+        const std::string_view v = number(n);
+        if (v.size() > sizeof(Recent::text)) {
+            put(v);
+            return;
+        }
+        // A kept text is copied whole (its length is that of the entry) and counted by its own.
+        std::memcpy(room(sizeof(Recent::text)), v.data(), sizeof(Recent::text));
+        used_ += v.size();
+    }
     void put(Bracketed t) {
-        const std::string& v = number(t.n);
+        const std::string_view v = number(t.n);
         if (!v.empty() && v.front() == '-') {
-            s_ += '(';
-            s_ += v;
-            s_ += ')';
+            literal("(");
+            put(v);
+            literal(")");
         } else {
-            s_ += v;
+            put(v);
         }
     }
-    // A formula line repeats the section's values (Ix, Iy, h/2, the moments) line after line: the
-    // text of a recent value is kept and written again instead of being made anew.
-    const std::string& number(Num n) {
-        if (!std::isfinite(n.v)) throw Stop(kOutOfRange);
-        const auto bits = std::bit_cast<std::uint64_t>(n.v);
-        Recent& r = recent_[(bits ^ (bits >> 31) ^ static_cast<std::uint64_t>(n.decimals)) % recent_.size()];
-        if (!r.used || r.bits != bits || r.decimals != n.decimals) {
-            r = {true, bits, n.decimals, common::fixedText(n.v, n.decimals)};
+    void put(Combo c) {
+        literal(kCombinationWord);
+        put(combinationNumeral(c.index));
+    }
+    void put(SectionName n) {
+        put(Combo{n.s.combination});
+        put(sectionWord(n.s));
+    }
+    void put(Point p) {
+        literal("σ");
+        put(kCornerNames[p.c]);
+    }
+    void put(Heading h) {
+        literal("<");
+        if (h.n < 10) {
+            put(kDigit[h.n]);
+        } else {
+            if (h.n >= 20) put(kDigit[h.n / 10]);
+            literal("十");
+            put(kDigit[h.n % 10]);
         }
-        return r.text;
+        literal(">");
     }
     template <class T>
     void put(const T&) = delete;
 
+    // A formula line repeats the section's values (Ix, Iy, h/2, the moments) line after line: the
+    // text of a recent value is kept and written again instead of being made anew.
     struct Recent {
-        bool used = false;
-        std::uint64_t bits = 0;
-        int decimals = 0;
-        std::string text;
+        std::uint64_t bits;
+        int decimals;  // -1: empty
+        std::uint8_t length;
+        char text[27];
     };
+    // The text of a number, valid until the next one.
+    std::string_view number(Num n) {
+        if (!std::isfinite(n.v)) throw Stop(kOutOfRange);
+        const auto bits = std::bit_cast<std::uint64_t>(n.v);
+        const std::uint64_t mixed = (bits + static_cast<std::uint64_t>(n.decimals)) * 0x9E3779B97F4A7C15ull;
+        Recent& r = recent_[mixed >> (64 - kRecentBits)];
+        if (r.decimals != n.decimals || r.bits != bits) {
+            std::string text = common::fixedText(n.v, n.decimals);
+            // Beyond the room of an entry (some 10^24): made each time, not kept.
+            if (text.size() > sizeof r.text) {
+                long_ = std::move(text);
+                return long_;
+            }
+            r.bits = bits;
+            r.decimals = n.decimals;
+            r.length = static_cast<std::uint8_t>(text.size());
+            std::memset(r.text, 0, sizeof r.text);
+            std::memcpy(r.text, text.data(), text.size());
+        }
+        return {r.text, r.length};
+    }
+
+    static constexpr int kRecentBits = 8;
     std::string& s_;
-    std::array<Recent, 61> recent_{};
+    std::size_t used_ = 0;
+    std::array<char, kChunk> chunk_;
+    std::array<Recent, std::size_t{1} << kRecentBits> recent_;
+    std::string long_;
 };
 
 constexpr const char* kFailMark = "(**************)";
-const char* const kNumeral[7] = {"", "一", "二", "三", "四", "五", "六"};
 const char* const kLetter[7] = {"", "A", "B", "C", "D", "E", "F"};
-
-// 1 to 99 in Chinese numerals, as the headings <一>, <十二> count.
-std::string numeral(int n) {
-    static const char* const kDigit[10] = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-    if (n < 10) return kDigit[n];
-    return std::string(n >= 20 ? kDigit[n / 10] : "") + "十" + kDigit[n % 10];
-}
-
-std::string comboName(int index) { return std::string("荷载组合") + kNumeral[index]; }
 
 const char* plateName(Plate p) {
     switch (p) {
@@ -148,17 +256,13 @@ PlateSymbols symbols(Plate p) {
     return {"", "", ""};
 }
 
-std::string pointName(Corner c) { return std::string("σ") + kCornerNames[c]; }
-
 class Writer {
 public:
-    Writer(const Design& d, Outcome& out) : d_(d), out_(out), t_(out.report) {}
+    Writer(const Design& d, std::string& report) : d_(d), t_(report) { report.reserve(report.size() + 24 * 1024); }
 
     void all() {
-        out_.report.reserve(24 * 1024);
         const Input& in = d_.input;
-        out_.report += in.projectName;
-        out_.report += "\r\n";
+        t_.line(0, in.projectName);
         t_.line(0, "工程编号:", in.projectCode);
         t_.blank();
         t_.line(0, "一、已知条件:");
@@ -180,25 +284,20 @@ public:
         t_.line(6, std::string(86, '_'));
         t_.line(21, "〖Morvane  V2002.09.01   ", "Date：", in.designTime, "〗");
         t_.line(6, std::string(39, '_'), "【End】", std::string(40, '_'));
+        t_.flush();
     }
 
 private:
-    // ---- checks ----
-    // Judged by the one helper every code shares, before its verdict line is written from the
-    // same judgement. The reference holds until the next check is recorded.
-    Check& record(const CheckSpec& described, int combination, std::optional<double> value, double limit,
-                  const char* clause, std::string note = {}) {
-        Check c;
-        static_cast<DesignCheck&>(c) = judge(described, combination, value, limit, std::move(note));
-        c.clause = clause;
-        out_.checks.push_back(std::move(c));
-        return out_.checks.back();
-    }
-
     const Combination& combo(const CombinationResult& r) const { return d_.loads.combinations[r.combo]; }
+    const Check& check(int index) const { return d_.checks[static_cast<std::size_t>(index)]; }
 
-    const char* verdict(bool passes) const { return passes ? "满足要求!" : "不满足要求!"; }
-    const char* mark(bool passes) const { return passes ? "" : kFailMark; }
+    // The words of a judged check.
+    static const char* verdict(const Check& c) { return Verdict(c.passes).pick("满足要求!", "不满足要求!"); }
+    static const char* mark(const Check& c) { return Verdict(c.passes).pick("", kFailMark); }
+    static const char* relation(const Check& c, const char* atMost, const char* above) {
+        return Verdict(c.passes).pick(atMost, above);
+    }
+    static double value(const Check& c) { return *c.value; }
 
     // ---- 一 ----
     void known() {
@@ -249,17 +348,20 @@ private:
     }
 
     void plateLimits() {
-        const Dimensions& dm = d_.dims;
-        const double ht = dm.h / dm.t, bt = dm.b / dm.t, at = dm.a / dm.t;
-        t_.line(3, "20.受压板件宽厚比(表3.2.2):腹板h/t=", n2(ht), "<=250;卷边a/t=", n2(at), "<=45");
+        const PlateRatios& r = d_.ratios;
+        t_.line(3, "20.受压板件宽厚比(表3.2.2):腹板h/t=", n2(r.web), "<=", Limit{r.webLimit}, ";卷边a/t=", n2(r.lip), "<=",
+                Limit{r.lipLimit});
         if (d_.lipAdequate) {
-            t_.line(6, "卷边a/t=", n2(at), ">=表5.6.7最小值", n2(d_.lipMinimum), "(b/t=", n2(bt),
-                    "),翼缘为部分加劲板件,b/t=", n2(bt), "<=60");
+            t_.line(6, "卷边a/t=", n2(r.lip), ">=表5.6.7最小值", n2(r.lipMinimum), "(b/t=", n2(r.flange),
+                    "),翼缘为部分加劲板件,b/t=", n2(r.flange), "<=", Limit{r.flangeLimit});
         } else {
-            t_.line(6, "卷边a/t=", n2(at), "<表5.6.7最小值", n2(d_.lipMinimum), "(b/t=", n2(bt),
-                    "),卷边不能作为翼缘的边加劲,翼缘按非加劲板件计算,b/t=", n2(bt), "<=45");
+            t_.line(6, "卷边a/t=", n2(r.lip), "<表5.6.7最小值", n2(r.lipMinimum), "(b/t=", n2(r.flange),
+                    "),卷边不能作为翼缘的边加劲,翼缘按非加劲板件计算,b/t=", n2(r.flange), "<=", Limit{r.flangeLimit});
         }
-        if (at > 12) t_.line(6, "卷边高厚比a/t=", n2(at), ">12,超过第5.6.7条的建议值,卷边按非加劲板件计算其有效宽度");
+        if (r.lipBeyondAdvised) {
+            t_.line(6, "卷边高厚比a/t=", n2(r.lip), ">", Limit{kAdvisedLipRatio},
+                    ",超过第5.6.7条的建议值,卷边按非加劲板件计算其有效宽度");
+        }
     }
 
     // ---- 二 ----
@@ -267,25 +369,37 @@ private:
         const Loads& L = d_.loads;
         const Input& in = d_.input;
         t_.line(3, "风荷载标准值(GB51022-2015第4.2.1条,檩条β=1.5):wk=β*μw*μz*w0=1.5*", b3(in.shapeFactor), "*",
-                n3(in.heightFactor), "*", n2(in.windPressure), "=", n2(L.wk), "KN/m2",
-                L.wk < 0 ? "(风吸力)" : L.wk > 0 ? "(风压力)" : "");
+                n3(in.heightFactor), "*", n2(in.windPressure), "=", n2(L.wk), "KN/m2", windWords());
         t_.line(3, "屋面活载与雪荷载不同时考虑,取较大值:", L.snowGoverns ? "雪荷载qS=" : "活载qL=", n2(L.roof),
                 "KN/m2;积灰荷载与其同时考虑(GB51022-2015第4.5.1条)");
         t_.line(3, "分项系数(GB55001-2021):γG=1.3,风吸力工况永久荷载有利取1.0(本标准第3.1.7条);γQ=1.5(含风荷载)");
         t_.line(3, "组合值系数:活载、雪荷载ψc=0.7,积灰荷载ψc=0.9,风荷载ψc=0.6;施工检修集中荷载只与恒载组合");
         if (L.constructionRaised)
             t_.line(3, "施工检修集中荷载标准值不小于1.0KN(GB51022-2015第4.1.4条),取Qc=", n2(L.construction), "KN");
-        for (const Combination& c : L.combinations) combination(c);
+        // The results are the applicable combinations, in order.
+        auto result = d_.results.begin();
+        for (const Combination& c : L.combinations) {
+            if (!c.applicable) {
+                t_.line(3, kLetter[c.index], ".", Combo{c.index}, ":", c.reason);
+                continue;
+            }
+            combination(c, *result++);
+        }
     }
 
-    void combination(const Combination& c) {
+    const char* windWords() const {
+        switch (d_.wind) {
+        case WindSense::suction: return "(风吸力)";
+        case WindSense::pressure: return "(风压力)";
+        case WindSense::none: break;
+        }
+        return "";
+    }
+
+    void combination(const Combination& c, const CombinationResult& r) {
         const Loads& L = d_.loads;
         const double a = d_.input.spacing;
-        if (!c.applicable) {
-            t_.line(3, kLetter[c.index], ".", comboName(c.index), ":", c.reason);
-            return;
-        }
-        t_.line(3, kLetter[c.index], ".", comboName(c.index), c.title);
+        t_.line(3, kLetter[c.index], ".", Combo{c.index}, c.title);
         int item = 1;
         for (int k = 0; k < c.verticalCount; ++k) {
             const Term& v = c.vertical[k];
@@ -296,7 +410,7 @@ private:
             t_.line(5, item++, ".风荷载设计值为:qw=", c.wind->factorText, "*wk*a=", c.wind->factorText, "*",
                     b2(c.wind->characteristic), "*", n2(a), "=", n2(c.wind->value), "KN/m(垂直屋面,负号表示吸力)");
         }
-        if (c.pointLoad > 0) {
+        if (r.pointLoad) {
             t_.line(5, item++, ".施工检修集中荷载设计值为:P=1.5*Qc=1.5*", n2(L.construction), "=", n2(c.pointLoad),
                     "KN(跨中)");
         }
@@ -313,61 +427,57 @@ private:
         } else {
             t_.line(5, "y方向线荷载设计值为:qy=q*cos(α)=", n2(c.q), "*cos(", n2(L.alphaDeg), ")=", n2(c.qy), "KN/m");
         }
-        if (c.pointLoad > 0) {
+        if (r.pointLoad) {
             t_.line(5, "集中荷载分量为:Px=P*sin(α)=", n2(c.px), "KN,Py=P*cos(α)=", n2(c.py), "KN");
         }
     }
 
     // ---- 三 ----
     void moments(const CombinationResult& r) {
-        const Combination& c = d_.loads.combinations[r.combo];
+        const Combination& c = combo(r);
         const double L = d_.input.span;
         const DesignSection& mid = r.sections.front();
-        const bool point = c.pointLoad > 0;
-        t_.line(5, comboName(c.index), ":");
+        const bool point = r.pointLoad;
+        t_.line(5, Combo{c.index}, ":");
         if (point) {
-            t_.line(9, "Mx=qy*L^2/8+Py*L/4=", b2(c.qy), "*", n2(L), "^2/8+", n2(c.py), "*", n2(L), "/4=", n2(mid.mx / 1e6),
+            t_.line(9, "Mx=qy*L^2/8+Py*L/4=", b2(c.qy), "*", n2(L), "^2/8+", n2(c.py), "*", n2(L), "/4=", n2(mid.mxKNm),
                     "KN.m");
         } else {
-            t_.line(9, "Mx=qy*L^2/8=", b2(c.qy), "*", n2(L), "^2/8=", n2(mid.mx / 1e6), "KN.m");
+            t_.line(9, "Mx=qy*L^2/8=", b2(c.qy), "*", n2(L), "^2/8=", n2(mid.mxKNm), "KN.m");
         }
         switch (d_.input.sagRods) {
         case 0:
             if (point) {
                 t_.line(9, "My=qx*L^2/8+Px*L/4=", n2(c.qx), "*", n2(L), "^2/8+", n2(c.px), "*", n2(L), "/4=",
-                        n2(mid.my / 1e6), "KN.m");
+                        n2(mid.myKNm), "KN.m");
             } else {
-                t_.line(9, "My=qx*L^2/8=", n2(c.qx), "*", n2(L), "^2/8=", n2(mid.my / 1e6), "KN.m");
+                t_.line(9, "My=qx*L^2/8=", n2(c.qx), "*", n2(L), "^2/8=", n2(mid.myKNm), "KN.m");
             }
             break;
         case 1:
-            t_.line(9, "My=-qx*L^2/32=-", n2(c.qx), "*", n2(L), "^2/32=", n2(mid.my / 1e6), "KN.m(跨中拉条处",
+            t_.line(9, "My=-qx*L^2/32=-", n2(c.qx), "*", n2(L), "^2/32=", n2(mid.myKNm), "KN.m(跨中拉条处",
                     point ? ",集中荷载由拉条承担)" : ")");
             break;
         default: {
             if (point) {
                 t_.line(9, "My=qx*L^2/360+0.175*Px*L/3=", n2(c.qx), "*", n2(L), "^2/360+0.175*", n2(c.px), "*", n2(L),
-                        "/3=", n2(mid.my / 1e6), "KN.m");
+                        "/3=", n2(mid.myKNm), "KN.m");
             } else {
-                t_.line(9, "My=qx*L^2/360=", n2(c.qx), "*", n2(L), "^2/360=", n2(mid.my / 1e6), "KN.m");
+                t_.line(9, "My=qx*L^2/360=", n2(c.qx), "*", n2(L), "^2/360=", n2(mid.myKNm), "KN.m");
             }
             const DesignSection& rod = r.sections.back();
             if (point) {
                 t_.line(9, "拉条处:Mx=qy*L^2/9+Py*L/6=", b2(c.qy), "*", n2(L), "^2/9+", n2(c.py), "*", n2(L), "/6=",
-                        n2(rod.mx / 1e6), "KN.m");
+                        n2(rod.mxKNm), "KN.m");
                 t_.line(9, "拉条处:My=-(qx*L^2/90+0.075*Px*L/3)=-(", n2(c.qx), "*", n2(L), "^2/90+0.075*", n2(c.px), "*",
-                        n2(L), "/3)=", n2(rod.my / 1e6), "KN.m");
+                        n2(L), "/3)=", n2(rod.myKNm), "KN.m");
             } else {
-                t_.line(9, "拉条处:Mx=qy*L^2/9=", b2(c.qy), "*", n2(L), "^2/9=", n2(rod.mx / 1e6), "KN.m");
-                t_.line(9, "拉条处:My=-qx*L^2/90=-", n2(c.qx), "*", n2(L), "^2/90=", n2(rod.my / 1e6), "KN.m");
+                t_.line(9, "拉条处:Mx=qy*L^2/9=", b2(c.qy), "*", n2(L), "^2/9=", n2(rod.mxKNm), "KN.m");
+                t_.line(9, "拉条处:My=-qx*L^2/90=-", n2(c.qx), "*", n2(L), "^2/90=", n2(rod.myKNm), "KN.m");
             }
             break;
         }
         }
-    }
-
-    std::string sectionName(const DesignSection& s) const {
-        return comboName(s.combination) + (s.atSagRod ? "拉条处截面" : "跨中截面");
     }
 
     void strength() {
@@ -381,13 +491,13 @@ private:
         for (const CombinationResult& r : d_.results) moments(r);
         if (d_.gravityShown >= 0) {
             const CombinationResult& g = d_.results[d_.gravityShown];
-            t_.line(3, "因为", comboName(combo(g).index), "的验算应力与强度设计值之比在上翼缘受压的各组合中最大,因此选取",
-                    comboName(combo(g).index), "进行详细计算");
+            t_.line(3, "因为", Combo{combo(g).index}, "的验算应力与强度设计值之比在上翼缘受压的各组合中最大,因此选取",
+                    Combo{combo(g).index}, "进行详细计算");
             shownSections(g);
         }
         if (d_.upliftShown >= 0) {
             const CombinationResult& u = d_.results[d_.upliftShown];
-            t_.line(3, "因为", comboName(combo(u).index), "风吸力使下翼缘受压,另行详细计算");
+            t_.line(3, "因为", Combo{combo(u).index}, "风吸力使下翼缘受压,另行详细计算");
             shownSections(u);
         }
         bool others = false;
@@ -400,69 +510,58 @@ private:
         shear();
     }
 
-    // The midspan section in full (its effective section serves the stability check too); the
-    // section at the sag rods in full only where it is the worse of the two.
+    // The midspan section in full, the section at the sag rods as the calculation chose.
     void shownSections(const CombinationResult& r) {
-        const DesignSection& mid = r.sections.front();
-        strengthInFull(mid);
-        for (std::size_t i = 1; i < r.sections.size(); ++i) {
-            if (r.sections[i].strength > mid.strength) {
-                strengthInFull(r.sections[i]);
+        for (const DesignSection& s : r.sections) {
+            if (s.inFull) {
+                strengthInFull(s);
             } else {
-                t_.line(3, heading(), sectionName(r.sections[i]), "强度验算(有效截面按上述同样方法计算)");
-                strengthInBrief(r.sections[i]);
+                t_.line(3, heading(), SectionName{s}, "强度验算(有效截面按上述同样方法计算)");
+                strengthInBrief(s);
             }
         }
     }
 
     void strengthInBrief(const DesignSection& s) {
-        const bool ok = strengthCheck(s);
-        t_.line(7, sectionName(s), ":最大应力|", pointName(s.strengthCorner), "|=", n2(s.strength), ok ? "MPa<=" : "MPa>",
-                "f=", n0(d_.steel.f), "MPa,强度", verdict(ok), "(式9.2.1-1)", mark(ok));
-    }
-
-    bool strengthCheck(const DesignSection& s) {
-        const std::string name = sectionName(s) + "强度";
-        return record({s.atSagRod ? "strength_rod" : "strength", name, kStrengthStress}, s.combination, s.strength,
-                      d_.steel.f, "9.2.1-1")
-            .passes;
+        const Check& c = check(s.check);
+        t_.line(7, SectionName{s}, ":最大应力|", Point{s.strengthCorner}, "|=", n2(value(c)), relation(c, "MPa<=", "MPa>"),
+                "f=", n0(c.limit), "MPa,强度", verdict(c), "(式9.2.1-1)", mark(c));
     }
 
     void strengthInFull(const DesignSection& s) {
-        const Dimensions& dm = d_.dims;
         const GrossSection& g = d_.gross;
-        t_.line(3, heading(), sectionName(s), "强度计算(Mx=", n2(s.mx / 1e6), "KN.m,My=", n2(s.my / 1e6), "KN.m)");
+        const double h2 = d_.halfHeight, lipArm = d_.lipSideArm, tipArm = d_.tipArm;
+        t_.line(3, heading(), SectionName{s}, "强度计算(Mx=", n2(s.mxKNm), "KN.m,My=", n2(s.myKNm), "KN.m)");
         t_.line(7, "1.毛截面应力(压应力为正值,拉应力为负值;点9、点2为上、下卷边端部):");
-        const double yTip = dm.h / 2 - dm.a;
-        t_.line(11, "σ7=Mx*(h/2)/Ix-My*xc/Iy=", b0(s.mx), "*", n2(dm.h / 2), "/", n0(g.ix), "-", b0(s.my), "*", n2(g.xc),
+        t_.line(11, "σ7=Mx*(h/2)/Ix-My*xc/Iy=", b0(s.mx), "*", n2(h2), "/", n0(g.ix), "-", b0(s.my), "*", n2(g.xc),
                 "/", n0(g.iy), "=", n2(s.grossStress[point7]), "MPa");
-        t_.line(11, "σ8=Mx*(h/2)/Ix+My*(b-xc)/Iy=", b0(s.mx), "*", n2(dm.h / 2), "/", n0(g.ix), "+", b0(s.my), "*",
-                n2(dm.b - g.xc), "/", n0(g.iy), "=", n2(s.grossStress[point8]), "MPa");
-        t_.line(11, "σ3=-Mx*(h/2)/Ix+My*(b-xc)/Iy=-", b0(s.mx), "*", n2(dm.h / 2), "/", n0(g.ix), "+", b0(s.my), "*",
-                n2(dm.b - g.xc), "/", n0(g.iy), "=", n2(s.grossStress[point3]), "MPa");
-        t_.line(11, "σ4=-Mx*(h/2)/Ix-My*xc/Iy=-", b0(s.mx), "*", n2(dm.h / 2), "/", n0(g.ix), "-", b0(s.my), "*",
+        t_.line(11, "σ8=Mx*(h/2)/Ix+My*(b-xc)/Iy=", b0(s.mx), "*", n2(h2), "/", n0(g.ix), "+", b0(s.my), "*",
+                n2(lipArm), "/", n0(g.iy), "=", n2(s.grossStress[point8]), "MPa");
+        t_.line(11, "σ3=-Mx*(h/2)/Ix+My*(b-xc)/Iy=-", b0(s.mx), "*", n2(h2), "/", n0(g.ix), "+", b0(s.my), "*",
+                n2(lipArm), "/", n0(g.iy), "=", n2(s.grossStress[point3]), "MPa");
+        t_.line(11, "σ4=-Mx*(h/2)/Ix-My*xc/Iy=-", b0(s.mx), "*", n2(h2), "/", n0(g.ix), "-", b0(s.my), "*",
                 n2(g.xc), "/", n0(g.iy), "=", n2(s.grossStress[point4]), "MPa");
-        t_.line(11, "σ9=Mx*(h/2-a)/Ix+My*(b-xc)/Iy=", b0(s.mx), "*", n2(yTip), "/", n0(g.ix), "+", b0(s.my), "*",
-                n2(dm.b - g.xc), "/", n0(g.iy), "=", n2(s.topTip), "MPa");
-        t_.line(11, "σ2=-Mx*(h/2-a)/Ix+My*(b-xc)/Iy=-", b0(s.mx), "*", n2(yTip), "/", n0(g.ix), "+", b0(s.my), "*",
-                n2(dm.b - g.xc), "/", n0(g.iy), "=", n2(s.bottomTip), "MPa");
+        t_.line(11, "σ9=Mx*(h/2-a)/Ix+My*(b-xc)/Iy=", b0(s.mx), "*", n2(tipArm), "/", n0(g.ix), "+", b0(s.my), "*",
+                n2(lipArm), "/", n0(g.iy), "=", n2(s.topTip), "MPa");
+        t_.line(11, "σ2=-Mx*(h/2-a)/Ix+My*(b-xc)/Iy=-", b0(s.mx), "*", n2(tipArm), "/", n0(g.ix), "+", b0(s.my), "*",
+                n2(lipArm), "/", n0(g.iy), "=", n2(s.bottomTip), "MPa");
         t_.line(7, "2.受压板件的有效宽度(第5.6.1、5.6.3、5.6.4、5.6.8条):");
         int item = 1;
-        for (const PlateCalc& p : s.plates) plate(p, s, item++);
+        for (const PlateCalc& p : s.plates) plate(p, item++);
         effective(s);
         t_.line(7, "4.强度验算:σ=±Mx/Wenx±My/Weny(式9.2.1-1)");
         for (Corner c : kCorners) {
             const bool top = c == point7 || c == point8, lip = c == point8 || c == point3;
-            t_.line(11, pointName(c), "=", top ? "" : "-", "Mx/Wenx", kCornerNames[c], lip ? "+" : "-", "My/Weny",
+            t_.line(11, Point{c}, "=", top ? "" : "-", "Mx/Wenx", kCornerNames[c], lip ? "+" : "-", "My/Weny",
                     kCornerNames[c], "=", top ? "" : "-", b0(s.mx), "/", n0(s.effective.wx[c]), lip ? "+" : "-", b0(s.my),
                     "/", n0(s.effective.wy[c]), "=", n2(s.stress[c]), "MPa");
         }
-        const bool ok = strengthCheck(s);
-        t_.line(11, "最大应力|", pointName(s.strengthCorner), "|=", n2(s.strength), ok ? "MPa<=" : "MPa>", "f=", n0(d_.steel.f),
-                "MPa,", sectionName(s), "强度", verdict(ok), "(式9.2.1-1)", mark(ok));
+        const Check& c = check(s.check);
+        t_.line(11, "最大应力|", Point{s.strengthCorner}, "|=", n2(value(c)), relation(c, "MPa<=", "MPa>"), "f=",
+                n0(c.limit), "MPa,", SectionName{s}, "强度", verdict(c), "(式9.2.1-1)", mark(c));
     }
 
-    void plate(const PlateCalc& p, const DesignSection& s, int item) {
+    void plate(const PlateCalc& p, int item) {
         const PlateSymbols sym = symbols(p.plate);
         if (!p.compressed) {
             t_.line(9, "(", item, ")", plateName(p.plate), ":", sym.a, "=", n2(p.sigmaA), "MPa,", sym.b, "=", n2(p.sigmaB),
@@ -473,65 +572,70 @@ private:
         const char* minName = p.maxAtA ? sym.b : sym.a;
         t_.line(9, "(", item, ")", plateName(p.plate), "(", kindName(p.kind), "),", sym.width, "=", n2(p.width), "mm:σmax=",
                 maxName, "=", n2(p.sigmaMax), "MPa,σmin=", minName, "=", n2(p.sigmaMin), "MPa,ψ=σmin/σmax=", n3(p.psi));
-        const double psi = std::max(p.psi, -1.0);
-        if (p.psi < -1) t_.line(13, "ψ<-1,k按ψ=-1计算(第5.6.3条第4款)");
-        switch (p.kind) {
-        case PlateKind::stiffened:
-            if (psi > 0) {
-                t_.line(13, "k=7.8-8.15ψ+4.35ψ^2=", n3(p.k), "(式5.6.3-1)");
-            } else {
-                t_.line(13, "k=7.8-6.29ψ+9.78ψ^2=", n3(p.k), "(式5.6.3-2)");
-            }
-            break;
-        case PlateKind::partiallyStiffened: partialK(p, s); break;
-        case PlateKind::unstiffened:
-            if (!p.maxAtA) {
-                t_.line(13, "最大压应力作用于自由边:k=0.567-0.213ψ+0.071ψ^2=", n3(p.k), "(式5.6.3-10)");
-            } else if (psi > 0) {
-                t_.line(13, "最大压应力作用于支承边:k=1.70-3.025ψ+1.75ψ^2=", n3(p.k), "(式5.6.3-7)");
-            } else if (psi > -0.4) {
-                t_.line(13, "最大压应力作用于支承边:k=1.70-1.75ψ+55ψ^2=", n3(p.k), "(式5.6.3-8)");
-            } else {
-                t_.line(13, "最大压应力作用于支承边:k=6.07-9.51ψ+8.33ψ^2=", n3(p.k), "(式5.6.3-9)");
-            }
-            break;
+        if (p.psiBelowMinusOne) t_.line(13, "ψ<-1,k按ψ=-1计算(第5.6.3条第4款)");
+        if (p.partial) {
+            partialK(p);
+        } else {
+            coefficient(p);
         }
         groupK1(p);
         widthOf(p, sym);
     }
 
-    void partialK(const PlateCalc& p, const DesignSection& s) {
+    // k of a stiffened or an unstiffened plate.
+    void coefficient(const PlateCalc& p) {
+        switch (p.kFormula) {
+        case KFormula::stiffenedCompressed: t_.line(13, "k=7.8-8.15ψ+4.35ψ^2=", n3(p.k), "(式5.6.3-1)"); break;
+        case KFormula::stiffenedBending: t_.line(13, "k=7.8-6.29ψ+9.78ψ^2=", n3(p.k), "(式5.6.3-2)"); break;
+        case KFormula::partialAtSupported:
+        case KFormula::partialAtStiffened: break;  // a partially stiffened plate: partialK
+        case KFormula::unstiffenedAtFree:
+            t_.line(13, "最大压应力作用于自由边:k=0.567-0.213ψ+0.071ψ^2=", n3(p.k), "(式5.6.3-10)");
+            break;
+        case KFormula::unstiffenedCompressed:
+            t_.line(13, "最大压应力作用于支承边:k=1.70-3.025ψ+1.75ψ^2=", n3(p.k), "(式5.6.3-7)");
+            break;
+        case KFormula::unstiffenedSlight:
+            t_.line(13, "最大压应力作用于支承边:k=1.70-1.75ψ+55ψ^2=", n3(p.k), "(式5.6.3-8)");
+            break;
+        case KFormula::unstiffenedBending:
+            t_.line(13, "最大压应力作用于支承边:k=6.07-9.51ψ+8.33ψ^2=", n3(p.k), "(式5.6.3-9)");
+            break;
+        }
+    }
+
+    void partialK(const PlateCalc& p) {
         const PartialK& k = *p.partial;
         const Dimensions& dm = d_.dims;
-        const PlateCalc& web = s.plates[0];
-        const double psiWeb = web.compressed ? std::clamp(web.psi, -1.0, 1.0) : -1.0;
         t_.line(13, "I=a^3*t*(1+4b/a)/(12*(1+b/a))=", n2(dm.a), "^3*", n2(dm.t), "*(1+4*", n2(dm.b), "/", n2(dm.a),
                 ")/(12*(1+", n2(dm.b), "/", n2(dm.a), "))=", n2(k.lipInertia), "mm4(式5.6.3-5)");
         // The longest formulas go on as a line of their own (as φbx does), so that no report
         // line is too wide for a landscape page at 8 pt.
         t_.line(13, "λd=π*(b^2*h/(3*(3-ψw))*(b+32.8*I/t^3))^0.25(式5.6.3-6,ψw为腹板的ψ)");
-        t_.line(15, "=π*(", n2(dm.b), "^2*", n2(dm.h), "/(3*(3-", b3(psiWeb), "))*(", n2(dm.b), "+32.8*",
+        t_.line(15, "=π*(", n2(dm.b), "^2*", n2(dm.h), "/(3*(3-", b3(k.psiWeb), "))*(", n2(dm.b), "+32.8*",
                 n2(k.lipInertia), "/", n2(dm.t), "^3))^0.25=", n2(k.lambdaD), "mm");
         t_.line(13, "λn=min(λd,l1)=min(", n2(k.lambdaD), ",", n2(d_.restraintLength), ")=", n2(k.lambdaN),
                 "mm(l1为侧向支承点间距)");
-        if (k.fromStiffened) {
-            t_.line(13, "最大压应力作用于支承边,ψ<=-1/(3+12a/b)=", n3(-1 / (3 + 12 * dm.a / dm.b)),
-                    ":k=7.8-6.29ψ+9.78ψ^2=", n3(k.k), "(式5.6.3-2)");
-            return;
-        }
-        if (p.maxAtA) {
+        switch (k.branch) {
+        case KFormula::partialAtSupported:
             t_.line(13, "最大压应力作用于支承边:k=((b/λn)^2/3+0.142+10.92*I*b/(λn^2*t^3))/(0.083+(0.25+a/b)ψ)=",
                     n3(k.numerator), "/", n3(k.denominator), "=", n3(k.kFormula), "(式5.6.3-3)");
-        } else {
+            break;
+        case KFormula::partialAtStiffened:
             t_.line(13, "最大压应力作用于部分加劲边:k=((b/λn)^2/3+0.142+10.92*I*b/(λn^2*t^3))/(ψ/12+a/b+0.25)=",
                     n3(k.numerator), "/", n3(k.denominator), "=", n3(k.kFormula), "(式5.6.3-4)");
+            break;
+        default:  // at or below the ψ limit the stiffened plate's own formula, with no cap to state
+            t_.line(13, "最大压应力作用于支承边,ψ<=-1/(3+12a/b)=", n3(k.psiLimit), ":k=7.8-6.29ψ+9.78ψ^2=", n3(k.k),
+                    "(式", formulaId(k.branch), ")");
+            return;
         }
-        if (k.denominator <= 0) {
-            t_.line(13, "分母不大于零,k取加劲板件的值:k=", n3(k.k));
-        } else if (k.kFormula > k.kCap) {
-            t_.line(13, "k>加劲板件的k=", n3(k.kCap), "(式", kStiffenedFormula(std::max(p.psi, -1.0)), "),取k=", n3(k.k));
-        } else {
-            t_.line(13, "k<=加劲板件的k=", n3(k.kCap), ",取k=", n3(k.k));
+        switch (k.cap) {
+        case PartialCap::noDenominator: t_.line(13, "分母不大于零,k取加劲板件的值:k=", n3(k.k)); break;
+        case PartialCap::capped:
+            t_.line(13, "k>加劲板件的k=", n3(k.kCap), "(式", formulaId(k.capFormula), "),取k=", n3(k.k));
+            break;
+        case PartialCap::none: t_.line(13, "k<=加劲板件的k=", n3(k.kCap), ",取k=", n3(k.k)); break;
         }
     }
 
@@ -544,46 +648,50 @@ private:
         const char* where = p.plate == Plate::web ? "(压应力较大一边)" : "";
         t_.line(13, "邻接板件为", plateName(p.neighbour), where, ":ξ=c/b*sqrt(k/kc)=", n2(p.c), "/", n2(p.width), "*sqrt(",
                 n3(p.k), "/", n3(p.kc), ")=", n3(g.xi));
-        if (g.xi <= 1.1) {
-            t_.line(13, "k1=1/sqrt(ξ)=", n3(g.k1Formula), "(式5.6.4-1)");
-        } else {
-            t_.line(13, "k1=0.11+0.93/(ξ-0.05)^2=", n3(g.k1Formula), "(式5.6.4-2)");
+        switch (g.formula) {
+        case K1Formula::smallXi: t_.line(13, "k1=1/sqrt(ξ)=", n3(g.k1Formula), "(式5.6.4-1)"); break;
+        case K1Formula::largeXi: t_.line(13, "k1=0.11+0.93/(ξ-0.05)^2=", n3(g.k1Formula), "(式5.6.4-2)"); break;
         }
         if (g.capped) t_.line(13, "k1>k1'=", n3(g.k1Cap), "(", kindName(p.kind), "),取k1=", n3(g.k1));
     }
 
     void widthOf(const PlateCalc& p, const PlateSymbols& sym) {
         const EffectiveWidth& e = p.width5;
-        if (p.psi < 0) {
+        if (e.partlyInTension) {
             t_.line(13, "αe=1.15(ψ<0),bc=", sym.width, "/(1-ψ)=", n2(p.width), "/(1-", b3(p.psi), ")=", n2(e.bc), "mm");
         } else {
             t_.line(13, "αe=1.15-0.15ψ=", n3(e.alphaE), ",bc=", sym.width, "=", n2(e.bc), "mm");
         }
         t_.line(13, "ρe=sqrt(205*k1*k/σ1)=sqrt(205*", n3(p.k1.k1), "*", n3(p.k), "/", n2(p.sigmaMax), ")=", n3(e.rhoE),
                 "(σ1=σmax)");
-        if (e.range == 1) {
+        switch (e.range) {
+        case 1:
             t_.line(13, sym.width, "/t=", n2(e.ratio), "<=18αeρe=", n2(e.limit18), ":be=bc=", n2(e.be), "mm,全部有效(式5.6.1-1)");
             return;
-        }
-        if (e.range == 2) {
+        case 2:
             t_.line(13, "18αeρe=", n2(e.limit18), "<", sym.width, "/t=", n2(e.ratio), "<38αeρe=", n2(e.limit38),
                     ":be=(sqrt(21.8αeρe/(", sym.width, "/t))-0.1)*bc(式5.6.1-2)");
             t_.line(15, "=(sqrt(21.8*", n3(e.alphaE), "*", n3(e.rhoE), "/", n2(e.ratio), ")-0.1)*", n2(e.bc), "=", n2(e.be),
                     "mm");
-        } else {
+            break;
+        default:
             t_.line(13, sym.width, "/t=", n2(e.ratio), ">=38αeρe=", n2(e.limit38), ":be=25αeρe/(", sym.width, "/t)*bc=25*",
                     n3(e.alphaE), "*", n3(e.rhoE), "/", n2(e.ratio), "*", n2(e.bc), "=", n2(e.be), "mm(式5.6.1-3)");
+            break;
         }
-        if (e.fullyEffective()) {
+        if (e.whole) {
             t_.line(13, "be>=bc,全部有效");
             return;
         }
-        if (p.kind == PlateKind::stiffened && p.psi >= 0) {
+        switch (e.split) {
+        case WidthSplit::byPsi:
             t_.line(13, "be1=2be/(5-ψ)=", n2(e.be1), "mm,be2=be-be1=", n2(e.be2), "mm(式5.6.8-1、5.6.8-2)");
-        } else {
+            break;
+        case WidthSplit::fortySixty:
             t_.line(13, "be1=0.4be=", n2(e.be1), "mm,be2=0.6be=", n2(e.be2), "mm(第5.6.8条)");
+            break;
         }
-        t_.line(13, "不计入的宽度bc-be=", n2(e.bc - e.be), "mm,距", p.maxAtA ? sym.a : sym.b, "边", n2(e.lostFrom), "mm至",
+        t_.line(13, "不计入的宽度bc-be=", n2(e.lost), "mm,距", p.maxAtA ? sym.a : sym.b, "边", n2(e.lostFrom), "mm至",
                 n2(e.lostTo), "mm(转角部分全部有效)");
     }
 
@@ -598,7 +706,6 @@ private:
         t_.line(11, "Iex=", n0(e.ix), "mm4,Iey=", n0(e.iy), "mm4");
         t_.line(11, "Wenx7=Wenx8=Iex/(h/2-ye)=", n0(e.wx[point7]), "mm3,Wenx3=Wenx4=Iex/(h/2+ye)=", n0(e.wx[point3]), "mm3");
         t_.line(11, "Weny7=Weny4=Iey/xe=", n0(e.wy[point7]), "mm3,Weny8=Weny3=Iey/(b-xe)=", n0(e.wy[point8]), "mm3");
-        out_.effective.push_back({s.combination, s.atSagRod, e});
     }
 
     void shear() {
@@ -607,32 +714,28 @@ private:
         const GrossSection& g = d_.gross;
         const Dimensions& dm = d_.dims;
         const double V = r.shear;
-        t_.line(3, heading(), "支座处抗剪强度计算(", comboName(c.index), "支座反力最大)");
-        if (c.pointLoad > 0) {
-            t_.line(7, "V=|qy|*L/2+Py/2=", n2(std::fabs(c.qy)), "*", n2(d_.input.span), "/2+", n2(c.py), "/2=", n2(V / 1000),
+        t_.line(3, heading(), "支座处抗剪强度计算(", Combo{c.index}, "支座反力最大)");
+        if (r.pointLoad) {
+            t_.line(7, "V=|qy|*L/2+Py/2=", n2(d_.shearLoad), "*", n2(d_.input.span), "/2+", n2(c.py), "/2=", n2(d_.shearKN),
                     "KN");
         } else {
-            t_.line(7, "V=|qy|*L/2=", n2(std::fabs(c.qy)), "*", n2(d_.input.span), "/2=", n2(V / 1000), "KN");
+            t_.line(7, "V=|qy|*L/2=", n2(d_.shearLoad), "*", n2(d_.input.span), "/2=", n2(d_.shearKN), "KN");
         }
-        const bool ok = record({"strength_shear", "支座处腹板剪应力", kStrengthStress}, c.index, d_.shearStress,
-                               d_.steel.fv, "5.3.1-2")
-                            .passes;
-        t_.line(7, "τ=V*S/(Ix*t)=", n0(V), "*", n0(g.sx), "/(", n0(g.ix), "*", n2(dm.t), ")=", n2(d_.shearStress),
-                ok ? "MPa<=" : "MPa>", "fv=", n0(d_.steel.fv), "MPa,抗剪强度", verdict(ok), "(式5.3.1-2)", mark(ok));
-        const double ratio = d_.webHeight / dm.t, limit = 100 * std::sqrt(235 / d_.steel.fy);
+        const Check& strength = check(d_.shearCheck);
+        t_.line(7, "τ=V*S/(Ix*t)=", n0(V), "*", n0(g.sx), "/(", n0(g.ix), "*", n2(dm.t), ")=", n2(value(strength)),
+                relation(strength, "MPa<=", "MPa>"), "fv=", n0(strength.limit), "MPa,抗剪强度", verdict(strength),
+                "(式5.3.1-2)", mark(strength));
         if (d_.shearSlender) {
-            t_.line(7, "腹板平直段高h0=h-6t=", n2(d_.webHeight), "mm,h0/t=", n2(ratio), ">=100*sqrt(235/fy)=", n2(limit),
-                    ":τcr=855000/(h0/t)^2=", n2(d_.shearCritical), "MPa(式5.3.2-4)");
+            t_.line(7, "腹板平直段高h0=h-6t=", n2(d_.webHeight), "mm,h0/t=", n2(d_.webRatio), ">=100*sqrt(235/fy)=",
+                    n2(d_.shearSlenderness), ":τcr=855000/(h0/t)^2=", n2(d_.shearCritical), "MPa(式5.3.2-4)");
         } else {
-            t_.line(7, "腹板平直段高h0=h-6t=", n2(d_.webHeight), "mm,h0/t=", n2(ratio), "<100*sqrt(235/fy)=", n2(limit),
-                    ":τcr=8550/(h0/t)*sqrt(fy/235)=", n2(d_.shearCritical), "MPa(式5.3.2-1)");
+            t_.line(7, "腹板平直段高h0=h-6t=", n2(d_.webHeight), "mm,h0/t=", n2(d_.webRatio), "<100*sqrt(235/fy)=",
+                    n2(d_.shearSlenderness), ":τcr=8550/(h0/t)*sqrt(fy/235)=", n2(d_.shearCritical), "MPa(式5.3.2-1)");
         }
-        const bool okAvg = record({"stability_web_shear", "腹板平均剪应力(剪切屈曲)", kStabilityStress}, c.index,
-                                  d_.shearAverage, d_.shearCritical, "5.3.2")
-                               .passes;
-        t_.line(7, "腹板平均剪应力τ=V/(h0*t)=", n0(V), "/(", n2(d_.webHeight), "*", n2(dm.t), ")=", n2(d_.shearAverage),
-                okAvg ? "MPa<=" : "MPa>", "τcr=", n2(d_.shearCritical), "MPa,腹板剪切屈曲", verdict(okAvg), "(第5.3.2条)",
-                mark(okAvg));
+        const Check& buckling = check(d_.shearBucklingCheck);
+        t_.line(7, "腹板平均剪应力τ=V/(h0*t)=", n0(V), "/(", n2(d_.webHeight), "*", n2(dm.t), ")=", n2(value(buckling)),
+                relation(buckling, "MPa<=", "MPa>"), "τcr=", n2(buckling.limit), "MPa,腹板剪切屈曲", verdict(buckling),
+                "(第5.3.2条)", mark(buckling));
     }
 
     // ---- 四 ----
@@ -645,10 +748,8 @@ private:
             t_.line(3, "屋面不能阻止檩条侧向失稳和扭转,上翼缘受压的荷载组合按式9.2.1-2验算稳定:Mx/(φbx*Wex)+My/Wey<=f");
             t_.line(3, heading(), "整体稳定系数φbx(附录B第B.2.1条,荷载作用于上翼缘并指向剪心)");
             phi(*d_.phiGravity);
-            // Row 1 gives the smaller φbx than row 2 for every rod count once ζ ≥ 0.005, which the
-            // warping term 4Iω/(h²Iy) of a lipped channel alone exceeds a hundredfold.
             t_.line(7, "荷载组合六的跨中集中荷载与均布荷载同时作用,ξ1、ξ2取表B.2.1均布荷载一栏",
-                    d_.phiGravity->zeta >= 0.005 ? "(ζ>=0.005时其φbx小于集中荷载一栏,偏于安全)" : "");
+                    d_.uniformRowSafe ? "(ζ>=0.005时其φbx小于集中荷载一栏,偏于安全)" : "");
             const CombinationResult& g = d_.results[d_.gravityShown];
             stabilityInFull(g);
             bool others = false;
@@ -657,9 +758,9 @@ private:
                 if (i == d_.gravityShown || !r.hasStability) continue;
                 if (!others) t_.line(3, heading(), "其余荷载组合的稳定验算(Wex、Wey取各组合的有效截面)");
                 others = true;
-                const bool ok = stabilityCheck(r);
-                t_.line(7, comboName(combo(r).index), ":σ=", n2(r.stability), "MPa(点", kCornerNames[r.stabilityCorner], ")",
-                        ok ? "<=" : ">", "f=", n0(d_.steel.f), "MPa,稳定", verdict(ok), "(式9.2.1-2)", mark(ok));
+                const Check& c = check(r.stabilityCheck);
+                t_.line(7, Combo{combo(r).index}, ":σ=", n2(value(c)), "MPa(点", kCornerNames[r.stabilityCorner],
+                        ")", relation(c, "<=", ">"), "f=", n0(c.limit), "MPa,稳定", verdict(c), "(式9.2.1-2)", mark(c));
             }
         }
         if (d_.upliftShown >= 0) suction();
@@ -671,10 +772,10 @@ private:
         const int rods = d_.input.sagRods;
         t_.line(7, rods == 0 ? "跨间无侧向支承" : rods == 1 ? "跨中设一道侧向支承(拉条)" : "跨间有两道等距离侧向支承(拉条)",
                 ":μb=", n2(p.row.mub), ",ξ1=", n2(p.row.xi1), ",ξ2=", n2(p.row.xi2), "(表B.2.1第1项)");
-        t_.line(7, "l0=μb*l=", n2(p.row.mub), "*", n2(d_.input.span * 1000), "=", n2(p.l0), "mm(式B.2.1-4)");
+        t_.line(7, "l0=μb*l=", n2(p.row.mub), "*", n2(d_.spanMm), "=", n2(p.l0), "mm(式B.2.1-4)");
         t_.line(7, "λy=l0/iy=", n2(p.l0), "/", n2(g.radiusY), "=", n2(p.lambdaY));
-        t_.line(7, p.ea < 0 ? "ea=-h/2=" : "ea=h/2=", n2(p.ea), "mm,η=2*ξ2*ea/h=2*", n2(p.row.xi2), "*", b2(p.ea), "/",
-                n2(dm.h), "=", n3(p.eta), "(式B.2.1-2)");
+        t_.line(7, p.awayFromShearCentre ? "ea=h/2=" : "ea=-h/2=", n2(p.ea), "mm,η=2*ξ2*ea/h=2*", n2(p.row.xi2), "*",
+                b2(p.ea), "/", n2(dm.h), "=", n3(p.eta), "(式B.2.1-2)");
         t_.line(7, "ζ=4*Iω/(h^2*Iy)+0.156*It/Iy*(l0/h)^2(式B.2.1-3)");
         t_.line(10, "=4*", n0(g.iw), "/(", n2(dm.h), "^2*", n0(g.iy), ")+0.156*", n2(g.it), "/", n0(g.iy), "*(", n2(p.l0), "/",
                 n2(dm.h), ")^2=", n3(p.zeta));
@@ -692,31 +793,22 @@ private:
         const DesignSection& s = r.sections.front();
         const double phi = d_.phiGravity->used();
         const char* sym = d_.phiGravity->reduced ? "φ'bx" : "φbx";
-        t_.line(3, heading(), comboName(combo(r).index), "稳定计算(跨中截面,Wex、Wey取其有效截面)");
+        t_.line(3, heading(), Combo{combo(r).index}, "稳定计算(跨中截面,Wex、Wey取其有效截面)");
         for (Corner c : {point7, point8}) {
             const bool lip = c == point8;
-            t_.line(7, pointName(c), "=Mx/(", sym, "*Wex", kCornerNames[c], ")", lip ? "+" : "-", "My/Wey", kCornerNames[c],
+            t_.line(7, Point{c}, "=Mx/(", sym, "*Wex", kCornerNames[c], ")", lip ? "+" : "-", "My/Wey", kCornerNames[c],
                     "=", b0(s.mx), "/(", n3(phi), "*", n0(s.effective.wx[c]), ")", lip ? "+" : "-", b0(s.my), "/",
                     n0(s.effective.wy[c]), "=", n2(r.stabilityStress[lip ? 1 : 0]), "MPa");
         }
-        const bool ok = stabilityCheck(r);
-        t_.line(7, "σ=", pointName(r.stabilityCorner), "=", n2(r.stability), ok ? "MPa<=" : "MPa>", "f=", n0(d_.steel.f), "MPa,",
-                comboName(combo(r).index), "稳定", verdict(ok), "(式9.2.1-2)", mark(ok));
-    }
-
-    bool stabilityCheck(const CombinationResult& r) {
-        const std::string name = comboName(combo(r).index) + "檩条稳定";
-        Check& c = record({"stability", name, kStabilityStress}, combo(r).index, r.stability, d_.steel.f, "9.2.1-2");
-        c.phiBx = d_.phiGravity->phi;
-        if (d_.phiGravity->reduced) c.phiBxPrime = d_.phiGravity->phiPrime;
-        return c.passes;
+        const Check& c = check(r.stabilityCheck);
+        t_.line(7, "σ=", Point{r.stabilityCorner}, "=", n2(value(c)), relation(c, "MPa<=", "MPa>"), "f=", n0(c.limit),
+                "MPa,", Combo{combo(r).index}, "稳定", verdict(c), "(式9.2.1-2)", mark(c));
     }
 
     void suction() {
         const CombinationResult& r = d_.results[d_.upliftShown];
         const PhiB& p = *d_.phiSuction;
-        const DesignSection& s = r.sections.front();
-        t_.line(3, heading(), comboName(combo(r).index), "风吸力作用下下翼缘的稳定计算(第9.2.1条第",
+        t_.line(3, heading(), Combo{combo(r).index}, "风吸力作用下下翼缘的稳定计算(第9.2.1条第",
                 d_.input.sheetingRestrains ? "3" : "4", "款,式9.2.1-3)");
         if (d_.input.sheetingRestrains) {
             t_.line(7, "屋面能阻止檩条上翼缘侧移和扭转,不计My的作用:Mx/(0.9*φbx*Wx)<=f,Wx为毛截面模量");
@@ -726,32 +818,30 @@ private:
         t_.line(7, "整体稳定系数φbx(附录B第B.2.1条,风吸力作用于上翼缘并离开剪心):");
         phi(p);
         const char* sym = p.reduced ? "φ'bx" : "φbx";
-        Check& c = record({"suction", "风吸力作用下下翼缘稳定", kStabilityStress}, combo(r).index, r.suction, d_.steel.f,
-                          "9.2.1-3");
-        c.phiBx = p.phi;
-        if (p.reduced) c.phiBxPrime = p.phiPrime;
-        const bool ok = c.passes;
-        t_.line(7, "σ=|Mx|/(0.9*", sym, "*Wx)=", n0(std::fabs(s.mx)), "/(0.9*", n3(p.used()), "*", n0(d_.gross.wx), ")=",
-                n2(r.suction), ok ? "MPa<=" : "MPa>", "f=", n0(d_.steel.f), "MPa,风吸力作用下稳定", verdict(ok), "(式9.2.1-3)", mark(ok));
+        const Check& c = check(r.suctionCheck);
+        t_.line(7, "σ=|Mx|/(0.9*", sym, "*Wx)=", n0(r.suctionMoment), "/(0.9*", n3(p.used()), "*", n0(d_.gross.wx), ")=",
+                n2(value(c)), relation(c, "MPa<=", "MPa>"), "f=", n0(c.limit), "MPa,风吸力作用下稳定", verdict(c),
+                "(式9.2.1-3)", mark(c));
     }
 
     // ---- 五 ----
     void slendernessAndDeflection() {
         counter_ = 0;
         const GrossSection& g = d_.gross;
-        t_.line(3, heading(), "长细比计算(檩条兼作屋盖支撑压杆,表3.2.3其他构件及支撑,[λ]=200;第9.1.4条)");
-        const bool okX = record({"slenderness_x", "长细比λx", kSlendernessRatio}, 0, d_.lambdaX, 200, "3.2.3").passes;
-        const bool okY = record({"slenderness_y", "长细比λy", kSlendernessRatio}, 0, d_.lambdaY, 200, "3.2.3").passes;
-        t_.line(6, "λx=L/ix=", n2(d_.input.span * 1000), "/", n2(g.radiusX), "=", n2(d_.lambdaX), okX ? "<=[200]," : ">[200],",
-                verdict(okX), "(表3.2.3)", mark(okX));
-        t_.line(6, "λy=l1/iy=", n2(d_.restraintLength), "/", n2(g.radiusY), "=", n2(d_.lambdaY),
-                okY ? "<=[200]," : ">[200],", verdict(okY), "(表3.2.3,l1为侧向支承点间距)", mark(okY));
+        const Check& x = check(d_.slendernessXCheck);
+        const Check& y = check(d_.slendernessYCheck);
+        t_.line(3, heading(), "长细比计算(檩条兼作屋盖支撑压杆,表3.2.3其他构件及支撑,[λ]=", Limit{d_.slendernessLimit},
+                ";第9.1.4条)");
+        t_.line(6, "λx=L/ix=", n2(d_.spanMm), "/", n2(g.radiusX), "=", n2(value(x)), relation(x, "<=[", ">["),
+                Limit{x.limit}, "],", verdict(x), "(表3.2.3)", mark(x));
+        t_.line(6, "λy=l1/iy=", n2(d_.restraintLength), "/", n2(g.radiusY), "=", n2(value(y)), relation(y, "<=[", ">["),
+                Limit{y.limit}, "],", verdict(y), "(表3.2.3,l1为侧向支承点间距)", mark(y));
 
         const Input& in = d_.input;
         const Loads& L = d_.loads;
         const char* roof = L.snowGoverns ? "qS" : "qL";
         t_.line(3, heading(), "挠度计算(荷载标准组合,毛截面,第3.1.3、3.1.8条)");
-        t_.line(6, "挠度限值[v]=L/", in.deflectionLimit,
+        t_.line(6, "挠度限值[v]=L/", Limit{check(d_.gravityDeflections[d_.gravityDeflection].check).limit},
                 "(本标准第9.1.10条压型钢板屋面为1/200;GB51022-2015表3.3.2仅支承压型钢板屋面的檩条为L/150,尚有吊顶时为L/240)");
         const double a = in.spacing;
         for (std::size_t i = 0; i < d_.gravityDeflections.size(); ++i) {
@@ -780,61 +870,51 @@ private:
         }
         const Deflection& gd = d_.gravityDeflections[d_.gravityDeflection];
         t_.line(6, "取最大值qk=qk", d_.gravityDeflection + 1, "=", n2(gd.qk), "KN/m");
-        deflection(gd, "deflection_gravity", "重力荷载标准组合下的挠度");
+        deflection(gd);
         if (d_.suctionDeflection) {
             const Deflection& sd = *d_.suctionDeflection;
             t_.line(3, heading(), "风吸力作用下的挠度计算", sd.title);
             t_.line(6, "qk=qD*a*cos(α)+wk*a=", n2(in.dead), "*", n2(a), "*cos(", n2(L.alphaDeg), ")+", b2(L.wk), "*", n2(a),
                     "=", n2(sd.qk), "KN/m");
-            deflection(sd, "deflection_wind", "风吸力标准组合下的挠度");
+            deflection(sd);
         }
     }
 
-    void deflection(const Deflection& f, const char* id, const char* name) {
-        const double Lmm = d_.input.span * 1000;
-        const int n = d_.input.deflectionLimit;
-        t_.line(6, "f=5*qk*L^4/(384*E*Ix)=5*", b2(f.qk), "*", n2(Lmm), "^4/(384*", n0(kElasticModulus), "*", n0(d_.gross.ix),
-                ")=", n2(f.f), "mm");
-        const CheckSpec described{id, name, kSpanOverDeflection};
-        if (f.f == 0) {
-            record(described, 0, std::nullopt, n, "9.1.10", "挠度为零").deflection = f.f;
+    void deflection(const Deflection& f) {
+        t_.line(6, "f=5*qk*L^4/(384*E*Ix)=5*", b2(f.qk), "*", n2(d_.spanMm), "^4/(384*", n0(kElasticModulus), "*",
+                n0(d_.gross.ix), ")=", n2(f.f), "mm");
+        const Check& c = check(f.check);
+        if (!c.value) {  // no deflection at all: nothing to measure
             t_.line(6, "挠度为零,满足要求!");
             return;
         }
-        const double ratio = Lmm / std::fabs(f.f);
-        Check& c = record(described, 0, ratio, n, "9.1.10");
-        c.deflection = f.f;
-        const bool ok = c.passes;
-        t_.line(6, "|f|/L=1/", n2(ratio), ok ? "<=" : ">", "1/", n, ",挠度", verdict(ok), "(第9.1.10条)", mark(ok));
+        t_.line(6, "|f|/L=1/", n2(value(c)), relation(c, "<=", ">"), "1/", Limit{c.limit}, ",挠度", verdict(c),
+                "(第9.1.10条)", mark(c));
     }
 
     // ---- the verdict of the whole design ----
     void conclusion() {
-        const std::vector<Check>& checks = out_.checks;
-        const Check* governing = governingCheck(checks, [](const Check&) { return true; });
-        if (!governing) return;
-        int failed = 0;
-        for (const Check& c : checks) failed += !c.passes;
-        const int total = static_cast<int>(checks.size());
-        if (failed == 0) {
-            t_.line(3, "验算结论:共", total, "项验算,全部满足要求;控制验算为", governing->name, "(", governing->id,
-                    "),利用率", n3(governing->utilisation));
+        const Conclusion& k = d_.conclusion;
+        if (k.governing < 0) return;
+        const Check& governing = check(k.governing);
+        if (k.allPass) {
+            t_.line(3, "验算结论:共", k.total, "项验算,全部满足要求;控制验算为", governing.name, "(", governing.id,
+                    "),利用率", n3(governing.utilisation));
         } else {
-            t_.line(3, "验算结论:共", total, "项验算,其中", failed, "项不满足要求;控制验算为", governing->name, "(",
-                    governing->id, "),利用率", n3(governing->utilisation), kFailMark);
+            t_.line(3, "验算结论:共", k.total, "项验算,其中", k.failed, "项不满足要求;控制验算为", governing.name, "(",
+                    governing.id, "),利用率", n3(governing.utilisation), kFailMark);
         }
     }
 
-    std::string heading() { return "<" + numeral(++counter_) + ">"; }
+    Heading heading() { return {++counter_}; }
 
     const Design& d_;
-    Outcome& out_;
     Text t_;
     int counter_ = 0;
 };
 
 }  // namespace
 
-void writeReport(const Design& design, Outcome& out) { Writer(design, out).all(); }
+void writeReport(const Design& design, std::string& report) { Writer(design, report).all(); }
 
 }  // namespace morvane::gbt50018

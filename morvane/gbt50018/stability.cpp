@@ -18,6 +18,7 @@ PhiB phiBx(double area, double h, double wx, double iy, double it, double iw, do
     r.row = restraintRow(sagRods);
     r.l0 = r.row.mub * spanMm;
     r.lambdaY = r.l0 / radiusY;
+    r.awayFromShearCentre = loadAwayFromShearCentre;
     r.ea = loadAwayFromShearCentre ? h / 2 : -h / 2;
     r.eta = 2 * r.row.xi2 * r.ea / h;
     r.zeta = 4 * iw / (h * h * iy) + 0.156 * it / iy * (r.l0 / h) * (r.l0 / h);

@@ -17,6 +17,7 @@ struct PhiB {
     RestraintRow row{};
     double l0 = 0;       // μb·l, mm
     double lambdaY = 0;  // l0/iy
+    bool awayFromShearCentre = false;  // the load leaves the shear centre (suction), else points to it
     double ea = 0;       // load point to shear centre: -h/2 toward it (gravity on the top flange), +h/2 away (suction)
     double eta = 0;      // B.2.1-2
     double zeta = 0;     // B.2.1-3

@@ -67,7 +67,7 @@ TEST(PartiallyStiffened, LipInertiaHalfWavelengthAndCoefficient_5_6_3) {
         EXPECT_NEAR(k.lambdaD, 606.5843576302078, 1e-9);
         EXPECT_NEAR(k.lambdaN, 606.5843576302078, 1e-9);
         EXPECT_NEAR(k.k, r.k, 1e-9);
-        EXPECT_STREQ(k.formula, r.formula);
+        EXPECT_STREQ(formulaId(k.branch), r.formula);
         EXPECT_EQ(k.fromStiffened, r.fromStiffened);
         EXPECT_LE(k.k, kStiffened(r.psi) + 1e-12);
     }
@@ -79,6 +79,46 @@ TEST(PartiallyStiffened, LipInertiaHalfWavelengthAndCoefficient_5_6_3) {
     const PartialK shortMember = kPartiallyStiffened(75, 20, 2.5, 250, 1, -1, 500, true);
     EXPECT_DOUBLE_EQ(shortMember.lambdaN, 500);
     EXPECT_NEAR(shortMember.k, 2.2121640677569414, 1e-9);
+}
+
+// What the report words of a partially stiffened k: the formula taken, and how the result
+// stands to the stiffened plate's k (and that k's own formula). Same flange as above.
+TEST(PartiallyStiffened, TheBranchAndTheCapAsTaken) {
+    struct Row {
+        double psi;
+        bool maxAtSupportedEdge;
+        KFormula branch;
+        PartialCap cap;
+        KFormula capFormula;
+    };
+    const Row rows[] = {
+        {1.0, true, KFormula::partialAtSupported, PartialCap::none, KFormula::stiffenedCompressed},
+        {0.05, true, KFormula::partialAtSupported, PartialCap::capped, KFormula::stiffenedCompressed},  // 8.70 > 7.40
+        {0.0, true, KFormula::partialAtSupported, PartialCap::capped, KFormula::stiffenedBending},      // 11.41 > 7.8
+        {-0.161, true, KFormula::partialAtSupported, PartialCap::noDenominator, KFormula::stiffenedBending},
+        {-0.2, true, KFormula::stiffenedBending, PartialCap::none, KFormula::stiffenedBending},
+        {-1.0, false, KFormula::partialAtStiffened, PartialCap::none, KFormula::stiffenedBending},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.psi);
+        const PartialK k = kPartiallyStiffened(75, 20, 2.5, 250, r.psi, -1, 7200, r.maxAtSupportedEdge);
+        EXPECT_EQ(k.branch, r.branch);
+        EXPECT_EQ(k.cap, r.cap);
+        EXPECT_EQ(k.capFormula, r.capFormula);
+        EXPECT_EQ(k.cap == PartialCap::none ? k.kFormula : k.kCap, k.k);
+    }
+    // The ψ limit of 5.6.3-2 as judged: -1/(3+12·20/75) = -0.16129.
+    EXPECT_NEAR(kPartiallyStiffened(75, 20, 2.5, 250, 1, -1, 7200, true).psiLimit, -0.16129032258064516, 1e-15);
+    EXPECT_DOUBLE_EQ(kPartiallyStiffened(75, 20, 2.5, 250, 1, 3, 7200, true).psiWeb, 1);  // within [-1, 1]
+}
+
+TEST(BucklingCoefficient, StiffenedFormulaChangesAboveZero) {
+    EXPECT_EQ(stiffenedK(0.01).formula, KFormula::stiffenedCompressed);
+    EXPECT_EQ(stiffenedK(0.0).formula, KFormula::stiffenedBending);
+    EXPECT_EQ(stiffenedK(-3).formula, KFormula::stiffenedBending);
+    EXPECT_EQ(unstiffenedK(0.5, false).formula, KFormula::unstiffenedAtFree);
+    EXPECT_STREQ(formulaId(KFormula::unstiffenedAtFree), "5.6.3-10");
+    EXPECT_STREQ(formulaId(KFormula::stiffenedCompressed), "5.6.3-1");
 }
 
 // GB 50018-2002 commentary to 5.6.3, box sections in axial compression (k = kc = 4, ψ = 1,
@@ -128,6 +168,37 @@ TEST(PlateGroup, CapsAndTheTensionNeighbour_5_6_4) {
     EXPECT_TRUE(lip.neighbourInTension);
     EXPECT_DOUBLE_EQ(lip.k1, 3.0);
     EXPECT_DOUBLE_EQ(plateGroupK1(PlateKind::partiallyStiffened, 75, 250, 1.6, 23.87, true).k1, 2.4);
+}
+
+TEST(PlateGroup, TheK1FormulaTakenEitherSideOfXi1_1) {
+    EXPECT_EQ(plateGroupK1(PlateKind::stiffened, 100, 110, 4, 4, false).formula, K1Formula::smallXi);
+    EXPECT_EQ(plateGroupK1(PlateKind::stiffened, 100, 110.000001, 4, 4, false).formula, K1Formula::largeXi);
+}
+
+// Which αe and bc, and which split of 5.6.8, each plate took.
+TEST(EffectiveWidth, TheWordingsTaken) {
+    struct Row {
+        PlateKind kind;
+        double b, psi;
+        bool partlyInTension;
+        WidthSplit split;
+    };
+    const Row rows[] = {
+        {PlateKind::stiffened, 100, 0.5, false, WidthSplit::byPsi},
+        {PlateKind::stiffened, 100, 0.0, false, WidthSplit::byPsi},
+        {PlateKind::stiffened, 200, -0.5, true, WidthSplit::fortySixty},
+        {PlateKind::unstiffened, 60, 1, false, WidthSplit::fortySixty},
+        {PlateKind::partiallyStiffened, 90, 0.8, false, WidthSplit::fortySixty},
+    };
+    for (const Row& r : rows) {
+        const EffectiveWidth e = effectiveWidth(r.kind, r.b, 1, r.psi, 4, 1, 205);
+        SCOPED_TRACE(r.b);
+        EXPECT_EQ(e.partlyInTension, r.partlyInTension);
+        EXPECT_EQ(e.split, r.split);
+        EXPECT_FALSE(e.whole);
+        EXPECT_DOUBLE_EQ(e.lost, e.bc - e.be);
+    }
+    EXPECT_TRUE(effectiveWidth(PlateKind::stiffened, 80, 1, 1, 4, 1, 40).whole);
 }
 
 // 5.6.1 ranges and 5.6.8: where the effective width lies. Widths from the σmax edge.
