@@ -192,6 +192,16 @@ inline constexpr std::array<std::size_t, 4> kSectionFields{fieldIndex(FieldRole:
 // The place of `field` (a row of kInputFields) in the table.
 inline std::size_t indexOf(const InputField& field) { return static_cast<std::size_t>(&field - kInputFields.data()); }
 
+// The field that keeps this record member (how messages name a value by its field's label).
+template <class T>
+constexpr const InputField& fieldOf(T InputValues::*member) {
+    for (const InputField& f : kInputFields)
+        if (RecordMember(member).text == f.member.text && RecordMember(member).bits32 == f.member.bits32 &&
+            RecordMember(member).bits64 == f.member.bits64)
+            return f;
+    throw std::logic_error("no field keeps this member");
+}
+
 // The field with this control name ("text1" ... "Text18"), or null.
 const InputField* findInputField(std::string_view control);
 

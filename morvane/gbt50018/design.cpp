@@ -39,22 +39,29 @@ double finite(double v) {
     return v;
 }
 
+// A value of the design named by its field's label, as the window's messages name it.
+template <class T>
+const char* label(T InputValues::*member) {
+    return fieldOf(member).label;
+}
+
 void checkInput(const Input& in) {
-    requirePositive(in.h, "截面高h");
-    requirePositive(in.b, "翼缘宽b");
-    requirePositive(in.a, "卷边高a");
-    requirePositive(in.t, "檩条板厚t");
-    requirePositive(in.span, "檩条跨度");
-    requirePositive(in.spacing, "檩条间距");
-    requireNotNegative(in.slope, "屋面坡度");
-    requireNotNegative(in.dead, "屋面恒载");
-    requireNotNegative(in.live, "屋面活载");
-    requireNotNegative(in.snow, "雪荷载");
-    requireNotNegative(in.dust, "积灰荷载");
-    requireNotNegative(in.construction, "施工荷载");
-    requireNotNegative(in.windPressure, "基本风压值");
-    requirePositive(in.heightFactor, "风压高度变化系数");
-    require(std::isfinite(in.shapeFactor), "风荷载系数必须为数值，请核对后重新输入!");
+    requirePositive(in.h, label(&InputValues::h));
+    requirePositive(in.b, label(&InputValues::b));
+    requirePositive(in.a, label(&InputValues::a));
+    requirePositive(in.t, label(&InputValues::t));
+    requirePositive(in.span, label(&InputValues::Morvanelength));
+    requirePositive(in.spacing, label(&InputValues::Morvanebay));
+    requireNotNegative(in.slope, label(&InputValues::degree));
+    requireNotNegative(in.dead, label(&InputValues::kdeadload));
+    requireNotNegative(in.live, label(&InputValues::kliveload));
+    requireNotNegative(in.snow, label(&InputValues::ksnowload));
+    requireNotNegative(in.dust, label(&InputValues::kdurtload));
+    requireNotNegative(in.construction, label(&InputValues::kshigongload));
+    requireNotNegative(in.windPressure, label(&InputValues::kwindload));
+    requirePositive(in.heightFactor, label(&InputValues::windhigh));
+    require(std::isfinite(in.shapeFactor),
+            std::string(label(&InputValues::windstyle)) + "必须为数值，请核对后重新输入!");
     require(in.sagRods >= 0 && in.sagRods <= 2, "拉条数量只能为0、1或2,请重新选择拉条数量!");
     require(in.deflectionLimit > 0, "请选择挠度限值!");
 }
@@ -432,7 +439,7 @@ Design computeDesign(const Input& input) {
         if (r.uplift) {
             r.hasSuction = true;
             r.suctionMoment = std::fabs(mid.mx);
-            r.suction = finite(r.suctionMoment / (0.9 * d.phiSuction->used() * d.gross.wx));
+            r.suction = finite(r.suctionMoment / (kSuctionStabilityFactor * d.phiSuction->used() * d.gross.wx));
             r.utilisation = std::max(r.utilisation, r.suction / f);
         }
     }

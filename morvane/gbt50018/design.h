@@ -23,6 +23,9 @@ struct Stop : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// The factor of the lower flange's stability under wind suction, 9.2.1-3: Mx/(0.9·φbx·Wx) ≤ f.
+inline constexpr double kSuctionStabilityFactor = 0.9;
+
 inline constexpr const char* kOutOfRange = "计算结果超出数值范围，请核对输入数据!";
 
 // One compressed (or not) plate of one design section: its edge stresses on the gross section,

@@ -28,6 +28,7 @@ struct Num {
     int decimals;
 };
 Num n0(double v) { return {v, 0}; }
+Num n1(double v) { return {v, 1}; }
 Num n2(double v) { return {v, 2}; }
 Num n3(double v) { return {v, 3}; }
 // A value inside a formula: in brackets when it prints negative.
@@ -311,8 +312,9 @@ private:
         t_.line(3, "5.施工检修集中荷载标准值为:Qc=", n2(in.construction), "KN(作用在跨中)");
         t_.line(3, "6.基本风压为:w0=", n2(in.windPressure), "KN/m2");
         t_.line(3, "7.风压高度变化系数为:μz=", n3(in.heightFactor));
-        t_.line(3, "8.风荷载系数为:μw=", n3(in.shapeFactor), "(负值表示风吸力)");
-        t_.line(3, "9.屋面坡度为:i=", n3(in.slope), ",α=arctan(i)=", n2(L.alphaDeg), "度");
+        t_.line(3, "8.", fieldOf(&InputValues::windstyle).label, "为:μw=", n3(in.shapeFactor), "(负值表示风吸力)");
+        // The slope's label ends in its symbol i.
+        t_.line(3, "9.", fieldOf(&InputValues::degree).label, "=", n3(in.slope), ",α=arctan(i)=", n2(L.alphaDeg), "度");
         t_.line(3, "10.檩条跨度为:L=", n2(in.span), "m(简支)");
         t_.line(3, "11.檩条间距为:a=", n2(in.spacing), "m");
         t_.line(3, "12.跨中拉条数量为:n=", in.sagRods, "根");
@@ -368,7 +370,8 @@ private:
     void combinations() {
         const Loads& L = d_.loads;
         const Input& in = d_.input;
-        t_.line(3, "风荷载标准值(GB51022-2015第4.2.1条,檩条β=1.5):wk=β*μw*μz*w0=1.5*", b3(in.shapeFactor), "*",
+        t_.line(3, "风荷载标准值(GB51022-2015第4.2.1条,檩条β=", n1(kBetaPurlin), "):wk=β*μw*μz*w0=", n1(kBetaPurlin), "*",
+                b3(in.shapeFactor), "*",
                 n3(in.heightFactor), "*", n2(in.windPressure), "=", n2(L.wk), "KN/m2", windWords());
         t_.line(3, "屋面活载与雪荷载不同时考虑,取较大值:", L.snowGoverns ? "雪荷载qS=" : "活载qL=", n2(L.roof),
                 "KN/m2;积灰荷载与其同时考虑(GB51022-2015第4.5.1条)");
@@ -411,7 +414,8 @@ private:
                     b2(c.wind->characteristic), "*", n2(a), "=", n2(c.wind->value), "KN/m(垂直屋面,负号表示吸力)");
         }
         if (r.pointLoad) {
-            t_.line(5, item++, ".施工检修集中荷载设计值为:P=1.5*Qc=1.5*", n2(L.construction), "=", n2(c.pointLoad),
+            t_.line(5, item++, ".施工检修集中荷载设计值为:P=", n1(kGammaQ), "*Qc=", n1(kGammaQ), "*", n2(L.construction), "=",
+                    n2(c.pointLoad),
                     "KN(跨中)");
         }
         if (c.verticalCount == 1) {
@@ -811,15 +815,18 @@ private:
         t_.line(3, heading(), Combo{combo(r).index}, "风吸力作用下下翼缘的稳定计算(第9.2.1条第",
                 d_.input.sheetingRestrains ? "3" : "4", "款,式9.2.1-3)");
         if (d_.input.sheetingRestrains) {
-            t_.line(7, "屋面能阻止檩条上翼缘侧移和扭转,不计My的作用:Mx/(0.9*φbx*Wx)<=f,Wx为毛截面模量");
+            t_.line(7, "屋面能阻止檩条上翼缘侧移和扭转,不计My的作用:Mx/(", n1(kSuctionStabilityFactor),
+                    "*φbx*Wx)<=f,Wx为毛截面模量");
         } else {
-            t_.line(7, "屋面不能阻止檩条上翼缘侧移和扭转,C形檩条的下翼缘仍按式9.2.1-3计算:Mx/(0.9*φbx*Wx)<=f,Wx为毛截面模量");
+            t_.line(7, "屋面不能阻止檩条上翼缘侧移和扭转,C形檩条的下翼缘仍按式9.2.1-3计算:Mx/(", n1(kSuctionStabilityFactor),
+                    "*φbx*Wx)<=f,Wx为毛截面模量");
         }
         t_.line(7, "整体稳定系数φbx(附录B第B.2.1条,风吸力作用于上翼缘并离开剪心):");
         phi(p);
         const char* sym = p.reduced ? "φ'bx" : "φbx";
         const Check& c = check(r.suctionCheck);
-        t_.line(7, "σ=|Mx|/(0.9*", sym, "*Wx)=", n0(r.suctionMoment), "/(0.9*", n3(p.used()), "*", n0(d_.gross.wx), ")=",
+        t_.line(7, "σ=|Mx|/(", n1(kSuctionStabilityFactor), "*", sym, "*Wx)=", n0(r.suctionMoment), "/(",
+                n1(kSuctionStabilityFactor), "*", n3(p.used()), "*", n0(d_.gross.wx), ")=",
                 n2(value(c)), relation(c, "MPa<=", "MPa>"), "f=", n0(c.limit), "MPa,风吸力作用下稳定", verdict(c),
                 "(式9.2.1-3)", mark(c));
     }
