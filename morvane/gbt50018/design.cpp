@@ -158,7 +158,7 @@ void platesOf(const Design& d, DesignSection& s) {
         }
         p.kc = plateAt(p.neighbour).k;
         p.k1 = plateGroupK1(p.kind, p.width, p.c, p.k, p.kc, neighbourInTension);
-        p.width5 = effectiveWidth(p.kind, p.width, dm.t, p.psi, p.k, p.k1.k1, p.sigmaMax);
+        p.width5 = effectiveWidth(p.kind, p.width, dm.t, p.psi, p.k, p.k1.k1, p.sigmaMax, p.maxAtA);
         finite(p.width5.be);
         if (!p.width5.fullyEffective()) {
             const double from = p.maxAtA ? p.width5.lostFrom : p.width - p.width5.lostTo;

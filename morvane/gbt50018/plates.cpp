@@ -112,7 +112,8 @@ GroupK1 plateGroupK1(PlateKind kind, double b, double c, double k, double kc, bo
     return r;
 }
 
-EffectiveWidth effectiveWidth(PlateKind kind, double b, double t, double psi, double k, double k1, double sigma1) {
+EffectiveWidth effectiveWidth(PlateKind kind, double b, double t, double psi, double k, double k1, double sigma1,
+                              bool maxAtSupportedEdge) {
     EffectiveWidth r;
     r.partlyInTension = psi < 0;
     r.alphaE = r.partlyInTension ? 1.15 : 1.15 - 0.15 * psi;
@@ -136,6 +137,12 @@ EffectiveWidth effectiveWidth(PlateKind kind, double b, double t, double psi, do
     if (kind == PlateKind::stiffened && psi >= 0) {
         r.split = WidthSplit::byPsi;
         r.be1 = 2 * r.be / (5 - psi);
+        r.be2 = r.be - r.be1;
+    } else if (kind == PlateKind::unstiffened && psi >= 0) {
+        // The 0.4be/0.6be split of item 5 is drawn (Fig. 5.6.8(c)) only where the plate is partly
+        // in tension; in compression throughout it keeps be at its supported edge.
+        r.split = WidthSplit::fromSupportedEdge;
+        r.be1 = maxAtSupportedEdge ? r.be : 0;
         r.be2 = r.be - r.be1;
     } else {
         r.split = WidthSplit::fortySixty;

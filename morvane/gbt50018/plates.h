@@ -90,10 +90,14 @@ GroupK1 plateGroupK1(PlateKind kind, double b, double c, double k, double kc, bo
 enum class WidthSplit {
     byPsi,       // 5.6.8-1, -2: a stiffened plate in compression throughout (ψ ≥ 0), 2be/(5-ψ) at σmax
     fortySixty,  // 0.4be at σmax, 0.6be at the other end of bc
+    // Fig. 5.6.8(c): an unstiffened plate in compression throughout (ψ ≥ 0) keeps be from its
+    // supported edge; the part at the free edge does not count.
+    fromSupportedEdge,
 };
 
 // 5.6.1 and 5.6.8 for one plate of width b and thickness t whose edges carry σmax > 0 (the
-// larger compression, σ1 of ρe) and σmin = ψ·σmax.
+// larger compression, σ1 of ρe) and σmin = ψ·σmax; `maxAtSupportedEdge` tells an unstiffened
+// plate which of its edges σmax is at.
 struct EffectiveWidth {
     bool partlyInTension = false;  // ψ < 0: αe = 1.15 and bc = b/(1-ψ)
     double alphaE = 0;   // 5.6.1-4, 1.15 when ψ < 0
@@ -114,7 +118,8 @@ struct EffectiveWidth {
     bool whole = true;   // no strip: be ≥ bc within rounding
     bool fullyEffective() const { return whole; }
 };
-EffectiveWidth effectiveWidth(PlateKind kind, double b, double t, double psi, double k, double k1, double sigma1);
+EffectiveWidth effectiveWidth(PlateKind kind, double b, double t, double psi, double k, double k1, double sigma1,
+                              bool maxAtSupportedEdge = true);
 
 // Table 5.6.7: the smallest lip a/t for a flange b/t, straight between the rows (below 15 the
 // row of 15, above 60 the row of 60).

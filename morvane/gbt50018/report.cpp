@@ -694,6 +694,9 @@ private:
         case WidthSplit::fortySixty:
             t_.line(13, "be1=0.4be=", n2(e.be1), "mm,be2=0.6be=", n2(e.be2), "mm(第5.6.8条)");
             break;
+        case WidthSplit::fromSupportedEdge:
+            t_.line(13, "非加劲板件全截面受压(ψ>=0):be自支承边量起,自由边一侧的bc-be不计入(第5.6.8条,图5.6.8(c))");
+            break;
         }
         t_.line(13, "不计入的宽度bc-be=", n2(e.lost), "mm,距", p.maxAtA ? sym.a : sym.b, "边", n2(e.lostFrom), "mm至",
                 n2(e.lostTo), "mm(转角部分全部有效)");

@@ -187,7 +187,9 @@ TEST(EffectiveWidth, TheWordingsTaken) {
         {PlateKind::stiffened, 100, 0.5, false, WidthSplit::byPsi},
         {PlateKind::stiffened, 100, 0.0, false, WidthSplit::byPsi},
         {PlateKind::stiffened, 200, -0.5, true, WidthSplit::fortySixty},
-        {PlateKind::unstiffened, 60, 1, false, WidthSplit::fortySixty},
+        {PlateKind::unstiffened, 60, 1, false, WidthSplit::fromSupportedEdge},
+        {PlateKind::unstiffened, 60, 0.0, false, WidthSplit::fromSupportedEdge},
+        {PlateKind::unstiffened, 60, -0.5, true, WidthSplit::fortySixty},
         {PlateKind::partiallyStiffened, 90, 0.8, false, WidthSplit::fortySixty},
     };
     for (const Row& r : rows) {
@@ -221,11 +223,19 @@ TEST(EffectiveWidth, RangesAndTheSplitOfTheWidth_5_6_1_5_6_8) {
     EXPECT_NEAR(n.be, 70.13533544353928, 1e-9);
     EXPECT_NEAR(n.lostFrom, 28.054134177415712, 1e-9);
     EXPECT_NEAR(n.lostTo, 133.33333333333334 - 42.081201266123564, 1e-9);
-    // Unstiffened and partially stiffened plates: 0.4be and 0.6be whatever ψ.
+    // An unstiffened plate in compression throughout (Fig. 5.6.8(c)) keeps be = 16.298 at its
+    // supported edge and loses the rest up to its free edge, wherever σmax is (partly in tension
+    // it splits 0.4be/0.6be: the table above).
     const EffectiveWidth u = effectiveWidth(PlateKind::unstiffened, 60, 1, 1, kUnstiffenedSupported(1), 1, 205);
     EXPECT_NEAR(u.be, 16.29800601300662, 1e-9);
-    EXPECT_NEAR(u.be1, 6.519202405202648, 1e-9);
-    EXPECT_NEAR(u.lostTo, 60 - 9.778803607803972, 1e-9);
+    EXPECT_NEAR(u.be1, 16.29800601300662, 1e-9);
+    EXPECT_NEAR(u.lostFrom, 16.29800601300662, 1e-9);
+    EXPECT_NEAR(u.lostTo, 60, 1e-9);
+    // σmax at the free edge: measured from it, the lost strip starts there.
+    const EffectiveWidth f = effectiveWidth(PlateKind::unstiffened, 60, 1, 1, kUnstiffenedSupported(1), 1, 205, false);
+    EXPECT_NEAR(f.lostFrom, 0, 1e-9);
+    EXPECT_NEAR(f.lostTo, 60 - 16.29800601300662, 1e-9);
+    // Partially stiffened plates: 0.4be and 0.6be whatever ψ.
     const EffectiveWidth p = effectiveWidth(PlateKind::partiallyStiffened, 90, 1, 0.8, 1.5, 1.2, 150);
     EXPECT_NEAR(p.be, 40.38729688899716, 1e-9);
     EXPECT_NEAR(p.be1, 16.154918755598867, 1e-9);

@@ -115,7 +115,7 @@ const Golden kDesigns[] = {
     {"gbt_no_wind_snow_two_rods_under_gravity", "gbt50018/no-wind-snow.in", "", "gbt50018/no-wind-snow", false,
      {"   C.荷载组合三:风荷载为零,本组合不计算" + kCr, "取较大值:雪荷载qS=0.60KN/m2",
       "施工检修集中荷载标准值不小于1.0KN(GB51022-2015第4.1.4条),取Qc=1.00KN",
-      "跨间有两道等距离侧向支承(拉条):μb=0.33", "σ=σ8=287.38MPa<=f=300MPa,荷载组合一稳定满足要求!(式9.2.1-2)",
+      "跨间有两道等距离侧向支承(拉条):μb=0.33", "σ=σ8=273.23MPa<=f=300MPa,荷载组合一稳定满足要求!(式9.2.1-2)",
       ":τcr=855000/(h0/t)^2="}},
     // Stops: each kind of reason the run refuses a design for, in the order it tests them (the
     // input checks by one field each of "not negative" and "above zero"). The stop for φbx <= 0
