@@ -325,7 +325,7 @@ void judgeAll(Design& d) {
 }  // namespace
 
 const char* combinationNumeral(int index) {
-    static const char* const kNumeral[7] = {"", "一", "二", "三", "四", "五", "六"};
+    static const char* const kNumeral[8] = {"", "一", "二", "三", "四", "五", "六", "七"};
     return kNumeral[index];
 }
 
@@ -470,19 +470,50 @@ Design computeDesign(const Input& input) {
     // Deflection perpendicular to the roof, characteristic combinations, gross section (3.1.8).
     const double a = input.spacing, co = std::cos(d.loads.alpha);
     const double G = input.dead * a, R = d.loads.roof * a, D = input.dust * a, W = d.loads.wk * a;
-    const std::string roof = d.loads.snowGoverns ? "雪" : "活";
-    auto deflection = [&](std::string title, double qk) {
-        return Deflection{std::move(title), qk, finite(5 * qk * std::pow(spanMm, 4) / (384 * kElasticModulus * d.gross.ix))};
+    const std::string roofShort = d.loads.snowGoverns ? "雪" : "活";
+    const double share = 1.0;  // the leading load, and the dead load, in full
+    // The factor of a variable load in a characteristic combination, and its name in the title.
+    auto factor = [&](Variable v, Variable leading) {
+        return v == leading ? share : v == Variable::roof ? kPsiRoof : v == Variable::dust ? kPsiDust : kPsiWind;
     };
-    d.gravityDeflections.push_back(deflection("<1.0恒+1.0" + roof + "+0.9积灰>", (G + R + 0.9 * D) * co));
-    d.gravityDeflections.push_back(deflection("<1.0恒+1.0积灰+0.7" + roof + ">", (G + D + 0.7 * R) * co));
+    auto name = [&](Variable v) { return v == Variable::roof ? roofShort : std::string(v == Variable::dust ? "积灰" : "风"); };
+    auto bending = [&](double qk) { return finite(5 * qk * std::pow(spanMm, 4) / (384 * kElasticModulus * d.gross.ix)); };
+    auto deflection = [&](Variable leading, bool withWind) {
+        // The leading load first, then the others in the order roof, dust, wind.
+        std::vector<Variable> order{leading};
+        for (Variable v : {Variable::roof, Variable::dust, Variable::wind})
+            if (v != leading && (v != Variable::wind || withWind)) order.push_back(v);
+        std::string title = "<";
+        title += fixedText(share, 1);
+        title += "恒";
+        double gravity = G;
+        for (Variable v : order) {
+            title += '+';
+            title += fixedText(factor(v, leading), 1);
+            title += name(v);
+            if (v == Variable::roof) gravity = gravity + factor(v, leading) * R;
+            if (v == Variable::dust) gravity = gravity + factor(v, leading) * D;
+        }
+        title += ">";
+        double qk = gravity * co;
+        if (withWind) qk = qk + factor(Variable::wind, leading) * W;
+        return Deflection{std::move(title), leading, withWind, qk, bending(qk)};
+    };
+    d.gravityDeflections.push_back(deflection(Variable::roof, false));
+    d.gravityDeflections.push_back(deflection(Variable::dust, false));
     if (d.wind == WindSense::pressure) {
-        d.gravityDeflections.push_back(
-            deflection("<1.0恒+1.0" + roof + "+0.9积灰+0.6风>", (G + R + 0.9 * D) * co + 0.6 * W));
-        d.gravityDeflections.push_back(
-            deflection("<1.0恒+1.0风+0.7" + roof + "+0.9积灰>", (G + 0.7 * R + 0.9 * D) * co + W));
+        d.gravityDeflections.push_back(deflection(Variable::roof, true));
+        d.gravityDeflections.push_back(deflection(Variable::wind, true));
+        d.gravityDeflections.push_back(deflection(Variable::dust, true));
     } else if (d.wind == WindSense::suction) {
-        d.suctionDeflection = deflection("<1.0恒+1.0风(吸力)>", G * co + W);
+        // Under suction only the dead load stays with the wind: the roof loads would hold it down.
+        const double qk = G * co + W;
+        std::string title = "<";
+        title += fixedText(share, 1);
+        title += "恒+";
+        title += fixedText(share, 1);
+        title += "风(吸力)>";
+        d.suctionDeflection = Deflection{std::move(title), Variable::wind, true, qk, bending(qk)};
     }
     d.gravityDeflection = 0;
     for (int i = 1; i < static_cast<int>(d.gravityDeflections.size()); ++i)

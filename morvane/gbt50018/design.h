@@ -91,8 +91,15 @@ struct CombinationResult {
     double utilisation = 0;  // the largest of its checks, to pick the combination shown in full
 };
 
+// A variable load of the characteristic combinations.
+enum class Variable { roof, dust, wind };
+
+// A characteristic combination: the dead load with the leading variable load in full and the
+// others (with the wind or without it) at their ψc.
 struct Deflection {
     std::string title;   // "<1.0恒+1.0活+0.9积灰>"
+    Variable leading = Variable::roof;
+    bool withWind = false;
     double qk = 0;       // perpendicular to the roof, kN/m
     double f = 0;        // mm, positive downward
     int check = -1;      // judged as the span over |f|; without a value where f is zero

@@ -68,7 +68,7 @@ Loads buildLoads(const Input& in) {
     auto dust = [&](double factor, const std::string& text) { return term("积灰荷载", "qA", text, factor, in.dust, a); };
     auto wind = [&](double factor, const std::string& text) { return term("风荷载", "wk", text, factor, L.wk, a); };
 
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < static_cast<int>(L.combinations.size()); ++i) {
         Combination& c = L.combinations[i];
         c.index = i + 1;
         c.applicable = true;
@@ -115,16 +115,23 @@ Loads buildLoads(const Input& in) {
     set(c6, {dead(kGammaG, G)});
     c6.pointLoad = kGammaQ * L.construction;
 
+    Combination& c7 = L.combinations[6];
+    c7.title = "<" + G + "恒+" + Q + "积灰+" + roofQ + r + "+" + windQ + "风>";
+    set(c7, {dead(kGammaG, G), dust(kGammaQ, Q), roof(psiRoofQ, roofQ)});
+    c7.wind = wind(psiWindQ, windQ);
+
     if (noWind) {
-        for (int i : {2, 3, 4}) {
-            L.combinations[i].applicable = false;
-            L.combinations[i].reason = "风荷载为零,本组合不计算";
+        for (Combination* c : {&c3, &c4, &c5, &c7}) {
+            c->applicable = false;
+            c->reason = "风荷载为零,本组合不计算";
         }
     } else if (suction) {
         c4.applicable = false;
         c4.reason = "风荷载为吸力,对屋面重力荷载起有利作用,不参与组合(即组合一),本组合不计算";
         c5.applicable = false;
         c5.reason = "风荷载为吸力,屋面可变荷载对风吸力起有利作用,不参与组合(即组合三),本组合不计算";
+        c7.applicable = false;
+        c7.reason = "风荷载为吸力,对屋面重力荷载起有利作用,不参与组合(即组合二),本组合不计算";
     }
 
     const double s = std::sin(L.alpha), co = std::cos(L.alpha);

@@ -57,7 +57,12 @@ struct Loads {
     double roof = 0;      // max(live, snow), kN/m²
     double construction = 0;  // characteristic point load, kN (at least 1.0)
     bool constructionRaised = false;
-    std::array<Combination, 6> combinations{};
+    // Each variable load takes its turn as the leading one, the others accompanying with their ψc
+    // (GB 55001-2021, GB 51022-2015 4.5.2): the roof load (1) and the dust (2) without wind, the
+    // wind alone (3), then with every variable load the roof load (4), the wind (5) and the dust
+    // (7) leading; the construction point load with the dead load only (6). The numbers are the
+    // report's and the checks' names, so the dust leading with wind, made last, is the seventh.
+    std::array<Combination, 7> combinations{};
 };
 Loads buildLoads(const Input& in);
 

@@ -218,7 +218,7 @@ private:
 };
 
 constexpr const char* kFailMark = "(**************)";
-const char* const kLetter[7] = {"", "A", "B", "C", "D", "E", "F"};
+const char* const kLetter[8] = {"", "A", "B", "C", "D", "E", "F", "G"};
 
 const char* plateName(Plate p) {
     switch (p) {
@@ -849,35 +849,11 @@ private:
 
         const Input& in = d_.input;
         const Loads& L = d_.loads;
-        const char* roof = L.snowGoverns ? "qS" : "qL";
         t_.line(3, heading(), "挠度计算(荷载标准组合,毛截面,第3.1.3、3.1.8条)");
         t_.line(6, "挠度限值[v]=L/", Limit{check(d_.gravityDeflections[d_.gravityDeflection].check).limit},
                 "(本标准第9.1.10条压型钢板屋面为1/200;GB51022-2015表3.3.2仅支承压型钢板屋面的檩条为L/150,尚有吊顶时为L/240)");
         const double a = in.spacing;
-        for (std::size_t i = 0; i < d_.gravityDeflections.size(); ++i) {
-            const Deflection& f = d_.gravityDeflections[i];
-            const int k = static_cast<int>(i) + 1;
-            switch (i) {
-            case 0:
-                t_.line(6, "qk", k, f.title, "=(qD+", roof, "+0.9*qA)*a*cos(α)=(", n2(in.dead), "+", n2(L.roof), "+0.9*",
-                        n2(in.dust), ")*", n2(a), "*cos(", n2(L.alphaDeg), ")=", n2(f.qk), "KN/m");
-                break;
-            case 1:
-                t_.line(6, "qk", k, f.title, "=(qD+qA+0.7*", roof, ")*a*cos(α)=(", n2(in.dead), "+", n2(in.dust), "+0.7*",
-                        n2(L.roof), ")*", n2(a), "*cos(", n2(L.alphaDeg), ")=", n2(f.qk), "KN/m");
-                break;
-            case 2:
-                t_.line(6, "qk", k, f.title, "=(qD+", roof, "+0.9*qA)*a*cos(α)+0.6*wk*a=(", n2(in.dead), "+", n2(L.roof),
-                        "+0.9*", n2(in.dust), ")*", n2(a), "*cos(", n2(L.alphaDeg), ")+0.6*", n2(L.wk), "*", n2(a), "=",
-                        n2(f.qk), "KN/m");
-                break;
-            default:
-                t_.line(6, "qk", k, f.title, "=(qD+0.7*", roof, "+0.9*qA)*a*cos(α)+wk*a=(", n2(in.dead), "+0.7*",
-                        n2(L.roof), "+0.9*", n2(in.dust), ")*", n2(a), "*cos(", n2(L.alphaDeg), ")+", n2(L.wk), "*", n2(a),
-                        "=", n2(f.qk), "KN/m");
-                break;
-            }
-        }
+        for (std::size_t i = 0; i < d_.gravityDeflections.size(); ++i) characteristic(static_cast<int>(i) + 1, d_.gravityDeflections[i]);
         const Deflection& gd = d_.gravityDeflections[d_.gravityDeflection];
         t_.line(6, "取最大值qk=qk", d_.gravityDeflection + 1, "=", n2(gd.qk), "KN/m");
         deflection(gd);
@@ -888,6 +864,61 @@ private:
                     "=", n2(sd.qk), "KN/m");
             deflection(sd);
         }
+    }
+
+    // A number of a formula built up piece by piece, as a line prints it.
+    static std::string toShown(Num n) {
+        if (!std::isfinite(n.v)) throw Stop(kOutOfRange);
+        return common::fixedText(n.v, n.decimals);
+    }
+
+    // "qk3<...>=(qD+qL+0.9*qA)*a*cos(α)+0.6*wk*a=(0.30+0.50+0.9*0.20)*1.50*cos(5.71)+0.6*0.45*1.50=1.69KN/m":
+    // the leading load first, in full, then the others in the order roof, dust, wind at their ψc.
+    void characteristic(int k, const Deflection& f) {
+        const Input& in = d_.input;
+        const Loads& L = d_.loads;
+        const char* roof = L.snowGoverns ? "qS" : "qL";
+        std::vector<Variable> order{f.leading};
+        for (Variable v : {Variable::roof, Variable::dust})
+            if (v != f.leading) order.push_back(v);
+        std::string symbols = "=(qD", values = "=(";
+        values += toShown(n2(in.dead));
+        for (Variable v : order) {
+            if (v == Variable::wind) continue;
+            std::string share;
+            if (v != f.leading) {
+                share = toShown(n1(v == Variable::roof ? kPsiRoof : kPsiDust));
+                share += '*';
+            }
+            symbols += '+';
+            symbols += share;
+            symbols += v == Variable::roof ? roof : "qA";
+            values += '+';
+            values += share;
+            values += toShown(n2(v == Variable::roof ? L.roof : in.dust));
+        }
+        symbols += ")*a*cos(α)";
+        values += ")*";
+        values += toShown(n2(in.spacing));
+        values += "*cos(";
+        values += toShown(n2(L.alphaDeg));
+        values += ')';
+        if (f.withWind) {
+            std::string share;
+            if (f.leading != Variable::wind) {
+                share = toShown(n1(kPsiWind));
+                share += '*';
+            }
+            symbols += '+';
+            symbols += share;
+            symbols += "wk*a";
+            values += '+';
+            values += share;
+            values += toShown(n2(L.wk));
+            values += '*';
+            values += toShown(n2(in.spacing));
+        }
+        t_.line(6, "qk", k, f.title, symbols, values, "=", n2(f.qk), "KN/m");
     }
 
     void deflection(const Deflection& f) {

@@ -55,8 +55,9 @@ Input roof(double shapeFactor) {
     return in;
 }
 
-// Wind pressure: wk = 1.5·0.4·1.2·0.5 = 0.36 kN/m², all six combinations made.
-TEST(Combinations, WindPressureGivesAllSix) {
+// Wind pressure: wk = 1.5·0.4·1.2·0.5 = 0.36 kN/m², every combination made: each variable load
+// leads in turn (the dust with the wind too, the seventh).
+TEST(Combinations, WindPressureGivesEveryVariableLoadItsTurnToLead) {
     const Loads L = buildLoads(roof(0.4));
     EXPECT_NEAR(L.wk, 0.36, 1e-15);
     EXPECT_NEAR(L.alphaDeg, 5.710593137499643, 1e-12);
@@ -68,7 +69,7 @@ TEST(Combinations, WindPressureGivesAllSix) {
         const char* title;
         double gammaG, q, qx, qy, px, py;
     };
-    const Want want[6] = {
+    const Want want[7] = {
         // 1: (1.3·0.3 + 1.5·0.5 + 0.9·1.5·0.2)·1.5
         {"<1.3恒+1.5活+0.9*1.5积灰>", 1.3, 2.115, 0.21045036572941275, 2.1045036572941274, 0, 0},
         // 2: (1.3·0.3 + 1.5·0.2 + 0.7·1.5·0.5)·1.5
@@ -82,8 +83,10 @@ TEST(Combinations, WindPressureGivesAllSix) {
         // 6: 1.3·0.3·1.5 and P = 1.5·1.0 at midspan
         {"<1.3恒+1.5施工检修集中荷载>", 1.3, 0.585, 0.05820967562728437, 0.5820967562728436, 0.1492555785314984,
          1.4925557853149838},
+        // 7: the dust leading with the wind: as 2, wind 0.6·1.5·0.36·1.5 = 0.486
+        {"<1.3恒+1.5积灰+0.7*1.5活+0.6*1.5风>", 1.3, 1.8225, 0.18134552791577058, 2.2994552791577055, 0, 0},
     };
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 7; ++i) {
         const Combination& c = L.combinations[i];
         SCOPED_TRACE(i + 1);
         EXPECT_EQ(c.index, i + 1);
@@ -100,7 +103,7 @@ TEST(Combinations, WindPressureGivesAllSix) {
 }
 
 // Wind suction: wk = 1.5·(-1.3)·1.2·0.5 = -1.17; combination 3 takes γG = 1.0 (3.1.7); the
-// gravity variables and the wind are never together, so 4 and 5 are not made.
+// gravity variables and the wind are never together, so 4, 5 and 7 are not made.
 TEST(Combinations, WindSuctionTakesTheDeadLoadAsFavourable) {
     const Loads L = buildLoads(roof(-1.3));
     EXPECT_NEAR(L.wk, -1.17, 1e-15);
@@ -111,9 +114,10 @@ TEST(Combinations, WindSuctionTakesTheDeadLoadAsFavourable) {
     EXPECT_EQ(c3.title, "<1.0恒+1.5风(吸力)>");
     EXPECT_NEAR(c3.q, 0.45, 1e-12);
     EXPECT_NEAR(c3.qy, -2.184733264405505, 1e-12);
-    EXPECT_FALSE(L.combinations[3].applicable);
-    EXPECT_FALSE(L.combinations[4].applicable);
-    EXPECT_NE(std::string(L.combinations[3].reason).find("吸力"), std::string::npos);
+    for (int i : {3, 4, 6}) {
+        EXPECT_FALSE(L.combinations[i].applicable) << i + 1;
+        EXPECT_NE(std::string(L.combinations[i].reason).find("吸力"), std::string::npos) << i + 1;
+    }
 }
 
 TEST(Combinations, NoWindAndSnowAboveLive) {
@@ -122,7 +126,7 @@ TEST(Combinations, NoWindAndSnowAboveLive) {
     in.snow = 0.6;
     in.construction = 1.4;
     const Loads L = buildLoads(in);
-    for (int i : {2, 3, 4}) EXPECT_FALSE(L.combinations[i].applicable) << i + 1;
+    for (int i : {2, 3, 4, 6}) EXPECT_FALSE(L.combinations[i].applicable) << i + 1;
     EXPECT_TRUE(L.snowGoverns);
     EXPECT_EQ(L.combinations[0].title, "<1.3恒+1.5雪+0.9*1.5积灰>");
     EXPECT_NEAR(L.combinations[0].q, (1.3 * 0.3 + 1.5 * 0.6 + 0.9 * 1.5 * 0.2) * 1.5, 1e-12);

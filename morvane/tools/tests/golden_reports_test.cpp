@@ -112,6 +112,12 @@ const Golden kDesigns[] = {
       "卷边a/t=3.20<表5.6.7最小值7.02(b/t=24.00),卷边不能作为翼缘的边加劲,翼缘按非加劲板件计算",
       "(2)上翼缘(非加劲板件),b=60.00mm", "不计入的宽度bc-be=6.15mm", "距σ7边32.31mm至33.29mm" + kWebReducedThenFlange,
       "qk4<1.0恒+1.0风+0.7活+0.9积灰>"}},
+    // GB 55001: the dust leads with the wind accompanying, and it governs: 205.73 MPa > 205.
+    {"gbt_dust_leads_with_wind", "gbt50018/dust-leads-with-wind.in", "", "gbt50018/dust-leads-with-wind", false,
+     {"   G.荷载组合七<1.3恒+1.5积灰+0.7*1.5活+0.6*1.5风>" + kCr,
+      "最大应力|σ8|=205.73MPa>f=205MPa,荷载组合七跨中截面强度不满足要求!",
+      "qk5<1.0恒+1.0积灰+0.7活+0.6风>=(qD+qA+0.7*qL)*a*cos(α)+0.6*wk*a=",
+      "控制验算为荷载组合七跨中截面强度(strength_7)"}},
     {"gbt_no_wind_snow_two_rods_under_gravity", "gbt50018/no-wind-snow.in", "", "gbt50018/no-wind-snow", false,
      {"   C.荷载组合三:风荷载为零,本组合不计算" + kCr, "取较大值:雪荷载qS=0.60KN/m2",
       "施工检修集中荷载标准值不小于1.0KN(GB51022-2015第4.1.4条),取Qc=1.00KN",
