@@ -1,6 +1,7 @@
 // The five window programs started as a person starts them, without a display: --help and
 // --version answered, what they cannot take refused, and no display said in one line, each
 // without the window toolkit's abort.
+#include "common/tests/file_text.h"
 #include "common/tests/tool_options.h"
 #include "common/tests/unwritable_output.h"
 
@@ -18,6 +19,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testtools::quote;
+using testtools::slurp;
 
 struct Program {
     const char* name;
@@ -34,11 +37,6 @@ struct Outcome {
     int status = -1;  // -1: ended by a signal (the toolkit's abort)
     std::string out, err;
 };
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 class WindowPrograms : public ::testing::TestWithParam<Program> {
 protected:

@@ -1,6 +1,7 @@
 // The design's record as the report reads it: every check is judged once by the calculation and
 // reached from exactly one place of the record, the place that words its verdict, and the
 // sections stated in full are the effective sections the run returns.
+#include "morvane/gbt50018/tests/example_inputs.h"
 #include "morvane/gbt50018/design.h"
 
 #include "morvane/files/design_file.h"
@@ -15,14 +16,7 @@
 namespace morvane::gbt50018 {
 namespace {
 
-Input fromExample(const std::string& name) {
-    const ReadOutcome read = readDesignFile(std::string(MORVANE_EXAMPLES_DIR) + "/" + name);
-    EXPECT_TRUE(read.file.has_value()) << read.message;
-    DesignRecord record;
-    FormInputs form = FormInputs::defaults("now");
-    applyDesignFile(*read.file, record, form);
-    return inputFromRecord(record, form.Combo1, form.Combo2, form.Combo3, form.Check1);
-}
+using testing::fromExample;
 
 class Record : public ::testing::TestWithParam<const char*> {};
 

@@ -2,6 +2,7 @@
 // value worked independently (a python3 recalculation from the standard's formulas, with its
 // own integration of the section), the refusals before any check, the form of the report, a
 // section that stays fully effective, and verdicts that only worsen with span and load.
+#include "morvane/gbt50018/tests/example_inputs.h"
 #include "morvane/gbt50018/gbt50018.h"
 
 #include "morvane/files/design_file.h"
@@ -18,14 +19,7 @@
 namespace morvane::gbt50018 {
 namespace {
 
-Input fromExample(const std::string& name) {
-    const ReadOutcome read = readDesignFile(std::string(MORVANE_EXAMPLES_DIR) + "/" + name);
-    EXPECT_TRUE(read.file.has_value()) << read.message;
-    DesignRecord record;
-    FormInputs form = FormInputs::defaults("now");
-    applyDesignFile(*read.file, record, form);
-    return inputFromRecord(record, form.Combo1, form.Combo2, form.Combo3, form.Check1);
-}
+using testing::fromExample;
 
 std::vector<std::string> lines(const std::string& report) {
     std::vector<std::string> out;

@@ -10,6 +10,7 @@
 // Each GB/T 50018-2025 design is there for the branches its row names; the row's phrases prove
 // that it still takes them, so that a golden file rewritten by mistake cannot quietly stop
 // guarding the branch it was made for.
+#include "common/tests/file_text.h"
 #include "common/tests/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -28,17 +29,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
+using testtools::quote;
+using testtools::slurp;
 
 // One line of output as a message shows it: its CR and other control bytes made visible, so that
 // a line that differs only in its ending says so.

@@ -1,4 +1,5 @@
 // morvane-report run as a separate program: exit status, standard output, standard error.
+#include "common/tests/file_text.h"
 #include "common/gbk.h"
 #include "common/numtext.h"
 #include "common/tests/required_tool.h"
@@ -25,22 +26,13 @@
 namespace {
 
 namespace fs = std::filesystem;
+using testtools::quote;
+using testtools::slurp;
 
 struct Outcome {
     int status = -1;
     std::string out, err;
 };
-
-std::string slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-std::string quote(const std::string& s) {
-    std::string q = "'";
-    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return q + "'";
-}
 
 class MorvaneReport : public testtools::TempFolderTest {
 protected:
