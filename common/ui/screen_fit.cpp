@@ -155,8 +155,12 @@ void fitFixedLayout(QWidget* window, int widthTwips, int heightTwips, const QWid
             w->setParent(client);
             w->setGeometry(at);
         }
-        QObject::connect(qApp, &QApplication::focusChanged, area,
-                         [area](QWidget*, QWidget* now) { scrollToFocus(area, now); });
+        // The focus moves while a window is being taken apart too, when the area is no longer a
+        // scroll area but the widget its destructor leaves; the cast finds that out.
+        QObject* areaObject = area;
+        QObject::connect(qApp, &QApplication::focusChanged, area, [areaObject](QWidget*, QWidget* now) {
+            if (auto* a = qobject_cast<QScrollArea*>(areaObject)) scrollToFocus(a, now);
+        });
         f->area = area;
     }
     f->apply();
