@@ -22,15 +22,16 @@ struct Value {
     std::vector<NamedValue> members;  // an object, in order
     std::vector<Value> items;         // a list
 
-    static Value null() { return {}; }
-    static Value of(double v) { Value x; x.kind = Kind::number; x.number = v; return x; }
-    static Value of(float v) { Value x = of(static_cast<double>(v)); x.bits32 = true; return x; }
-    static Value of(int v) { return of(static_cast<double>(v)); }
-    static Value of(const char* v) { Value x; x.kind = Kind::text; x.text = v; return x; }
-    static Value of(std::string v) { Value x; x.kind = Kind::text; x.text = std::move(v); return x; }
-    static Value flagOf(bool v) { Value x; x.kind = Kind::flag; x.flag = v; return x; }
+    // Made below, where NamedValue is complete (a Value holds NamedValues).
+    static Value null();
+    static Value of(double v);
+    static Value of(float v);
+    static Value of(int v);
+    static Value of(const char* v);
+    static Value of(std::string v);
+    static Value flagOf(bool v);
     static Value object(std::vector<NamedValue> members);
-    static Value list(std::vector<Value> items) { Value x; x.kind = Kind::list; x.items = std::move(items); return x; }
+    static Value list(std::vector<Value> items);
 };
 
 struct NamedValue {
@@ -40,10 +41,42 @@ struct NamedValue {
 
 using NamedValues = std::vector<NamedValue>;
 
+inline Value Value::null() { return {}; }
+inline Value Value::of(double v) {
+    Value x;
+    x.kind = Kind::number;
+    x.number = v;
+    return x;
+}
+inline Value Value::of(float v) {
+    Value x = of(static_cast<double>(v));
+    x.bits32 = true;
+    return x;
+}
+inline Value Value::of(int v) { return of(static_cast<double>(v)); }
+inline Value Value::of(const char* v) { return of(std::string(v)); }
+inline Value Value::of(std::string v) {
+    Value x;
+    x.kind = Kind::text;
+    x.text = std::move(v);
+    return x;
+}
+inline Value Value::flagOf(bool v) {
+    Value x;
+    x.kind = Kind::flag;
+    x.flag = v;
+    return x;
+}
 inline Value Value::object(std::vector<NamedValue> members) {
     Value x;
     x.kind = Kind::object;
     x.members = std::move(members);
+    return x;
+}
+inline Value Value::list(std::vector<Value> items) {
+    Value x;
+    x.kind = Kind::list;
+    x.items = std::move(items);
     return x;
 }
 
